@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+namespace veltrane {
+
+enum class MessageIcon { None, Critical };
+
+// A modal message with an OK button: no icon and the application's title, or
+// the critical icon and the title "Warning!". Text is UTF-8.
+struct Message {
+    std::string text;
+    MessageIcon icon = MessageIcon::None;
+
+    friend bool operator==(const Message &, const Message &) = default;
+};
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    virtual void show(const Message &message) = 0;
+};
+
+inline constexpr const char *ApplicationTitle = "Veltrane-Vers.2.1   by Dunmarrow";
+inline constexpr const char *WarningTitle = "Warning!";
+
+namespace texts {
+inline constexpr const char *NoDllSelected = "No DLL name selected to cancel";
+inline constexpr const char *NoFileSelected = "No File name selected to cancel";
+inline constexpr const char *DevicePathMissing = "New path on device is missing";
+inline constexpr const char *ProgramNameMissing = "Program's name missing. Pls go back and check";
+inline constexpr const char *OsNotSelected = "O.S. (Operative System) not selected";
+inline constexpr const char *ExtensionMissing = "Missing extention for other language";
+inline constexpr const char *ThreeLettersOnly = "Insert 3 letters only without the point.";
+} // namespace texts
+
+} // namespace veltrane
+
+namespace veltrane::texts {
+// Shown in the side panels of pages 0 to 3.
+inline constexpr const char *Disclaimer =
+    "This wizard and the code it writes are provided ''as is'', without warranty of any "
+    "kind. Check the generated program on your device before you ship it; you use it at "
+    "your own risk.";
+} // namespace veltrane::texts

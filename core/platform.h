@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veltrane {
+
+// What the wizard takes from the operating system. Paths are always given in
+// backslash form ("D:\Orrisk\CodeBase\SetInstalP.ebp"); only an implementation
+// turns them into native paths. Texts in paths and lines are 8-bit text in the
+// Windows code page; messages (reasons, display paths) are UTF-8.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // "D:" on Windows; "~" (the user's home folder) where there are no drive letters.
+    virtual std::string currentDrive() = 0;
+
+    // The whole file, or the system's reason in the user's terms.
+    struct ReadResult {
+        bool ok = false;
+        std::string bytes;
+        std::string error;
+    };
+    virtual ReadResult readFile(const std::string &path) = 0;
+
+    // Names of the plain files in a folder, in name order; folders and hidden
+    // files left out. A folder that does not exist gives no name.
+    virtual std::vector<std::string> listFiles(const std::string &folder) = 0;
+
+    virtual bool fileExists(const std::string &path) = 0;
+
+    // The path as the user knows it on this system, for messages.
+    virtual std::string displayPath(const std::string &path) = 0;
+
+    // User text (UTF-8) to the code page, and back. Encoding fails on a
+    // character that the code page cannot hold: it is named in `error`.
+    struct EncodeResult {
+        bool ok = false;
+        std::string bytes;
+        std::string error;
+    };
+    virtual EncodeResult toCodePage(const std::string &utf8) = 0;
+    virtual std::string fromCodePage(const std::string &bytes) = 0;
+};
+
+} // namespace veltrane

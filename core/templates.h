@@ -1,0 +1,31 @@
+#pragma once
+
+#include "line_list.h"
+
+#include <optional>
+#include <string>
+
+namespace veltrane {
+
+class Platform;
+
+struct LoadedTemplates {
+    LineList projectLines;
+    LineList formLines;                       // without the form template's last two lines
+    std::optional<std::string> licenceText;   // from the last "Testo" line, if any
+};
+
+struct TemplateLoad {
+    std::optional<LoadedTemplates> templates;
+    std::string error;                        // UTF-8, names the file
+};
+
+// Reads a platform's project and form templates. Nothing is changed on failure.
+TemplateLoad readTemplates(Platform &platform, const std::string &projectPath,
+                           const std::string &formPath);
+
+// The licence text a "Testo" line carries: its 10th up to its last but one
+// character; empty for a line shorter than 10 characters.
+std::string licenceTextOf(const std::string &testoLine);
+
+} // namespace veltrane

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veltrane {
+
+// Exact, case-sensitive text tests. A text shorter than the tested piece never passes.
+inline bool startsWith(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
+}
+
+inline bool endsWith(std::string_view text, std::string_view suffix)
+{
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+inline constexpr char Q = '"';
+
+// Splits file contents into lines. A line ends at CR LF, at a lone CR or at a
+// lone LF; a last line without a line end counts, and a line end at the very
+// end starts no further line. All other bytes are kept as they are.
+std::vector<std::string> splitLines(std::string_view bytes);
+
+// Every line followed by CR LF.
+std::string joinLines(const std::vector<std::string> &lines);
+
+} // namespace veltrane

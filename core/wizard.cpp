@@ -1,0 +1,336 @@
+#include "wizard.h"
+
+#include "messages.h"
+#include "platform.h"
+#include "statements.h"
+#include "templates.h"
+#include "text.h"
+
+#include <algorithm>
+
+namespace veltrane {
+
+namespace {
+
+inline constexpr const char *ExeSuffix = ".exe";
+
+std::size_t countOf(const std::vector<InstallItem> &items, InstallItem::Kind kind)
+{
+    return static_cast<std::size_t>(std::count_if(
+        items.begin(), items.end(), [kind](const InstallItem &item) { return item.kind == kind; }));
+}
+
+} // namespace
+
+Wizard::Wizard(Platform &platform, MessageSink &messages)
+    : platform_(platform), messages_(messages)
+{
+}
+
+void Wizard::warn(const std::string &text)
+{
+    messages_.show({text, MessageIcon::Critical});
+}
+
+void Wizard::inform(const std::string &text)
+{
+    messages_.show({text, MessageIcon::None});
+}
+
+void Wizard::Form_Load()
+{
+    for (const auto &row : PlatformTable::rows())
+        state_.platformItems.push_back(row.name);
+    for (const char *folder :
+         {"\\", "\\Temp\\", "\\Storage Card\\", "\\My Documents\\", "\\Windows\\Programs\\"})
+        state_.deviceFolders.add(folder);
+    state_.processorItems = {"Arm", "Mips", "SH3"};
+    state_.language = Language::NSBasic;
+    Option1_Click();
+    state_.workDrive = platform_.currentDrive();
+    state_.disclaimer = texts::Disclaimer;
+}
+
+void Wizard::Combo1_Click()
+{
+    const PlatformRow *row = PlatformTable::find(state_.platformText);
+    if (!row)
+        return;
+    const std::string projectPath = state_.workDrive + row->projectTemplate();
+    const std::string formPath = state_.workDrive + row->formTemplate();
+
+    // Load into new lists and take them over only when both templates are in order.
+    auto load = readTemplates(platform_, projectPath, formPath);
+    if (!load.templates) {
+        warn(load.error);
+        return;
+    }
+    state_.platformCode = row->code;
+    state_.projectTemplatePath = projectPath;
+    state_.formTemplatePath = formPath;
+    state_.workspaceTemplatePath = state_.workDrive + row->workspaceTemplate();
+    if (row->widensLicenceBox) {
+        state_.licenceBox.left = 1800;
+        state_.licenceBox.width = 5200;
+        state_.licenceBox.height = 1755;
+    }
+    auto &templates = *load.templates;
+    state_.projectTemplateLines = templates.projectLines;
+    state_.formTemplateLines = templates.formLines;
+    state_.projectLines = std::move(templates.projectLines);
+    state_.formLines = std::move(templates.formLines);
+    state_.substitutionLines.clear();
+    if (templates.licenceText)
+        state_.licenceText = *templates.licenceText;
+}
+
+void Wizard::Combo5_Click()
+{
+    state_.processorName = state_.processorText;
+}
+
+void Wizard::Option1_Click()
+{
+    state_.language = Language::NSBasic;
+    state_.extensionBoxVisible = false;
+    state_.addRuntimeVisible = true;
+}
+
+void Wizard::Option2_Click()
+{
+    state_.language = Language::Others;
+    state_.extensionBoxVisible = true;
+    state_.addRuntimeVisible = false;
+}
+
+void Wizard::Text1_GotFocus()
+{
+    if (state_.platformText.empty())
+        inform(texts::OsNotSelected);
+    else if (state_.language == Language::Others && state_.extension.empty())
+        inform(texts::ExtensionMissing);
+}
+
+void Wizard::Text3_Change()
+{
+    if (state_.extension.size() > 3) {
+        inform(texts::ThreeLettersOnly);
+        state_.extension.clear();
+    }
+}
+
+void Wizard::Command1_Click()
+{
+    state_.currentPage = std::min(state_.currentPage + 1, LastPage);
+}
+
+void Wizard::Command3_Click()
+{
+    state_.currentPage = std::max(state_.currentPage - 1, 0);
+}
+
+void Wizard::addItem(InstallItem item)
+{
+    state_.installItems.push_back(std::move(item));
+}
+
+void Wizard::renderInstallLists()
+{
+    state_.installStatements.clear();
+    state_.libraryEntries.clear();
+    state_.movedFileEntries.clear();
+    for (const auto &item : state_.installItems) {
+        if (item.kind == InstallItem::Kind::Library) {
+            state_.installStatements.add(registrationLine(item.name));
+            state_.libraryEntries.add(item.name);
+        } else {
+            state_.installStatements.append(moveBlock(item.name, item.folder));
+            state_.movedFileEntries.add(item.name);
+        }
+    }
+    state_.libraryCount =
+        std::to_string(countOf(state_.installItems, InstallItem::Kind::Library));
+    state_.movedFileCount = std::to_string(countOf(state_.installItems, InstallItem::Kind::Move));
+}
+
+void Wizard::Command4_Click()
+{
+    const std::string name = state_.libraryText;
+    if (name.empty()) {
+        warn("Type the Library name with the extension, then press ADD");
+        return;
+    }
+    if (endsWith(name, ExeSuffix)) {
+        warn("\"" + platform_.fromCodePage(name) +
+             "\" is a program, and programs are not registered. To put it in place on the "
+             "device, move it on the next page");
+        return;
+    }
+    addItem({InstallItem::Kind::Library, name, {}, false});
+    renderInstallLists();
+    state_.libraryText.clear();
+    state_.chosenLibrary.reset();
+}
+
+void Wizard::Command5_Click()
+{
+    const std::string name = state_.libraryText;
+    const auto &entries = state_.libraryEntries;
+    std::optional<std::size_t> entry;
+    if (state_.chosenLibrary && *state_.chosenLibrary < entries.count() &&
+        entries.at(*state_.chosenLibrary) == name) {
+        entry = state_.chosenLibrary;
+    } else {
+        // A typed name is the latest entry of that name.
+        for (std::size_t i = entries.count(); i-- > 0;) {
+            if (entries.at(i) == name) {
+                entry = i;
+                break;
+            }
+        }
+    }
+    if (name.empty() || !entry) {
+        warn(texts::NoDllSelected);
+        return;
+    }
+
+    // The k-th entry of a name goes with the k-th library of that name.
+    const auto k = static_cast<std::size_t>(
+        std::count(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(*entry), name));
+    std::size_t seen = 0;
+    for (auto it = state_.installItems.begin(); it != state_.installItems.end(); ++it) {
+        if (it->kind == InstallItem::Kind::Library && it->name == name && seen++ == k) {
+            state_.installItems.erase(it);
+            break;
+        }
+    }
+    renderInstallLists();
+    state_.libraryText.clear();
+    state_.chosenLibrary.reset();
+}
+
+void Wizard::Command6_Click()
+{
+    if (state_.fileNameText.empty()) {
+        warn("Type or select the name of the file to move, with its extension, then press Apply");
+        return;
+    }
+    if (state_.deviceFolderText.empty()) {
+        warn(texts::DevicePathMissing);
+        return;
+    }
+    addItem({InstallItem::Kind::Move, state_.fileNameText, state_.deviceFolderText, false});
+    renderInstallLists();
+    state_.fileNameText.clear();
+    state_.deviceFolderText.clear();
+}
+
+void Wizard::Command8_Click()
+{
+    const std::string name = state_.fileNameText;
+    auto &items = state_.installItems;
+    const auto removed = std::remove_if(items.begin(), items.end(), [&](const InstallItem &item) {
+        return item.kind == InstallItem::Kind::Move && item.name == name;
+    });
+    if (name.empty() || removed == items.end()) {
+        warn(texts::NoFileSelected);
+        return;
+    }
+    items.erase(removed, items.end());
+    renderInstallLists();
+    state_.fileNameText.clear();
+}
+
+bool Wizard::Combo4_KeyPress()
+{
+    if (!state_.deviceFolderText.empty())
+        return true;
+    inform(texts::DevicePathMissing);
+    return false;
+}
+
+std::string Wizard::runtimeFolder() const
+{
+    return RuntimeRoot + state_.platformCode + "\\" + state_.processorName + "\\";
+}
+
+void Wizard::Check1_Click()
+{
+    auto &items = state_.installItems;
+    // Whatever an earlier tick added goes first, so that no line stands twice.
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [](const InstallItem &item) { return item.fromRuntime; }),
+                items.end());
+    state_.runtimeStatements.clear();
+    state_.unregisteredFiles.clear();
+    state_.unregisteredVisible = state_.addRuntime;
+
+    if (state_.addRuntime) {
+        const auto names = platform_.listFiles(runtimeFolder());
+        for (const auto &name : names) {
+            if (endsWith(name, ExeSuffix)) {
+                state_.unregisteredFiles.add(name);
+            } else {
+                addItem({InstallItem::Kind::Library, name, {}, true});
+                state_.libraryText.clear();
+            }
+        }
+        if (std::find(names.begin(), names.end(), RuntimeProgram) != names.end()) {
+            addItem({InstallItem::Kind::Move, RuntimeProgram, RuntimeProgramFolder, true});
+            state_.fileNameText.clear();
+            state_.deviceFolderText.clear();
+        }
+        state_.runtimeStatements = associationLines();
+    }
+    state_.chosenLibrary.reset();
+    renderInstallLists();
+}
+
+std::optional<GeneratedFiles> Wizard::Command7_Click()
+{
+    if (state_.programName.empty()) {
+        warn(texts::ProgramNameMissing);
+        return std::nullopt;
+    }
+    if (state_.workspaceTemplatePath.empty()) {
+        warn("No O.S. (Operative System) selected. Pls go back to the first page and choose one "
+             "from the list");
+        return std::nullopt;
+    }
+    if (auto problem =
+            programNameProblem(state_.programName, platform_.fromCodePage(state_.programName))) {
+        warn(*problem);
+        return std::nullopt;
+    }
+
+    // Always from the templates as loaded, so that a second press writes
+    // exactly what a first press would with the answers as they are now.
+    auto assembly = assembleCode({state_.programName, state_.licenceText,
+                                  state_.language == Language::Others, state_.extension,
+                                  &state_.projectTemplateLines, &state_.formTemplateLines,
+                                  &state_.installStatements});
+    state_.substitutionLines = std::move(assembly.substitutionLines);
+    state_.projectLines = std::move(assembly.projectLines);
+    state_.formLines = std::move(assembly.formLines);
+    if (state_.addRuntime)
+        state_.formLines.append(state_.runtimeStatements);
+    state_.formLines.add("App.End");
+    state_.formLines.add("End Sub");
+
+    const std::string folder = state_.workDrive + CodeResultFolder;
+    const std::string name = state_.programName;
+    return GeneratedFiles{folder,
+                          folder + name + ".ebp",
+                          state_.projectLines,
+                          folder + name + ".ebf",
+                          state_.formLines,
+                          state_.workspaceTemplatePath,
+                          folder + name + ".vbw"};
+}
+
+void Wizard::resultFilesWritten()
+{
+    state_.navigationEnabled = false;
+}
+
+} // namespace veltrane

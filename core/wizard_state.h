@@ -1,0 +1,81 @@
+#pragma once
+
+#include "line_list.h"
+#include "platform_table.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veltrane {
+
+enum class Language { NSBasic, Others };
+
+// One library registration or one file move, as the user (or the runtime
+// inclusion) entered it. InstallStatements, the entry lists of pages 2 and 3
+// and their counters are all rendered from these, so they can never disagree.
+struct InstallItem {
+    enum class Kind { Library, Move };
+    Kind kind = Kind::Library;
+    std::string name;    // library or file name, exactly as typed
+    std::string folder;  // device folder of a move
+    bool fromRuntime = false;
+
+    friend bool operator==(const InstallItem &, const InstallItem &) = default;
+};
+
+// Everything the wizard knows during one run. Texts are 8-bit text in the
+// Windows code page; the window converts what the user types.
+struct WizardState {
+    // Kept by the window.
+    int currentPage = 0;
+    std::string workDrive;
+    std::string projectTemplatePath;
+    std::string formTemplatePath;
+    std::string workspaceTemplatePath;
+    std::string processorName;
+    std::string platformCode;
+
+    // Shown, and mostly edited, in the window's controls.
+    std::string platformText;                 // Combo1
+    std::vector<std::string> platformItems;
+    std::string processorText;                // Combo5
+    std::vector<std::string> processorItems;
+    Language language = Language::NSBasic;    // Option1 / Option2
+    std::string extension;                    // Text3
+    std::string programName;                  // Text1
+    std::string licenceText = "Text2";        // Text2; line breaks are CR LF
+    Geometry licenceBox = InitialLicenceBox;
+    bool addRuntime = false;                  // Check1
+    std::string libraryText;                  // Combo2
+    std::optional<std::size_t> chosenLibrary; // entry last chosen from Combo2's list
+    LineList libraryEntries;
+    std::string deviceFolderText;             // Combo3
+    LineList deviceFolders;
+    std::string fileNameText;                 // Combo4
+    LineList movedFileEntries;
+    std::string libraryCount = "0";           // Label6
+    std::string movedFileCount = "0";         // Label16
+    std::string disclaimer;                   // Label4(0..3)
+
+    bool extensionBoxVisible = false;         // Text3 and Label23
+    bool addRuntimeVisible = true;            // Check1
+    bool unregisteredVisible = false;         // List6 and Label25
+    bool navigationEnabled = true;            // NEXT and Back
+
+    LineList projectLines;                    // List1
+    LineList formLines;                       // List2
+    LineList substitutionLines;               // List3
+    LineList installStatements;               // List4
+    LineList runtimeStatements;               // List5
+    LineList unregisteredFiles;               // List6
+
+    // The chosen templates as loaded; CREATE CODE always starts from these.
+    LineList projectTemplateLines;
+    LineList formTemplateLines;
+    std::vector<InstallItem> installItems;
+};
+
+inline constexpr int LastPage = 4;
+
+} // namespace veltrane
