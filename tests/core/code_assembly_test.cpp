@@ -1,0 +1,228 @@
+#include "code_assembly.h"
+#include "printers.h"
+#include "messages.h"
+#include "wizard_fixture.h"
+
+using namespace veltrane;
+using veltrane::testing::FormTemplate;
+using veltrane::testing::ProjectTemplate;
+
+namespace {
+
+Assembly assemble(const LineList &project, const LineList &form, bool others = false,
+                  const std::string &extension = {}, const std::string &licence = "L",
+                  const LineList *statements = nullptr)
+{
+    return assembleCode({"Demo", licence, others, extension, &project, &form, statements});
+}
+
+TEST(CodeAssembly, BuildsTheFiveSettingLines)
+{
+    const LineList none;
+    EXPECT_EQ(assemble(none, none).substitutionLines,
+              (LineList{"Form=Demo.ebf", "Title=\"Demo\"", "ExeName32=\"Demo.vb\"",
+                        "File1.Open IntPath & \"Demo.lnk\", fsModeInput",
+                        "File1.Open IntPath & \"Demo.lnk\", fsModeOutput"}));
+}
+
+TEST(CodeAssembly, ReplacesTheRecognisedProjectLines)
+{
+    const LineList project{"Type=Exe", "Form=Setup.ebf", "Form=Other.ebf", "Title = \"x\"",
+                           "ExeName32=\"Setup.vb\"", "title=lower", "ExeName3", ""};
+    EXPECT_EQ(assemble(project, {}).projectLines,
+              (LineList{"Type=Exe", "Form=Demo.ebf", "Form=Demo.ebf", "Title=\"Demo\"",
+                        "ExeName32=\"Demo.vb\"", "title=lower", "ExeName3", ""}));
+}
+
+TEST(CodeAssembly, ReplacesTheRecognisedFormLines)
+{
+    const LineList form{"Testo = \"old\"", "Ext = \"nsb\"", "x, fsModeInput",
+                        "x, fsModeOutput", "x, fsModeInput ", "Testo=\"no blank\""};
+    const auto nsbasic = assemble({}, form);
+    EXPECT_EQ(nsbasic.formLines,
+              (LineList{"Testo =\"L", "Ext = \"nsb\"",
+                        "File1.Open IntPath & \"Demo.lnk\", fsModeInput",
+                        "File1.Open IntPath & \"Demo.lnk\", fsModeOutput", "x, fsModeInput ",
+                        "Testo=\"no blank\""}));
+    EXPECT_EQ(assemble({}, form, true, "abc").formLines.at(1), "Ext = abc");
+    EXPECT_EQ(assemble({}, form, true, "").formLines.at(1), "Ext = ");
+    EXPECT_EQ(assemble({}, LineList{"Extra"}, true, "x").formLines.at(0), "Ext = x");
+}
+
+TEST(CodeAssembly, InsertsTheLicenceTextAsItStands)
+{
+    const LineList form{"Testo = \"old\""};
+    EXPECT_EQ(assemble({}, form, false, {}, "say \"hi\"\r\nbye").formLines.at(0),
+              "Testo =\"say \"hi\"\r\nbye");
+    // A later test of the same line sees what an earlier one put there.
+    EXPECT_EQ(assemble({}, form, false, {}, "ends in fsModeInput").formLines.at(0),
+              "File1.Open IntPath & \"Demo.lnk\", fsModeInput");
+}
+
+TEST(CodeAssembly, AppendsTheInstallStatementsInOrder)
+{
+    const LineList form{"Sub Form_Load()"};
+    const LineList statements{"one", "two"};
+    EXPECT_EQ(assemble({}, form, false, {}, "L", &statements).formLines,
+              (LineList{"Sub Form_Load()", "one", "two"}));
+}
+
+struct NameCase {
+    const char *name;
+    std::string programName;
+    const char *problem;  // a piece of the message; nullptr: accepted
+};
+
+class ProgramName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(ProgramName, IsCheckedAsAFileNameOnWindowsAndHere)
+{
+    const auto &c = GetParam();
+    const auto problem = programNameProblem(c.programName, c.programName);
+    if (!c.problem) {
+        EXPECT_FALSE(problem) << *problem;
+    } else {
+        ASSERT_TRUE(problem);
+        EXPECT_NE(problem->find(c.problem), std::string::npos) << *problem;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProgramName,
+    ::testing::Values(
+        NameCase{"Plain", "Demo", nullptr},
+        NameCase{"Blanks", "My Demo", nullptr},
+        NameCase{"BlanksOnly", "   x", nullptr},
+        NameCase{"HighByte", "Caf\xE9", nullptr},
+        NameCase{"Console", "Console", nullptr},
+        NameCase{"Com0", "COM0", nullptr},
+        NameCase{"Colon", "a:b", "character :"},
+        NameCase{"Slash", "a/b", "character /"},
+        NameCase{"Backslash", "a\\b", "character \\"},
+        NameCase{"Quote", "a\"b", "character \""},
+        NameCase{"Star", "a*", "character *"},
+        NameCase{"Pipe", "a|b", "character |"},
+        NameCase{"Less", "a<b", "character <"},
+        NameCase{"Question", "a?", "character ?"},
+        NameCase{"ShellAmpersandIsFine", "a&b", nullptr},
+        NameCase{"Tab", "a\tb", "control character"},
+        NameCase{"TrailingBlank", "Demo ", "ends with a blank or a point"},
+        NameCase{"TrailingDot", "Demo.", "ends with a blank or a point"},
+        NameCase{"Con", "CON", "reserves CON"},
+        NameCase{"NulLower", "nul", "reserves NUL"},
+        NameCase{"AuxWithExtension", "aux.txt", "reserves AUX"},
+        NameCase{"Com1", "com1", "reserves COM1"},
+        NameCase{"Lpt9", "Lpt9.x", "reserves LPT9"},
+        NameCase{"LongestAllowed", std::string(251, 'a'), nullptr},
+        NameCase{"TooLong", std::string(252, 'a'), "too long"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+class CreateCode : public veltrane::testing::WizardTest {
+protected:
+    void SetUp() override
+    {
+        putTemplates("SetInstalP", ProjectTemplate, FormTemplate);
+        choosePlatform("PocketPC");
+        state().programName = "Demo";
+    }
+};
+
+TEST_F(CreateCode, GivesTheResultFilesAsValues)
+{
+    addLibrary("a.dll");
+    const auto files = wizard.Command7_Click();
+    ASSERT_TRUE(files);
+    EXPECT_EQ(files->resultFolder, "~\\Orrisk\\CodeResult\\");
+    EXPECT_EQ(files->projectPath, "~\\Orrisk\\CodeResult\\Demo.ebp");
+    EXPECT_EQ(files->formPath, "~\\Orrisk\\CodeResult\\Demo.ebf");
+    EXPECT_EQ(files->workspacePath, "~\\Orrisk\\CodeResult\\Demo.vbw");
+    EXPECT_EQ(files->workspaceTemplatePath, "~\\Orrisk\\CodeBase\\SetInstalP.vbw");
+    EXPECT_EQ(files->projectLines.at(1), "Form=Demo.ebf");
+    const auto &form = files->formLines;
+    ASSERT_GE(form.count(), 3u);
+    EXPECT_EQ(form.at(form.count() - 3), state().installStatements.at(0));
+    EXPECT_EQ(form.at(form.count() - 2), "App.End");
+    EXPECT_EQ(form.at(form.count() - 1), "End Sub");
+    EXPECT_EQ(state().formLines, form);
+    EXPECT_EQ(state().substitutionLines.count(), 5u);
+}
+
+TEST_F(CreateCode, WritesTheRuntimeStatementsOnlyWhileTicked)
+{
+    state().addRuntime = true;
+    wizard.Check1_Click();
+    wizard.Option2_Click();  // hides the box, keeps the tick
+    auto files = wizard.Command7_Click();
+    ASSERT_TRUE(files);
+    EXPECT_EQ(files->formLines.at(files->formLines.count() - 3),
+              state().runtimeStatements.at(9));
+
+    state().addRuntime = false;
+    wizard.Check1_Click();
+    files = wizard.Command7_Click();
+    EXPECT_EQ(files->formLines.at(files->formLines.count() - 3), "Sub Form_Load()");
+}
+
+TEST_F(CreateCode, ASecondPressGivesWhatAFirstPressWould)
+{
+    addLibrary("a.dll");
+    const auto first = wizard.Command7_Click();
+    state().programName = "Other";
+    addLibrary("b.dll");
+    const auto second = wizard.Command7_Click();
+
+    veltrane::testing::WizardHarness fresh;
+    fresh.putTemplates("SetInstalP", ProjectTemplate, FormTemplate);
+    fresh.choosePlatform("PocketPC");
+    fresh.state().programName = "Other";
+    fresh.addLibrary("a.dll");
+    fresh.addLibrary("b.dll");
+    const auto once = fresh.wizard.Command7_Click();
+
+    ASSERT_TRUE(first && second && once);
+    EXPECT_EQ(second->projectLines, once->projectLines);
+    EXPECT_EQ(second->formLines, once->formLines);
+    EXPECT_EQ(state().substitutionLines.count(), 5u);
+}
+
+struct RefusalCase {
+    const char *name;
+    bool choosePlatform;
+    std::string programName;
+    const char *message;
+};
+
+class CreateCodeRefusal : public veltrane::testing::WizardTest,
+                          public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(CreateCodeRefusal, TellsWhyAndChangesNothing)
+{
+    const auto &c = GetParam();
+    putTemplates("SetInstalP", ProjectTemplate, FormTemplate);
+    if (c.choosePlatform)
+        choosePlatform("PocketPC");
+    state().programName = c.programName;
+    const LineList project = state().projectLines;
+    const LineList form = state().formLines;
+
+    EXPECT_FALSE(wizard.Command7_Click());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+    EXPECT_NE(messages.shown[0].text.find(c.message), std::string::npos)
+        << messages.shown[0].text;
+    EXPECT_EQ(state().projectLines, project);
+    EXPECT_EQ(state().formLines, form);
+    EXPECT_TRUE(state().substitutionLines.empty());
+    EXPECT_TRUE(state().navigationEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CreateCodeRefusal,
+    ::testing::Values(
+        RefusalCase{"NoName", true, "", texts::ProgramNameMissing},
+        RefusalCase{"NoNameNoPlatform", false, "", texts::ProgramNameMissing},
+        RefusalCase{"NoPlatform", false, "Demo", "No O.S. (Operative System) selected"},
+        RefusalCase{"BadName", true, "a:b", "cannot be used as a file name"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "messages.h"
+#include "wizard_fixture.h"
+
+using namespace veltrane;
+
+namespace {
+
+class FieldChecks : public veltrane::testing::WizardTest {};
+
+TEST_F(FieldChecks, NavigationStaysWithinTheFivePages)
+{
+    for (int i = 0; i < 4; ++i)
+        wizard.Command1_Click();
+    EXPECT_EQ(state().currentPage, 4);
+    wizard.Command1_Click();
+    EXPECT_EQ(state().currentPage, 4);
+    wizard.Command3_Click();
+    wizard.Command3_Click();
+    EXPECT_EQ(state().currentPage, 2);
+    for (int i = 0; i < 5; ++i)
+        wizard.Command3_Click();
+    EXPECT_EQ(state().currentPage, 0);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+struct FocusCase {
+    const char *name;
+    std::string platformText;
+    bool others;
+    std::string extension;
+    const char *message;  // nullptr: none
+};
+
+class ProgramNameFocus : public FieldChecks, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(ProgramNameFocus, WarnsAboutWhatIsMissing)
+{
+    const auto &c = GetParam();
+    state().platformText = c.platformText;
+    if (c.others)
+        wizard.Option2_Click();
+    state().extension = c.extension;
+    wizard.Text1_GotFocus();
+    if (!c.message) {
+        EXPECT_TRUE(messages.shown.empty());
+        return;
+    }
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], (Message{c.message, MessageIcon::None}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProgramNameFocus,
+    ::testing::Values(FocusCase{"NoPlatform", "", false, "", texts::OsNotSelected},
+                      FocusCase{"NoPlatformOthers", "", true, "", texts::OsNotSelected},
+                      FocusCase{"TypedPlatform", "anything", false, "", nullptr},
+                      FocusCase{"OthersNoExtension", "PocketPC", true, "", texts::ExtensionMissing},
+                      FocusCase{"OthersWithExtension", "PocketPC", true, "nb", nullptr},
+                      FocusCase{"NSBasicNoExtension", "PocketPC", false, "", nullptr}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FieldChecks, ExtensionOfMoreThanThreeCharactersIsEmptied)
+{
+    for (const std::string text : {"", "a", ".nb", "abc"}) {
+        state().extension = text;
+        wizard.Text3_Change();
+        EXPECT_EQ(state().extension, text);
+    }
+    EXPECT_TRUE(messages.shown.empty());
+
+    state().extension = "abcd";
+    wizard.Text3_Change();
+    EXPECT_EQ(state().extension, "");
+    EXPECT_EQ(messages.shown, (std::vector<Message>{{texts::ThreeLettersOnly, MessageIcon::None}}));
+}
+
+TEST_F(FieldChecks, LanguageSwitchesOnlyVisibilities)
+{
+    state().addRuntime = true;
+    wizard.Check1_Click();
+    state().extension = "nb";
+    wizard.Option2_Click();
+    EXPECT_TRUE(state().extensionBoxVisible);
+    EXPECT_FALSE(state().addRuntimeVisible);
+    EXPECT_TRUE(state().addRuntime);
+    EXPECT_EQ(state().runtimeStatements.count(), 10u);
+    wizard.Option1_Click();
+    EXPECT_FALSE(state().extensionBoxVisible);
+    EXPECT_TRUE(state().addRuntimeVisible);
+    EXPECT_EQ(state().extension, "nb");
+}
+
+} // namespace

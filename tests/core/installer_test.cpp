@@ -1,0 +1,369 @@
+#include "messages.h"
+#include "statements.h"
+#include "wizard_fixture.h"
+
+using namespace veltrane;
+
+namespace {
+
+std::string reg(const std::string &name)
+{
+    return "Retval = CreateProcess(\"regsvrce.exe\", \"/s \\Windows\\" + name +
+           "\", 0, 0, 0, 0, 0, 0, 0, 0)";
+}
+
+TEST(Statements, RegistrationLine)
+{
+    EXPECT_EQ(registrationLine("mylib.dll"),
+              "Retval = CreateProcess(\"regsvrce.exe\", \"/s \\Windows\\mylib.dll\", "
+              "0, 0, 0, 0, 0, 0, 0, 0)");
+    EXPECT_EQ(registrationLine("  "),
+              "Retval = CreateProcess(\"regsvrce.exe\", \"/s \\Windows\\  \", "
+              "0, 0, 0, 0, 0, 0, 0, 0)");
+}
+
+struct MoveCase {
+    const char *name;
+    const char *file;
+    const char *folder;
+    LineList block;
+};
+
+class MoveBlock : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(MoveBlock, IsExactToTheCharacter)
+{
+    EXPECT_EQ(moveBlock(GetParam().file, GetParam().folder), GetParam().block);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MoveBlock,
+    ::testing::Values(
+        MoveCase{"Ordinary", "mylib.dll", "\\Temp\\",
+                 {"If Len(FileSystem1.Dir(\"\\Temp\",16)) Then ",
+                  "FileSystem1.MoveFile \"\\Windows\\mylib.dll\",\"\\Temp\\mylib.dll\"",
+                  "End if"}},
+        MoveCase{"RootFolder", "a.txt", "\\",
+                 {"If Len(FileSystem1.Dir(\"\",16)) Then ",
+                  "FileSystem1.MoveFile \"\\Windows\\a.txt\",\"\\a.txt\"", "End if"}},
+        MoveCase{"FolderWithoutBackslash", "a.txt", "\\Temp",
+                 {"If Len(FileSystem1.Dir(\"\\Tem\",16)) Then ",
+                  "FileSystem1.MoveFile \"\\Windows\\a.txt\",\"\\Tempa.txt\"", "End if"}},
+        MoveCase{"BasicInSmallLetters", "basic.exe", "\\X\\",
+                 {"If Len(FileSystem1.Dir(\"\\X\",16)) Then ",
+                  "FileSystem1.MoveFile \"\\Windows\\basic.exe\",\"\\X\\basic.exe\"",
+                  "End if"}},
+        MoveCase{"Runtime", "Basic.exe", "\\Program Files\\NS Basic\\",
+                 {"If Len(FileSystem1.Dir(\"\\Program Files\\NS Basic\",16)) Then ",
+                  "FileSystem1.MoveFile \"\\Windows\\Basic.exe\","
+                  "\"\\Program Files\\NS Basic\\Basic.exe\"",
+                  "Else", "FileSystem1.MkDir \"\\Program Files\"",
+                  "FileSystem1.MkDir \"\\Program Files\\NS Basic\"",
+                  "FileSystem1.MoveFile \"\\Windows\\Basic.exe\","
+                  "\"\\Program Files\\NS Basic\\Basic.exe\"",
+                  "End if"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Statements, AssociationLines)
+{
+    EXPECT_EQ(associationLines(),
+              (LineList{
+                  "CreateNewKey HKEY_CLASSES_ROOT, \".nsb\"",
+                  "CreateNewKey HKEY_CLASSES_ROOT, \"nsbfile\"",
+                  "CreateNewKey HKEY_CLASSES_ROOT, \"nsbfile\\DefaultIcon\"",
+                  "CreateNewKey HKEY_CLASSES_ROOT, \"nsbfile\\Shell\"",
+                  "CreateNewKey HKEY_CLASSES_ROOT, \"nsbfile\\Shell\\Open\"",
+                  "CreateNewKey HKEY_CLASSES_ROOT, \"nsbfile\\Shell\\Open\\Command\"",
+                  "SetKeyValue HKEY_CLASSES_ROOT, \".nsb\",\"default\",\"nsbfile\",REG_SZ",
+                  "SetKeyValue HKEY_CLASSES_ROOT, \"nsbfile\",\"default\","
+                  "\"NS Basic/CE Program\",REG_SZ",
+                  "SetKeyValue HKEY_CLASSES_ROOT, \"nsbfile\\DefaultIcon\",\"default\","
+                  "\"\\Program Files\\NS Basic\\Basic.exe,0\",REG_SZ",
+                  "SetKeyValue HKEY_CLASSES_ROOT, \"nsbfile\\Shell\\Open\\Command\","
+                  "\"default\",ComPath,REG_SZ",
+              }));
+}
+
+class Installer : public veltrane::testing::WizardTest {
+protected:
+    void expectLists(const LineList &statements, const LineList &libraries,
+                     const LineList &files)
+    {
+        EXPECT_EQ(state().installStatements, statements);
+        EXPECT_EQ(state().libraryEntries, libraries);
+        EXPECT_EQ(state().movedFileEntries, files);
+        EXPECT_EQ(state().libraryCount, std::to_string(libraries.count()));
+        EXPECT_EQ(state().movedFileCount, std::to_string(files.count()));
+    }
+
+    void cancelLibrary(const std::string &text, std::optional<std::size_t> chosen = {})
+    {
+        state().libraryText = text;
+        state().chosenLibrary = chosen;
+        wizard.Command5_Click();
+    }
+
+    void cancelFile(const std::string &text)
+    {
+        state().fileNameText = text;
+        wizard.Command8_Click();
+    }
+
+    void tick(bool on)
+    {
+        state().addRuntime = on;
+        wizard.Check1_Click();
+    }
+};
+
+struct AddCase {
+    const char *name;
+    std::string text;
+    bool accepted;
+};
+
+class Add : public Installer, public ::testing::WithParamInterface<AddCase> {};
+
+TEST_P(Add, RegistersTheNameOrRefusesItWithAMessage)
+{
+    const auto &c = GetParam();
+    addLibrary(c.text);
+    if (c.accepted) {
+        expectLists({reg(c.text)}, {c.text}, {});
+        EXPECT_TRUE(state().libraryText.empty());
+        EXPECT_TRUE(messages.shown.empty());
+    } else {
+        expectLists({}, {}, {});
+        EXPECT_EQ(state().libraryText, c.text) << "a refused name stays in the box";
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Add,
+                         ::testing::Values(AddCase{"Library", "mylib.dll", true},
+                                           AddCase{"CapitalExe", "SETUP.EXE", true},
+                                           AddCase{"ThreeLetters", "exe", true},
+                                           AddCase{"Blanks", "   ", true},
+                                           AddCase{"Program", "setup.exe", false},
+                                           AddCase{"ExeAlone", ".exe", false},
+                                           AddCase{"Empty", "", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Installer, AddsDuplicatesAndCancelsTheChosenOne)
+{
+    addLibrary("a.dll");
+    addLibrary("b.dll");
+    addLibrary("a.dll");
+    applyMove("x.dat", "\\Temp\\");
+    addLibrary("c.dll");
+    const LineList move = moveBlock("x.dat", "\\Temp\\");
+
+    cancelLibrary("b.dll", 1);
+    LineList expected{reg("a.dll"), reg("a.dll")};
+    expected.append(move);
+    expected.add(reg("c.dll"));
+    expectLists(expected, {"a.dll", "a.dll", "c.dll"}, {"x.dat"});
+
+    // Behind a move block: the library's own line goes, not whatever stands at its index.
+    cancelLibrary("c.dll", 2);
+    expected.removeAt(expected.count() - 1);
+    expectLists(expected, {"a.dll", "a.dll"}, {"x.dat"});
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(Installer, CancelOfADuplicateTakesTheKthLineOfThatName)
+{
+    addLibrary("a.dll");
+    applyMove("x.dat", "\\Temp\\");
+    addLibrary("a.dll");
+    cancelLibrary("a.dll", 0);
+    LineList expected = moveBlock("x.dat", "\\Temp\\");
+    expected.add(reg("a.dll"));
+    expectLists(expected, {"a.dll"}, {"x.dat"});
+}
+
+TEST_F(Installer, CancelOfATypedNameOrNothing)
+{
+    addLibrary("a.dll");
+    addLibrary("b.dll");
+    cancelLibrary("a.dll");  // typed, not chosen: that entry all the same
+    expectLists({reg("b.dll")}, {"b.dll"}, {});
+
+    for (const std::string text : {"", "zzz.dll", "b.dl"}) {
+        messages.shown.clear();
+        cancelLibrary(text);
+        expectLists({reg("b.dll")}, {"b.dll"}, {});
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{texts::NoDllSelected}) << text;
+    }
+}
+
+TEST_F(Installer, CancelAfterRuntimeAndANewPlatformFindsTheRightLine)
+{
+    platform.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"Basic.exe", "rt.dll"};
+    putTemplates("SetInstalP", veltrane::testing::ProjectTemplate, veltrane::testing::FormTemplate);
+    choosePlatform("PocketPC");
+    state().processorText = "Arm";
+    wizard.Combo5_Click();
+    tick(true);
+    addLibrary("mine.dll");
+    choosePlatform("PocketPC");
+    cancelLibrary("mine.dll", 1);
+
+    LineList expected{reg("rt.dll")};
+    expected.append(moveBlock("Basic.exe", "\\Program Files\\NS Basic\\"));
+    expectLists(expected, {"rt.dll"}, {"Basic.exe"});
+    EXPECT_EQ(state().runtimeStatements, associationLines());
+}
+
+TEST_F(Installer, ApplyAppendsAMoveBlockAndEmptiesBothBoxes)
+{
+    applyMove("mylib.dll", "\\Temp\\");
+    expectLists(moveBlock("mylib.dll", "\\Temp\\"), {}, {"mylib.dll"});
+    EXPECT_TRUE(state().fileNameText.empty());
+    EXPECT_TRUE(state().deviceFolderText.empty());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(Installer, ApplyRefusesAnEmptyNameOrFolder)
+{
+    applyMove("", "\\Temp\\");
+    applyMove("a.dll", "");
+    expectLists({}, {}, {});
+    EXPECT_EQ(state().fileNameText, "a.dll");
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, texts::DevicePathMissing);
+}
+
+TEST_F(Installer, CancelOfAFileRemovesExactlyThatFile)
+{
+    addLibrary("a.dll");
+    applyMove("a.dll", "\\Temp\\");
+    applyMove("data.dll", "\\Temp\\");
+    applyMove("a.dll", "\\My Documents\\");
+    cancelFile("a.dll");
+
+    LineList expected{reg("a.dll")};
+    expected.append(moveBlock("data.dll", "\\Temp\\"));
+    expectLists(expected, {"a.dll"}, {"data.dll"});
+    EXPECT_TRUE(state().fileNameText.empty());
+
+    for (const std::string text : {"", "a.dll", "data"}) {
+        messages.shown.clear();
+        cancelFile(text);
+        expectLists(expected, {"a.dll"}, {"data.dll"});
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{texts::NoFileSelected}) << text;
+    }
+}
+
+TEST_F(Installer, KeyGuardWantsADeviceFolderFirst)
+{
+    EXPECT_FALSE(wizard.Combo4_KeyPress());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], (Message{texts::DevicePathMissing, MessageIcon::None}));
+    state().deviceFolderText = "\\Temp\\";
+    EXPECT_TRUE(wizard.Combo4_KeyPress());
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+class Runtime : public Installer {
+protected:
+    void SetUp() override
+    {
+        putTemplates("SetInstalP", veltrane::testing::ProjectTemplate, veltrane::testing::FormTemplate);
+        putTemplates("SetInstalC", veltrane::testing::ProjectTemplate, veltrane::testing::FormTemplate);
+        platform.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"Basic.exe", "SETUP.EXE", "Tool.exe",
+                                                       "a.dll", "b.dll", "basic.exe"};
+    }
+
+    void choose(const std::string &platformName, const std::string &processor)
+    {
+        choosePlatform(platformName);
+        state().processorText = processor;
+        wizard.Combo5_Click();
+    }
+
+    LineList runtimeInstall() const
+    {
+        LineList lines{reg("SETUP.EXE"), reg("a.dll"), reg("b.dll")};
+        lines.append(moveBlock("Basic.exe", "\\Program Files\\NS Basic\\"));
+        return lines;
+    }
+};
+
+TEST_F(Runtime, TickRegistersLibrariesMovesBasicAndListsPrograms)
+{
+    choose("PocketPC", "Arm");
+    tick(true);
+    EXPECT_EQ(platform.listed.back(), "C:\\Orrisk\\PPC\\Arm\\");
+    expectLists(runtimeInstall(), {"SETUP.EXE", "a.dll", "b.dll"}, {"Basic.exe"});
+    EXPECT_EQ(state().unregisteredFiles, (LineList{"Basic.exe", "Tool.exe", "basic.exe"}));
+    EXPECT_TRUE(state().unregisteredVisible);
+    EXPECT_EQ(state().runtimeStatements, associationLines());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(Runtime, FolderFollowsPlatformAndProcessor)
+{
+    const auto listedFor = [&](const std::string &platformName, const std::string &processor) {
+        if (!platformName.empty())
+            choose(platformName, processor);
+        tick(true);
+        tick(false);
+        return platform.listed.back();
+    };
+    EXPECT_EQ(listedFor("", ""), "C:\\Orrisk\\");
+    EXPECT_EQ(listedFor("PocketPC", ""), "C:\\Orrisk\\PPC\\");
+    EXPECT_EQ(listedFor("WinCE 2.11", "Mips"), "C:\\Orrisk\\CE211\\Mips\\");
+}
+
+TEST_F(Runtime, MissingFolderAddsOnlyTheAssociation)
+{
+    choose("PocketPC", "SH3");
+    tick(true);
+    expectLists({}, {}, {});
+    EXPECT_TRUE(state().unregisteredFiles.empty());
+    EXPECT_TRUE(state().unregisteredVisible);
+    EXPECT_EQ(state().runtimeStatements, associationLines());
+}
+
+TEST_F(Runtime, UntickTakesBackOnlyWhatTheTickAdded)
+{
+    choose("PocketPC", "Arm");
+    addLibrary("mine.dll");
+    tick(true);
+    applyMove("mine.dat", "\\Temp\\");
+    addLibrary("late.dll");
+    tick(false);
+
+    LineList expected{reg("mine.dll")};
+    expected.append(moveBlock("mine.dat", "\\Temp\\"));
+    expected.add(reg("late.dll"));
+    expectLists(expected, {"mine.dll", "late.dll"}, {"mine.dat"});
+    EXPECT_TRUE(state().runtimeStatements.empty());
+    EXPECT_TRUE(state().unregisteredFiles.empty());
+    EXPECT_FALSE(state().unregisteredVisible);
+    EXPECT_EQ(state().deviceFolders.count(), 5u);
+}
+
+TEST_F(Runtime, TickUntickTickIsOneTick)
+{
+    choose("PocketPC", "Arm");
+    tick(true);
+    tick(false);
+    tick(true);
+    expectLists(runtimeInstall(), {"SETUP.EXE", "a.dll", "b.dll"}, {"Basic.exe"});
+    EXPECT_EQ(state().unregisteredFiles, (LineList{"Basic.exe", "Tool.exe", "basic.exe"}));
+    EXPECT_EQ(state().runtimeStatements, associationLines());
+}
+
+TEST_F(Runtime, ChoosingAPlatformKeepsTheRuntimeStatements)
+{
+    choose("PocketPC", "Arm");
+    tick(true);
+    choosePlatform("WinCE 2.11");
+    expectLists(runtimeInstall(), {"SETUP.EXE", "a.dll", "b.dll"}, {"Basic.exe"});
+    EXPECT_EQ(state().runtimeStatements, associationLines());
+}
+
+} // namespace

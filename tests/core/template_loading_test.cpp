@@ -1,0 +1,194 @@
+#include "wizard_fixture.h"
+
+using namespace veltrane;
+using veltrane::testing::FormTemplate;
+using veltrane::testing::ProjectTemplate;
+
+namespace {
+
+class TemplateLoading : public veltrane::testing::WizardTest {};
+
+TEST_F(TemplateLoading, StartsWithNothingChosen)
+{
+    EXPECT_EQ(state().workDrive, "~");
+    EXPECT_TRUE(state().platformCode.empty());
+    EXPECT_TRUE(state().processorName.empty());
+    EXPECT_TRUE(state().projectTemplatePath.empty());
+    EXPECT_EQ(state().platformItems,
+              (std::vector<std::string>{"PocketPC", "WinCE 2.11", "CE HPC Pro", "PC 2000"}));
+    EXPECT_EQ(state().deviceFolders,
+              (LineList{"\\", "\\Temp\\", "\\Storage Card\\", "\\My Documents\\",
+                        "\\Windows\\Programs\\"}));
+    EXPECT_EQ(state().processorItems, (std::vector<std::string>{"Arm", "Mips", "SH3"}));
+    EXPECT_EQ(state().language, Language::NSBasic);
+    EXPECT_FALSE(state().extensionBoxVisible);
+    EXPECT_TRUE(state().addRuntimeVisible);
+    EXPECT_EQ(state().licenceText, "Text2");
+    EXPECT_NE(state().disclaimer.find("''as is''"), std::string::npos);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+struct PlatformCase {
+    const char *name;
+    const char *stem;
+    const char *code;
+    Geometry licenceBox;
+};
+
+class ChoosingAPlatform : public veltrane::testing::WizardTest,
+                          public ::testing::WithParamInterface<PlatformCase> {};
+
+TEST_P(ChoosingAPlatform, LoadsItsTemplatesAndSetsItsCode)
+{
+    const auto &c = GetParam();
+    putTemplates(c.stem, ProjectTemplate, FormTemplate);
+    choosePlatform(c.name);
+
+    const std::string base = std::string("~\\Orrisk\\CodeBase\\") + c.stem;
+    EXPECT_EQ(state().platformCode, c.code);
+    EXPECT_EQ(state().projectTemplatePath, base + ".ebp");
+    EXPECT_EQ(state().formTemplatePath, base + ".ebf");
+    EXPECT_EQ(state().workspaceTemplatePath, base + ".vbw");
+    EXPECT_EQ(state().licenceBox, c.licenceBox);
+    EXPECT_EQ(state().projectLines.count(), 4u);
+    EXPECT_EQ(state().formLines.count(), 6u) << "the form template's last two lines are dropped";
+    EXPECT_EQ(state().formLines.at(5), "Sub Form_Load()");
+    EXPECT_EQ(state().licenceText, "Licence as shipped");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChoosingAPlatform,
+    ::testing::Values(PlatformCase{"PocketPC", "SetInstalP", "PPC", InitialLicenceBox},
+                      PlatformCase{"WinCE 2.11", "SetInstalC", "CE211", InitialLicenceBox},
+                      PlatformCase{"CE HPC Pro", "SetInstalH", "HPCPRO", {1800, 540, 5200, 1755}},
+                      PlatformCase{"PC 2000", "SetInstalP2", "PC2000", {1800, 540, 5200, 1755}}));
+
+TEST_F(TemplateLoading, LicenceBoxKeepsItsWideningForTheRun)
+{
+    putTemplates("SetInstalH", ProjectTemplate, FormTemplate);
+    putTemplates("SetInstalP", ProjectTemplate, FormTemplate);
+    choosePlatform("CE HPC Pro");
+    choosePlatform("PocketPC");
+    EXPECT_EQ(state().licenceBox, (Geometry{1800, 540, 5200, 1755}));
+    EXPECT_EQ(state().platformCode, "PPC");
+}
+
+TEST_F(TemplateLoading, ChoosingAgainReloadsButKeepsTheUsersStatements)
+{
+    putTemplates("SetInstalP", ProjectTemplate, FormTemplate);
+    choosePlatform("PocketPC");
+    addLibrary("a.dll");
+    applyMove("b.dat", "\\Temp\\");
+    state().licenceText = "edited";
+    const LineList statements = state().installStatements;
+
+    choosePlatform("PocketPC");
+    EXPECT_EQ(state().licenceText, "Licence as shipped");
+    EXPECT_EQ(state().installStatements, statements);
+    EXPECT_EQ(state().libraryEntries, LineList{"a.dll"});
+    EXPECT_EQ(state().libraryCount, "1");
+}
+
+struct LicenceCase {
+    const char *name;
+    std::string form;
+    std::optional<std::string> licence;  // nothing: the box keeps its text
+    std::size_t formLines;
+};
+
+class LicenceLine : public veltrane::testing::WizardTest,
+                    public ::testing::WithParamInterface<LicenceCase> {};
+
+TEST_P(LicenceLine, GivesTheTextBetweenTheQuotes)
+{
+    putTemplates("SetInstalP", ProjectTemplate, GetParam().form);
+    choosePlatform("PocketPC");
+    EXPECT_EQ(state().licenceText, GetParam().licence.value_or("Text2"));
+    EXPECT_EQ(state().formLines.count(), GetParam().formLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LicenceLine,
+    ::testing::Values(
+        LicenceCase{"TwoLinesOnly", "Testo = \"two\"\r\nEnd Sub\r\n", "two", 0},
+        LicenceCase{"LastLine", "a\r\nb\r\nTesto = \"last\"", "last", 1},
+        LicenceCase{"ExactlyTen", "Testo = \"\"\r\nx\r\ny\r\n", "", 1},
+        LicenceCase{"ShorterThanTen", "Testo\r\nx\r\ny\r\n", "", 1},
+        LicenceCase{"LastOneWins", "Testo = \"one\"\r\nTesto = \"two\"\r\nx\r\ny\r\n", "two", 2},
+        LicenceCase{"None", "a\r\nx\r\ny\r\n", std::nullopt, 1},
+        LicenceCase{"OtherCase", "testo = \"no\"\r\nx\r\ny\r\n", std::nullopt, 1},
+        LicenceCase{"LeadingBlank", " Testo = \"no\"\r\nx\r\ny\r\n", std::nullopt, 1},
+        LicenceCase{"FollowedByLetters", "Testosterone\"\r\nx\r\ny\r\n", "one", 1},
+        LicenceCase{"HighBytes", "Testo = \"\xA9 Caf\xE9\"\r\nx\r\ny\r\n", "\xA9 Caf\xE9", 1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct BrokenCase {
+    const char *name;
+    bool projectMissing;
+    bool formMissing;
+    std::string form;
+    const char *fileNamed;
+};
+
+class BrokenTemplates : public veltrane::testing::WizardTest,
+                        public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenTemplates, AreReportedAndChangeNothing)
+{
+    const auto &c = GetParam();
+    putTemplates("SetInstalC", ProjectTemplate, FormTemplate);
+    choosePlatform("WinCE 2.11");
+    addLibrary("a.dll");
+    state().licenceText = "edited";
+    const WizardState before = state();
+
+    putTemplates("SetInstalH", ProjectTemplate, c.form);
+    if (c.projectMissing)
+        platform.files.erase("~\\Orrisk\\CodeBase\\SetInstalH.ebp");
+    if (c.formMissing)
+        platform.files.erase("~\\Orrisk\\CodeBase\\SetInstalH.ebf");
+    choosePlatform("CE HPC Pro");
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+    EXPECT_NE(messages.shown[0].text.find(c.fileNamed), std::string::npos)
+        << messages.shown[0].text;
+    // Only the typed platform name differs: the list choice is refused whole.
+    WizardState expected = before;
+    expected.platformText = "CE HPC Pro";
+    EXPECT_EQ(state().platformCode, expected.platformCode);
+    EXPECT_EQ(state().licenceBox, expected.licenceBox);
+    EXPECT_EQ(state().workspaceTemplatePath, expected.workspaceTemplatePath);
+    EXPECT_EQ(state().projectLines, expected.projectLines);
+    EXPECT_EQ(state().formLines, expected.formLines);
+    EXPECT_EQ(state().licenceText, "edited");
+    EXPECT_EQ(state().installStatements, expected.installStatements);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrokenTemplates,
+    ::testing::Values(
+        BrokenCase{"ProjectMissing", true, false, FormTemplate, "SetInstalH.ebp"},
+        BrokenCase{"FormMissing", false, true, FormTemplate, "SetInstalH.ebf"},
+        BrokenCase{"FormOfOneLine", false, false, "Testo = \"x\"\r\n", "SetInstalH.ebf"},
+        BrokenCase{"EmptyForm", false, false, "", "SetInstalH.ebf"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TemplateLoading, EmptyProjectTemplateGivesNoLines)
+{
+    putTemplates("SetInstalP", "", FormTemplate);
+    choosePlatform("PocketPC");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(state().projectLines.count(), 0u);
+}
+
+TEST_F(TemplateLoading, ProcessorChoiceOnlyRecordsTheName)
+{
+    state().processorText = "Mips";
+    wizard.Combo5_Click();
+    EXPECT_EQ(state().processorName, "Mips");
+    EXPECT_TRUE(state().projectLines.empty());
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "memory_platform.h"
+#include "printers.h"
+#include "wizard.h"
+
+#include <gtest/gtest.h>
+
+namespace veltrane::testing {
+
+// A wizard after start-up, on templates held in memory.
+struct WizardHarness {
+    WizardHarness() : wizard(platform, messages) { wizard.Form_Load(); }
+
+    WizardState &state() { return wizard.state(); }
+
+    void putTemplates(const std::string &stem, const std::string &project,
+                      const std::string &form, const std::string &workspace = "[Workspace]\r\n")
+    {
+        const std::string base = "~\\Orrisk\\CodeBase\\" + stem;
+        platform.files[base + ".ebp"] = project;
+        platform.files[base + ".ebf"] = form;
+        platform.files[base + ".vbw"] = workspace;
+    }
+
+    void choosePlatform(const std::string &name)
+    {
+        state().platformText = name;
+        wizard.Combo1_Click();
+    }
+
+    void addLibrary(const std::string &name)
+    {
+        state().libraryText = name;
+        wizard.Command4_Click();
+    }
+
+    void applyMove(const std::string &file, const std::string &folder)
+    {
+        state().fileNameText = file;
+        state().deviceFolderText = folder;
+        wizard.Command6_Click();
+    }
+
+    MemoryPlatform platform;
+    RecordingMessages messages;
+    Wizard wizard;
+};
+
+class WizardTest : public ::testing::Test, public WizardHarness {};
+
+inline const std::string ProjectTemplate =
+    "Type=Exe\r\nForm=Setup.ebf\r\nTitle=\"Setup\"\r\nExeName32=\"Setup.vb\"\r\n";
+inline const std::string FormTemplate =
+    "Begin Form\r\nTesto = \"Licence as shipped\"\r\nExt = \"nsb\"\r\n"
+    "File1.Open IntPath & \"Setup.lnk\", fsModeInput\r\n"
+    "File1.Open IntPath & \"Setup.lnk\", fsModeOutput\r\nSub Form_Load()\r\n"
+    "App.End\r\nEnd Sub\r\n";
+
+} // namespace veltrane::testing
