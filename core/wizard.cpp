@@ -129,8 +129,18 @@ void Wizard::Command3_Click()
     state_.currentPage = std::max(state_.currentPage - 1, 0);
 }
 
+// Appending needs no re-rendering: the lists grow the way the items do.
 void Wizard::addItem(InstallItem item)
 {
+    if (item.kind == InstallItem::Kind::Library) {
+        state_.installStatements.add(registrationLine(item.name));
+        state_.libraryEntries.add(item.name);
+        state_.libraryCount = std::to_string(state_.libraryEntries.count());
+    } else {
+        state_.installStatements.append(moveBlock(item.name, item.folder));
+        state_.movedFileEntries.add(item.name);
+        state_.movedFileCount = std::to_string(state_.movedFileEntries.count());
+    }
     state_.installItems.push_back(std::move(item));
 }
 
@@ -167,7 +177,6 @@ void Wizard::Command4_Click()
         return;
     }
     addItem({InstallItem::Kind::Library, name, {}, false});
-    renderInstallLists();
     state_.libraryText.clear();
     state_.chosenLibrary.reset();
 }
@@ -220,7 +229,6 @@ void Wizard::Command6_Click()
         return;
     }
     addItem({InstallItem::Kind::Move, state_.fileNameText, state_.deviceFolderText, false});
-    renderInstallLists();
     state_.fileNameText.clear();
     state_.deviceFolderText.clear();
 }
@@ -258,9 +266,12 @@ void Wizard::Check1_Click()
 {
     auto &items = state_.installItems;
     // Whatever an earlier tick added goes first, so that no line stands twice.
-    items.erase(std::remove_if(items.begin(), items.end(),
-                               [](const InstallItem &item) { return item.fromRuntime; }),
-                items.end());
+    const auto runtimeItems = std::remove_if(
+        items.begin(), items.end(), [](const InstallItem &item) { return item.fromRuntime; });
+    if (runtimeItems != items.end()) {
+        items.erase(runtimeItems, items.end());
+        renderInstallLists();
+    }
     state_.runtimeStatements.clear();
     state_.unregisteredFiles.clear();
     state_.unregisteredVisible = state_.addRuntime;
@@ -283,7 +294,6 @@ void Wizard::Check1_Click()
         state_.runtimeStatements = associationLines();
     }
     state_.chosenLibrary.reset();
-    renderInstallLists();
 }
 
 std::optional<GeneratedFiles> Wizard::Command7_Click()

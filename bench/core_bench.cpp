@@ -1,0 +1,68 @@
+// What a packager waits for: reading a template, pressing CREATE CODE, and
+// entering many libraries and moves. Run: scripts/bench
+#include "code_assembly.h"
+#include "memory_platform.h"
+#include "text.h"
+#include "wizard.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace veltrane;
+
+namespace {
+
+std::string templateBytes(int lines)
+{
+    std::string bytes;
+    for (int i = 0; i < lines; ++i)
+        bytes += "    Call SomeRoutine(" + std::to_string(i) + ", \"caf\xE9\")\r\n";
+    return bytes;
+}
+
+void BM_SplitLines(benchmark::State &state)
+{
+    const std::string bytes = templateBytes(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(splitLines(bytes));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_SplitLines)->Arg(1000)->Arg(100000);
+
+void BM_AssembleCode(benchmark::State &state)
+{
+    const LineList project(splitLines("Form=a\r\nTitle=a\r\nExeName32=a\r\n"));
+    LineList form(splitLines(templateBytes(static_cast<int>(state.range(0)))));
+    form.add("Testo = \"licence\"");
+    form.add("File1.Open IntPath & \"x.lnk\", fsModeInput");
+    LineList statements;
+    for (int i = 0; i < 1000; ++i)
+        statements.add("Retval = CreateProcess(\"regsvrce.exe\", \"/s \\Windows\\x.dll\")");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            assembleCode({"Demo", "licence", true, "abc", &project, &form, &statements}));
+    }
+}
+BENCHMARK(BM_AssembleCode)->Arg(1000)->Arg(100000);
+
+// Entering n libraries and n moves one by one, as pages 2 and 3 do.
+void BM_EnterLibrariesAndMoves(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        testing::MemoryPlatform platform;
+        testing::RecordingMessages messages;
+        Wizard wizard(platform, messages);
+        wizard.Form_Load();
+        for (int i = 0; i < n; ++i) {
+            wizard.state().libraryText = "lib" + std::to_string(i) + ".dll";
+            wizard.Command4_Click();
+            wizard.state().fileNameText = "file" + std::to_string(i) + ".dat";
+            wizard.state().deviceFolderText = "\\Temp\\";
+            wizard.Command6_Click();
+        }
+        benchmark::DoNotOptimize(wizard.state().installStatements.count());
+    }
+}
+BENCHMARK(BM_EnterLibrariesAndMoves)->Arg(100)->Arg(1000);
+
+} // namespace
