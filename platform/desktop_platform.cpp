@@ -1,0 +1,20 @@
+#include "desktop_platform.h"
+
+#ifdef _WIN32
+#include "windows_platform.h"
+#else
+#include "posix_platform.h"
+#endif
+
+namespace veltrane {
+
+std::unique_ptr<DesktopPlatform> createDesktopPlatform()
+{
+#ifdef _WIN32
+    return std::make_unique<WindowsPlatform>();
+#else
+    return std::make_unique<PosixPlatform>();
+#endif
+}
+
+} // namespace veltrane

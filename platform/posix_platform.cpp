@@ -1,0 +1,120 @@
+#include "posix_platform.h"
+
+#include "codepage_1252.h"
+#include "file_access.h"
+#include "platform_table.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <utility>
+
+namespace veltrane {
+
+namespace {
+
+bool isSeparator(QChar c)
+{
+    return c == QLatin1Char('\\') || c == QLatin1Char('/');
+}
+
+// Whether `path` starts with the folder `prefix` (given without a final
+// separator), followed by a separator or nothing.
+bool startsWithFolder(const QString &path, const QString &prefix, Qt::CaseSensitivity cs)
+{
+    return path.startsWith(prefix, cs) &&
+           (path.size() == prefix.size() || isSeparator(path.at(prefix.size())));
+}
+
+} // namespace
+
+PosixPlatform::PosixPlatform(QString homeFolder) : home_(std::move(homeFolder)) {}
+
+std::string PosixPlatform::currentDrive()
+{
+    return "~";
+}
+
+QString PosixPlatform::nativePath(const std::string &path)
+{
+    const QString wizardPath = QString::fromStdString(cp1252::decode(path));
+    const QString runtimeRoot = QString::fromLatin1(RuntimeRoot).chopped(1);   // "C:\Orrisk"
+
+    // The home folder is taken as it is; only the wizard's part of the path
+    // has backslashes to turn into slashes.
+    QString base;
+    QString rest = wizardPath;
+    if (startsWithFolder(wizardPath, QStringLiteral("~"), Qt::CaseSensitive)) {
+        base = home_;
+        rest = wizardPath.mid(1);
+    } else if (!wizardPath.isEmpty() && wizardPath.at(0).toUpper() == runtimeRoot.at(0) &&
+               startsWithFolder(wizardPath.mid(1), runtimeRoot.mid(1), Qt::CaseSensitive)) {
+        // "\Orrisk\" under the home folder.
+        base = QDir(home_).filePath(QString::fromLatin1(DataFolder).mid(1).chopped(1));
+        rest = wizardPath.mid(runtimeRoot.size());
+    }
+
+    // A run of separators, as an empty piece of a path leaves, reads as one.
+    QString native = base;
+    for (const QChar c : rest) {
+        if (isSeparator(c)) {
+            if (!native.endsWith(QLatin1Char('/')))
+                native += QLatin1Char('/');
+        } else {
+            native += c;
+        }
+    }
+    if (native.size() > 1 && native.endsWith(QLatin1Char('/')))
+        native.chop(1);
+    return native;
+}
+
+Platform::ReadResult PosixPlatform::readFile(const std::string &path)
+{
+    return readWholeFile(nativePath(path));
+}
+
+std::vector<std::string> PosixPlatform::listFiles(const std::string &folder)
+{
+    std::vector<std::string> names;
+    // Without QDir::Hidden dot-files stay out; links count as what they lead to.
+    const QDir dir(nativePath(folder));
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        if (entry.fileName().startsWith(QLatin1Char('.')))
+            continue;
+        auto name = cp1252::encode(entry.fileName().toStdString());
+        if (name.ok)
+            names.push_back(std::move(name.bytes));
+    }
+    // std::string compares bytes as unsigned char: the same order everywhere.
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool PosixPlatform::fileExists(const std::string &path)
+{
+    return isPlainFile(nativePath(path));
+}
+
+std::string PosixPlatform::displayPath(const std::string &path)
+{
+    return nativePath(path).toStdString();
+}
+
+Platform::EncodeResult PosixPlatform::toCodePage(const std::string &utf8)
+{
+    return cp1252::encode(utf8);
+}
+
+std::string PosixPlatform::fromCodePage(const std::string &bytes)
+{
+    return cp1252::decode(bytes);
+}
+
+bool PosixPlatform::openDocument(const std::string &path)
+{
+    return openWithDesktop(nativePath(path));
+}
+
+} // namespace veltrane

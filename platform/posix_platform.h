@@ -1,0 +1,38 @@
+#pragma once
+
+#include "desktop_platform.h"
+
+#include <QDir>
+#include <QString>
+
+namespace veltrane {
+
+// The platform of a system without drive letters. The work drive "~" is the
+// home folder, and the runtime root "C:\Orrisk\" stands for the same data
+// folder, "~/Orrisk". Paths and file names are Windows-1252 text inside the
+// wizard and UTF-8 on disk.
+class PosixPlatform : public DesktopPlatform {
+public:
+    explicit PosixPlatform(QString homeFolder = QDir::homePath());
+
+    std::string currentDrive() override;
+    ReadResult readFile(const std::string &path) override;
+    // Names sorted by their bytes, not by the locale, so that the generated
+    // code is the same on every machine. A name that Windows-1252 cannot hold
+    // is left out: the wizard could not write it into the generated code.
+    std::vector<std::string> listFiles(const std::string &folder) override;
+    bool fileExists(const std::string &path) override;
+    std::string displayPath(const std::string &path) override;
+    EncodeResult toCodePage(const std::string &utf8) override;
+    std::string fromCodePage(const std::string &bytes) override;
+
+    QString nativePath(const std::string &path) override;
+    bool openDocument(const std::string &path) override;
+
+    const QString &homeFolder() const { return home_; }
+
+private:
+    QString home_;
+};
+
+} // namespace veltrane

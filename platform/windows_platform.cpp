@@ -1,0 +1,178 @@
+#include "windows_platform.h"
+
+#include "codepage_1252.h"
+#include "file_access.h"
+
+#include <QDir>
+#include <QString>
+
+#include <algorithm>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+namespace veltrane {
+
+namespace {
+
+std::wstring toWide(const QString &text)
+{
+    return text.toStdWString();
+}
+
+// ANSI bytes to UTF-16; every byte maps to some character.
+QString fromAnsi(const std::string &bytes)
+{
+    if (bytes.empty())
+        return {};
+    const int length = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                           nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(std::max(length, 0)), L'\0');
+    if (length > 0) {
+        MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(),
+                            length);
+    }
+    return QString::fromStdWString(wide);
+}
+
+// UTF-16 to ANSI bytes, or nothing when the code page lacks a character.
+// Without WC_NO_BEST_FIT_CHARS Windows would quietly write "a" for "ā".
+std::optional<std::string> toAnsi(const std::wstring &wide)
+{
+    if (wide.empty())
+        return std::string();
+    const UINT codePage = GetACP();
+    // The UTF-8 code page holds every character, and it takes neither the
+    // flag nor the default-character test.
+    const bool utf8 = codePage == CP_UTF8;
+    const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    BOOL usedDefault = FALSE;
+    BOOL *usedDefaultPtr = utf8 ? nullptr : &usedDefault;
+    const int size = static_cast<int>(wide.size());
+    const int length = WideCharToMultiByte(CP_ACP, flags, wide.data(), size, nullptr, 0, nullptr,
+                                           usedDefaultPtr);
+    if (length <= 0 || usedDefault)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    usedDefault = FALSE;
+    WideCharToMultiByte(CP_ACP, flags, wide.data(), size, bytes.data(), length, nullptr,
+                        usedDefaultPtr);
+    if (usedDefault)
+        return std::nullopt;
+    return bytes;
+}
+
+std::string codePageName()
+{
+    return "Windows-" + std::to_string(GetACP());
+}
+
+} // namespace
+
+WindowsPlatform::WindowsPlatform()
+{
+    const QString current = QDir::toNativeSeparators(QDir::currentPath());
+    if (current.size() >= 2 && current.at(0).isLetter() && current.at(1) == QLatin1Char(':'))
+        drive_ = current.left(2).toUpper().toStdString();
+    else
+        drive_ = "C:";   // a network folder has no drive letter; fall back to the system's
+}
+
+std::string WindowsPlatform::currentDrive()
+{
+    return drive_;
+}
+
+QString WindowsPlatform::nativePath(const std::string &path)
+{
+    const QString wizardPath = fromAnsi(path);
+    // Two backslashes in a row, which an empty piece of a path leaves, read as
+    // one; the first character is kept so that a network path stays one.
+    QString native;
+    native.reserve(wizardPath.size());
+    for (qsizetype i = 0; i < wizardPath.size(); ++i) {
+        const QChar c = wizardPath.at(i);
+        if (i > 0 && c == QLatin1Char('\\') && native.endsWith(QLatin1Char('\\')))
+            continue;
+        native += c;
+    }
+    return native;
+}
+
+Platform::ReadResult WindowsPlatform::readFile(const std::string &path)
+{
+    return readWholeFile(QDir::fromNativeSeparators(nativePath(path)));
+}
+
+std::vector<std::string> WindowsPlatform::listFiles(const std::string &folder)
+{
+    std::vector<std::string> names;
+    QString pattern = nativePath(folder);
+    if (!pattern.endsWith(QLatin1Char('\\')))
+        pattern += QLatin1Char('\\');
+    pattern += QLatin1Char('*');
+
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileExW(toWide(pattern).c_str(), FindExInfoBasic, &found,
+                                           FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        constexpr DWORD Skipped =
+            FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+        if (found.dwFileAttributes & Skipped)
+            continue;
+        // A name the code page cannot hold could not go into the generated code.
+        if (auto name = toAnsi(found.cFileName))
+            names.push_back(std::move(*name));
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool WindowsPlatform::fileExists(const std::string &path)
+{
+    return isPlainFile(QDir::fromNativeSeparators(nativePath(path)));
+}
+
+std::string WindowsPlatform::displayPath(const std::string &path)
+{
+    return nativePath(path).toStdString();
+}
+
+Platform::EncodeResult WindowsPlatform::toCodePage(const std::string &utf8)
+{
+    EncodeResult result;
+    const QString text = QString::fromStdString(utf8);
+    if (auto bytes = toAnsi(text.toStdWString())) {
+        result.ok = true;
+        result.bytes = std::move(*bytes);
+        return result;
+    }
+    // Find the character to name: the first one that fails on its own.
+    for (const char32_t character : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&character, 1);
+        if (!toAnsi(one.toStdWString())) {
+            result.error = unencodableCharacterMessage(character, codePageName());
+            return result;
+        }
+    }
+    result.error = "The text cannot be written in the Windows code page (" + codePageName() +
+                   "). Pls check it for unusual characters.";
+    return result;
+}
+
+std::string WindowsPlatform::fromCodePage(const std::string &bytes)
+{
+    return fromAnsi(bytes).toStdString();
+}
+
+bool WindowsPlatform::openDocument(const std::string &path)
+{
+    return openWithDesktop(QDir::fromNativeSeparators(nativePath(path)));
+}
+
+} // namespace veltrane

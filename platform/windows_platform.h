@@ -1,0 +1,34 @@
+#pragma once
+
+#ifdef _WIN32
+
+#include "desktop_platform.h"
+
+namespace veltrane {
+
+// The platform of Windows: drive letters, backslash paths as they are, and
+// the system's ANSI code page for file contents and names.
+class WindowsPlatform : public DesktopPlatform {
+public:
+    // Takes the drive of the current folder, as the wizard's data folder lives there.
+    WindowsPlatform();
+
+    std::string currentDrive() override;
+    ReadResult readFile(const std::string &path) override;
+    // Hidden and system files are left out; names in byte order.
+    std::vector<std::string> listFiles(const std::string &folder) override;
+    bool fileExists(const std::string &path) override;
+    std::string displayPath(const std::string &path) override;
+    EncodeResult toCodePage(const std::string &utf8) override;
+    std::string fromCodePage(const std::string &bytes) override;
+
+    QString nativePath(const std::string &path) override;
+    bool openDocument(const std::string &path) override;
+
+private:
+    std::string drive_;
+};
+
+} // namespace veltrane
+
+#endif // _WIN32

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "posix_platform.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+namespace veltrane::testing {
+
+// Made before the platform that lives in it.
+struct TemporaryHome {
+    QTemporaryDir home;
+};
+
+// The POSIX platform over a fresh, empty home folder of its own, whose
+// desktop opens nothing: it records what it was asked to open.
+class FakeDesktopPlatform : private TemporaryHome, public PosixPlatform {
+public:
+    FakeDesktopPlatform() : PosixPlatform(home.path()) {}
+
+    std::vector<std::string> opened;
+    bool openingFails = false;
+
+    bool openDocument(const std::string &path) override
+    {
+        opened.push_back(path);
+        return !openingFails;
+    }
+
+    // A path below the home folder, in Qt's form: under("Orrisk/CodeBase").
+    QString under(const QString &relative) const { return QDir(homeFolder()).filePath(relative); }
+};
+
+} // namespace veltrane::testing
