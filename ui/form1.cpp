@@ -1,0 +1,369 @@
+#include "form1.h"
+
+#include "ui_form1.h"
+
+#include "desktop_platform.h"
+#include "messages.h"
+#include "result_writer.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QTextDocument>
+
+// Resources of a static library are not registered by themselves.
+static void initFormResources()
+{
+    Q_INIT_RESOURCE(veltrane);
+}
+
+namespace veltrane {
+
+namespace {
+
+// The form is laid out in 1/1440 inch: 15 to a pixel at 96 dots per inch.
+// Qt scales the pixels on denser screens.
+int pixels(int twips)
+{
+    return qRound(twips / 15.0);
+}
+
+QRect pixelRect(const Geometry &box)
+{
+    return {pixels(box.left), pixels(box.top), pixels(box.width), pixels(box.height)};
+}
+
+// Designer keeps whole points; the form was drawn in Arial 8.25 and 9.75.
+void useQuarterPoints(QWidget *form)
+{
+    for (QWidget *widget : form->findChildren<QWidget *>()) {
+        if (!widget->testAttribute(Qt::WA_SetFont) || widget->font().family() != "Arial")
+            continue;
+        QFont font = widget->font();
+        if (font.pointSize() == 8)
+            font.setPointSizeF(8.25);
+        else if (font.pointSize() == 9)
+            font.setPointSizeF(9.75);
+        widget->setFont(font);
+    }
+}
+
+// The licence box shows line breaks as "\n"; the state keeps them as CR LF.
+QString licenceInBox(const QPlainTextEdit *box)
+{
+    QString text = box->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return text;
+}
+
+bool isTypedCharacter(const QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress)
+        return !static_cast<const QKeyEvent *>(event)->text().isEmpty();
+    if (event->type() == QEvent::InputMethod)
+        return !static_cast<const QInputMethodEvent *>(event)->commitString().isEmpty();
+    return false;
+}
+
+// QComboBox also reports an item as activated when the typed text matches it
+// and the user presses Enter or leaves the box; those are no choice from the list.
+bool endsTyping(const QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut)
+        return true;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+Form1::Form1(DesktopPlatform &platform, MessageSink &messages, QWidget *parent)
+    : QWidget(parent), platform_(platform), messages_(messages), wizard_(platform, messages),
+      ui_(std::make_unique<Ui::Form1>())
+{
+    initFormResources();
+    ui_->setupUi(this);
+    Picture1 = {ui_->Picture1_0, ui_->Picture1_1, ui_->Picture1_2, ui_->Picture1_3,
+                ui_->Picture1_4};
+    Label4 = {ui_->Label4_0, ui_->Label4_1, ui_->Label4_2, ui_->Label4_3};
+    Image2 = {ui_->Image2_0, ui_->Image2_1, ui_->Image2_2, ui_->Image2_3};
+
+    useQuarterPoints(this);
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
+    setAutoFillBackground(true);
+    QPalette frame = ui_->Frame1->palette();
+    frame.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    ui_->Frame1->setPalette(frame);
+    ui_->Frame1->setAutoFillBackground(true);
+
+    for (QComboBox *box : {ui_->Combo1, ui_->Combo2, ui_->Combo3, ui_->Combo4, ui_->Combo5}) {
+        // Inline completion would change what the user types.
+        box->setCompleter(nullptr);
+        box->installEventFilter(this);
+    }
+    ui_->Combo4->lineEdit()->installEventFilter(this);
+    ui_->Text1->installEventFilter(this);
+
+    // The window opens at a fixed place and keeps its size: nothing in it follows the size.
+    setGeometry(QRect(QPoint(pixels(2175), pixels(1695)), QSize(pixels(8025), pixels(5655))));
+    setFixedSize(size());
+
+    followEdits();
+    wireEvents();
+
+    wizard_.Form_Load();
+    refresh();
+    ui_->Command1->setFocus();
+}
+
+Form1::~Form1() = default;
+
+void Form1::wireEvents()
+{
+    const auto onClick = [this](QAbstractButton *button, void (Wizard::*reaction)()) {
+        connect(button, &QAbstractButton::clicked, this, [this, reaction] { react(reaction); });
+    };
+    onClick(ui_->Command1, &Wizard::Command1_Click);
+    onClick(ui_->Command3, &Wizard::Command3_Click);
+    onClick(ui_->Command4, &Wizard::Command4_Click);
+    onClick(ui_->Command5, &Wizard::Command5_Click);
+    onClick(ui_->Command6, &Wizard::Command6_Click);
+    onClick(ui_->Command8, &Wizard::Command8_Click);
+    connect(ui_->Command7, &QPushButton::clicked, this, &Form1::createCode);
+    connect(ui_->Command2, &QPushButton::clicked, this, &QWidget::close);
+
+    const auto onChoice = [this](QComboBox *box, void (Wizard::*reaction)()) {
+        connect(box, &QComboBox::activated, this, [this, reaction] {
+            if (!typingEnds_)
+                react(reaction);
+        });
+    };
+    onChoice(ui_->Combo1, &Wizard::Combo1_Click);
+    onChoice(ui_->Combo5, &Wizard::Combo5_Click);
+    // Cancel on page 2 needs to know which of equal entries was chosen.
+    connect(ui_->Combo2, &QComboBox::activated, this, [this](int index) {
+        if (!typingEnds_)
+            wizard_.state().chosenLibrary = static_cast<std::size_t>(index);
+    });
+    connect(ui_->Combo2->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { wizard_.state().chosenLibrary.reset(); });
+
+    const auto onSelect = [this](QRadioButton *option, void (Wizard::*reaction)()) {
+        connect(option, &QRadioButton::toggled, this, [this, reaction](bool selected) {
+            if (selected && !refreshing_)
+                react(reaction);
+        });
+    };
+    onSelect(ui_->Option1, &Wizard::Option1_Click);
+    onSelect(ui_->Option2, &Wizard::Option2_Click);
+
+    connect(ui_->Check1, &QCheckBox::clicked, this, [this](bool ticked) {
+        wizard_.state().addRuntime = ticked;
+        react(&Wizard::Check1_Click);
+    });
+
+    // Every change runs the check, also one made by a reaction.
+    connect(ui_->Text3, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!refreshing_ && !takeText(text, wizard_.state().extension)) {
+            refresh();
+            return;
+        }
+        react(&Wizard::Text3_Change);
+    });
+}
+
+// What the user types goes into the state at once, so that every reaction
+// reads the boxes as they stand; text the code page cannot hold is refused.
+void Form1::followEdits()
+{
+    const auto follow = [this](QComboBox *box, std::string WizardState::*field) {
+        connect(box, &QComboBox::editTextChanged, this, [this, field](const QString &text) {
+            if (!refreshing_ && !takeText(text, wizard_.state().*field))
+                refresh();
+        });
+    };
+    follow(ui_->Combo1, &WizardState::platformText);
+    follow(ui_->Combo5, &WizardState::processorText);
+    follow(ui_->Combo2, &WizardState::libraryText);
+    follow(ui_->Combo3, &WizardState::deviceFolderText);
+    follow(ui_->Combo4, &WizardState::fileNameText);
+
+    connect(ui_->Text1, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!refreshing_ && !takeText(text, wizard_.state().programName))
+            refresh();
+    });
+    connect(ui_->Text2, &QPlainTextEdit::textChanged, this, [this] {
+        if (!refreshing_ && !takeText(licenceInBox(ui_->Text2), wizard_.state().licenceText))
+            refresh();
+    });
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (typingEnds_)
+        return false;
+    const bool combo4 = watched == ui_->Combo4 || watched == ui_->Combo4->lineEdit();
+    if (combo4 && isTypedCharacter(event) && !wizard_.Combo4_KeyPress())
+        return true;
+
+    if (watched == ui_->Text1 && event->type() == QEvent::FocusIn && !askingForName_) {
+        // The focus that comes back when the message box closes, or when the
+        // user returns to the window, is not the user entering the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            QScopedValueRollback asking(askingForName_, true);
+            react(&Wizard::Text1_GotFocus);
+        }
+        return false;
+    }
+
+    if (qobject_cast<QComboBox *>(watched) && endsTyping(event)) {
+        QScopedValueRollback ending(typingEnds_, true);
+        QCoreApplication::sendEvent(watched, event);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::react(void (Wizard::*reaction)())
+{
+    (wizard_.*reaction)();
+    refresh();
+}
+
+void Form1::createCode()
+{
+    const auto files = wizard_.Command7_Click();
+    refresh();
+    if (!files)
+        return;
+    WriteOutcome written = ensureDataFolders(platform_, wizard_.state().workDrive);
+    if (written.ok)
+        written = WriteResultFiles(platform_, *files);
+    if (!written.ok) {
+        warn(written.error);
+        return;
+    }
+    wizard_.resultFilesWritten();
+    refresh();
+    if (const WriteOutcome opened = launchResult(platform_, *files); !opened.ok)
+        warn(opened.error);
+}
+
+void Form1::warn(const std::string &text)
+{
+    messages_.show({text, MessageIcon::Critical});
+}
+
+bool Form1::takeText(const QString &text, std::string &field)
+{
+    auto encoded = platform_.toCodePage(text.toStdString());
+    if (!encoded.ok) {
+        warn(encoded.error);
+        return false;
+    }
+    field = std::move(encoded.bytes);
+    return true;
+}
+
+QString Form1::shown(const std::string &bytes) const
+{
+    return QString::fromStdString(platform_.fromCodePage(bytes));
+}
+
+void Form1::showItems(QComboBox *box, const std::vector<std::string> &items)
+{
+    QStringList wanted;
+    for (const auto &item : items)
+        wanted << shown(item);
+    QStringList current;
+    for (int i = 0; i < box->count(); ++i)
+        current << box->itemText(i);
+    if (current == wanted)
+        return;
+    box->clear();
+    box->addItems(wanted);
+    // Adding to an empty box would choose its first item.
+    box->setCurrentIndex(-1);
+}
+
+void Form1::showEditText(QComboBox *box, const std::string &text)
+{
+    const QString wanted = shown(text);
+    if (box->currentText() != wanted)
+        box->setEditText(wanted);
+}
+
+void Form1::refresh()
+{
+    QScopedValueRollback guard(refreshing_, true);
+    const WizardState &s = wizard_.state();
+
+    // Show the new page before hiding the old one, so the focus has somewhere to stay.
+    Picture1.at(static_cast<std::size_t>(s.currentPage))->setVisible(true);
+    for (std::size_t page = 0; page < Picture1.size(); ++page) {
+        if (static_cast<int>(page) != s.currentPage)
+            Picture1[page]->setVisible(false);
+    }
+    ui_->Command1->setEnabled(s.navigationEnabled);
+    ui_->Command3->setEnabled(s.navigationEnabled);
+
+    for (QLabel *label : Label4)
+        label->setText(shown(s.disclaimer));
+
+    showItems(ui_->Combo1, s.platformItems);
+    showEditText(ui_->Combo1, s.platformText);
+    showItems(ui_->Combo5, s.processorItems);
+    showEditText(ui_->Combo5, s.processorText);
+    ui_->Option1->setChecked(s.language == Language::NSBasic);
+    ui_->Option2->setChecked(s.language == Language::Others);
+    ui_->Check1->setChecked(s.addRuntime);
+    ui_->Check1->setVisible(s.addRuntimeVisible);
+    ui_->Text3->setVisible(s.extensionBoxVisible);
+    ui_->Label23->setVisible(s.extensionBoxVisible);
+    if (ui_->Text1->text() != shown(s.programName))
+        ui_->Text1->setText(shown(s.programName));
+
+    ui_->Text2->setGeometry(pixelRect(s.licenceBox));
+    if (licenceInBox(ui_->Text2) != shown(s.licenceText)) {
+        QString text = shown(s.licenceText);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        ui_->Text2->setPlainText(text);
+    }
+
+    showItems(ui_->Combo2, s.libraryEntries.lines());
+    showEditText(ui_->Combo2, s.libraryText);
+    ui_->Label6->setText(shown(s.libraryCount));
+    QStringList unregistered;
+    for (const auto &name : s.unregisteredFiles)
+        unregistered << shown(name);
+    QStringList listed;
+    for (int i = 0; i < ui_->List6->count(); ++i)
+        listed << ui_->List6->item(i)->text();
+    if (listed != unregistered) {
+        ui_->List6->clear();
+        ui_->List6->addItems(unregistered);
+    }
+    ui_->List6->setVisible(s.unregisteredVisible);
+    ui_->Label25->setVisible(s.unregisteredVisible);
+
+    showItems(ui_->Combo3, s.deviceFolders.lines());
+    showEditText(ui_->Combo3, s.deviceFolderText);
+    showItems(ui_->Combo4, s.movedFileEntries.lines());
+    showEditText(ui_->Combo4, s.fileNameText);
+    ui_->Label16->setText(shown(s.movedFileCount));
+
+    // The last of the extension checks: setting the text is itself a change.
+    if (ui_->Text3->text() != shown(s.extension))
+        ui_->Text3->setText(shown(s.extension));
+}
+
+} // namespace veltrane

@@ -1,0 +1,20 @@
+#include "message_boxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace veltrane {
+
+void MessageBoxes::show(const Message &message)
+{
+    const bool critical = message.icon == MessageIcon::Critical;
+    QMessageBox box(critical ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    QString::fromUtf8(critical ? WarningTitle : ApplicationTitle),
+                    QString::fromStdString(message.text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    // A file name or a typed text may hold '<' or '&'; show them as they are.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace veltrane
