@@ -1,0 +1,654 @@
+// Drives the real window the way a user does: clicks, keys, choices from the
+// combo boxes' lists. The platform is the POSIX one over a temporary home whose
+// desktop records what it is asked to open; messages are recorded, not shown.
+#include "fake_desktop_platform.h"
+#include "form1.h"
+#include "memory_platform.h"
+#include "message_boxes.h"
+#include "result_writer.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace veltrane;
+using veltrane::testing::FakeDesktopPlatform;
+using veltrane::testing::RecordingMessages;
+
+namespace {
+
+// One start of the program, as main() does it, over a fresh home.
+struct Session {
+    explicit Session(MessageSink *sink = nullptr)
+        : ready(ensureDataFolders(platform, platform.currentDrive())),
+          form(platform, sink ? *sink : messages)
+    {
+        form.show();
+        active = QTest::qWaitForWindowActive(&form);
+    }
+
+    template <class T = QWidget>
+    T *control(const char *name)
+    {
+        auto *widget = form.findChild<T *>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+
+    void click(const char *name) { QTest::mouseClick(control(name), Qt::LeftButton); }
+
+    void goToPage(int page)
+    {
+        while (form.state().currentPage < page)
+            click("Command1");
+    }
+
+    // Focus by a click, then type; the key guard of the file name box sees each key.
+    void type(const char *name, const QString &text)
+    {
+        QWidget *box = control(name);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        QTest::keyClicks(box, text);
+    }
+
+    std::vector<int> visiblePages()
+    {
+        std::vector<int> pages;
+        for (int i = 0; i < 5; ++i) {
+            if (control(qPrintable(QStringLiteral("Picture1_%1").arg(i)))->isVisible())
+                pages.push_back(i);
+        }
+        return pages;
+    }
+
+    QString resultFile(const QString &name) { return platform.under("Orrisk/CodeResult/" + name); }
+
+    FakeDesktopPlatform platform;
+    RecordingMessages messages;
+    WriteOutcome ready;
+    Form1 form;
+    bool active = false;
+};
+
+// Opens the box's list with a click on its arrow and picks the item with the
+// arrow keys and Enter.
+void chooseFromList(QComboBox *box, const QString &item)
+{
+    const int row = box->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(row >= 0, qPrintable(item));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+    QAbstractItemView *list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    for (int step = 0; step <= box->count() && list->currentIndex().row() != row; ++step)
+        QTest::keyClick(list, list->currentIndex().row() < row ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(list->currentIndex().row(), row);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(box->currentText(), item);
+}
+
+std::vector<std::string> shownTexts(const RecordingMessages &messages, std::size_t from = 0)
+{
+    std::vector<std::string> out;
+    for (std::size_t i = from; i < messages.shown.size(); ++i)
+        out.push_back(messages.shown[i].text);
+    return out;
+}
+
+QStringList fileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsOnPageZeroWithTheFocusOnNextAndNoMessage();
+    void typicalRunWritesTheResultAndOpensIt();
+    void nextAndBackStayWithinThePagesShowingOnePage();
+    void nextAndBackReachEveryPageFromTheKeyboard();
+    void programNameBoxWarnsEachTimeTheFocusEnters();
+    void closingTheNameMessageDoesNotAskAgain();
+    void extensionBoxEmptiesOnAFourthCharacter();
+    void languageChoiceSwapsExtensionAndRuntimeBoxes();
+    void refusals_data();
+    void refusals();
+    void typingIntoAComboBoxRunsNoChoice();
+    void fileNameBoxRefusesKeysWithoutADeviceFolder();
+    void addRuntimeFillsAndEmptiesTheEntries();
+    void platformChoiceReshapesAndFillsTheLicenceBox();
+    void textOutsideTheCodePageIsRefusedAndTheBoxKeepsItsText();
+    void failedWriteLeavesTheWayBackOpen();
+    void failedLaunchIsReported();
+    void exitClosesTheWindow();
+};
+
+void Form1Test::startsOnPageZeroWithTheFocusOnNextAndNoMessage()
+{
+    Session s;
+    QVERIFY(s.ready.ok);
+    QVERIFY(s.active);
+    QCOMPARE(s.visiblePages(), std::vector<int>{0});
+    QCOMPARE(QApplication::focusWidget(), s.control("Command1"));
+    QVERIFY(s.messages.shown.empty());
+
+    QCOMPARE(s.form.windowTitle(), QStringLiteral("Veltrane-Vers.2.1   by Dunmarrow"));
+    QCOMPARE(s.form.size(), QSize(535, 377));
+    QCOMPARE(s.form.minimumSize(), s.form.maximumSize());
+    QVERIFY(!s.form.windowIcon().isNull());
+    for (int i = 0; i < 4; ++i) {
+        const QString index = QString::number(i);
+        QCOMPARE(s.control<QLabel>(qPrintable("Label4_" + index))->text(),
+                 QString::fromUtf8(texts::Disclaimer));
+        QCOMPARE(s.control<QLabel>(qPrintable("Image2_" + index))->pixmap().size(),
+                 QSize(64, 64));
+    }
+    QCOMPARE(s.control<QComboBox>("Combo1")->currentText(), QString());
+    QCOMPARE(s.control<QComboBox>("Combo1")->count(), 4);
+    QCOMPARE(s.control<QComboBox>("Combo3")->count(), 5);
+    QCOMPARE(s.control<QComboBox>("Combo5")->count(), 3);
+    QVERIFY(s.control<QRadioButton>("Option1")->isChecked());
+    QVERIFY(!s.control<QCheckBox>("Check1")->isChecked());
+    QVERIFY(s.control("Check1")->isVisibleTo(&s.form));
+    QVERIFY(!s.control("Text3")->isVisibleTo(&s.form));
+    QVERIFY(!s.control("Label23")->isVisibleTo(&s.form));
+    QCOMPARE(s.control<QPlainTextEdit>("Text2")->toPlainText(), QStringLiteral("Text2"));
+    QCOMPARE(s.control<QLabel>("Label6")->text(), QStringLiteral("0"));
+    QCOMPARE(s.control<QLabel>("Label16")->text(), QStringLiteral("0"));
+
+    // Tab leads from NEXT through the navigation bar to the first box of page 0.
+    for (const char *name : {"Command2", "Command3", "Combo1"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), s.control(name));
+    }
+    QVERIFY(s.messages.shown.empty());
+}
+
+void Form1Test::typicalRunWritesTheResultAndOpensIt()
+{
+    Session s;
+    chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
+    // The processor by the keyboard: the arrow key chooses the first item.
+    QComboBox *processor = s.control<QComboBox>("Combo5");
+    QTest::mouseClick(processor, Qt::LeftButton, {}, QPoint(5, processor->height() / 2));
+    QTest::keyClick(processor, Qt::Key_Down);
+    QCOMPARE(processor->currentText(), QStringLiteral("Arm"));
+    s.type("Text1", QStringLiteral("Demo"));
+    QCOMPARE(s.form.state().processorName, "Arm");
+    QCOMPARE(s.form.state().platformCode, "PPC");
+
+    s.click("Command1");
+    auto *licence = s.control<QPlainTextEdit>("Text2");
+    QVERIFY(licence->toPlainText().startsWith(QStringLiteral("This program is provided as is")));
+    QVERIFY(licence->toPlainText().contains(QStringLiteral("Copyright \u00a9 the author")));
+    licence->setFocus();
+    licence->selectAll();
+    QTest::keyClicks(licence, QStringLiteral("Free to use."));
+    QTest::keyClick(licence, Qt::Key_Return);
+    QTest::keyClicks(licence, QStringLiteral("\u00a9 Demo"));
+
+    s.click("Command1");
+    for (const QString &name : {QStringLiteral("mylib.dll"), QStringLiteral("other.dll")}) {
+        s.type("Combo2", name);
+        s.click("Command4");
+    }
+    QCOMPARE(s.control<QLabel>("Label6")->text(), QStringLiteral("2"));
+    QCOMPARE(s.control<QComboBox>("Combo2")->currentText(), QString());
+
+    s.click("Command1");
+    chooseFromList(s.control<QComboBox>("Combo3"), QStringLiteral("\\Temp\\"));
+    s.type("Combo4", QStringLiteral("data.txt"));
+    s.click("Command6");
+    QCOMPARE(s.control<QLabel>("Label16")->text(), QStringLiteral("1"));
+    QCOMPARE(s.control<QComboBox>("Combo4")->itemText(0), QStringLiteral("data.txt"));
+
+    s.click("Command1");
+    QCOMPARE(s.visiblePages(), std::vector<int>{4});
+    s.click("Command7");
+
+    QCOMPARE(shownTexts(s.messages), std::vector<std::string>{});
+    const QStringList project = fileLines(s.resultFile("Demo.ebp"));
+    QVERIFY(project.contains(QStringLiteral("Form=Demo.ebf")));
+    QVERIFY(project.contains(QStringLiteral("Title=\"Demo\"")));
+    QVERIFY(project.contains(QStringLiteral("ExeName32=\"Demo.vb\"")));
+
+    const QStringList form = fileLines(s.resultFile("Demo.ebf"));
+    QVERIFY(form.contains(QStringLiteral("Testo =\"Free to use.")));
+    QVERIFY(form.contains(QStringLiteral("\u00a9 Demo")));
+    QVERIFY(form.contains(QStringLiteral("File1.Open IntPath & \"Demo.lnk\", fsModeInput")));
+    const QString registration = QStringLiteral(
+        "Retval = CreateProcess(\"regsvrce.exe\", \"/s \\Windows\\%1\", 0, 0, 0, 0, 0, 0, 0, 0)");
+    const int first = static_cast<int>(form.indexOf(registration.arg("mylib.dll")));
+    QVERIFY(first > 0);
+    const QStringList generated = form.mid(first);
+    QCOMPARE(generated,
+             (QStringList{registration.arg("mylib.dll"), registration.arg("other.dll"),
+                          QStringLiteral("If Len(FileSystem1.Dir(\"\\Temp\",16)) Then "),
+                          QStringLiteral("FileSystem1.MoveFile "
+                                         "\"\\Windows\\data.txt\",\"\\Temp\\data.txt\""),
+                          QStringLiteral("End if"), QStringLiteral("App.End"),
+                          QStringLiteral("End Sub")}));
+    QCOMPARE(fileBytes(s.resultFile("Demo.vbw")),
+             fileBytes(s.platform.under("Orrisk/CodeBase/SetInstalP.vbw")));
+
+    QVERIFY(!s.control("Command1")->isEnabled());
+    QVERIFY(!s.control("Command3")->isEnabled());
+    QVERIFY(s.control("Command2")->isEnabled());
+    QVERIFY(s.control("Command7")->isEnabled());
+    QCOMPARE(s.platform.opened, std::vector<std::string>{"~\\Orrisk\\CodeResult\\Demo.ebp"});
+}
+
+void Form1Test::nextAndBackStayWithinThePagesShowingOnePage()
+{
+    Session s;
+    for (int expected : {1, 2, 3, 4, 4}) {
+        s.click("Command1");
+        QCOMPARE(s.form.state().currentPage, expected);
+        QCOMPARE(s.visiblePages(), std::vector<int>{expected});
+    }
+    for (int expected : {3, 2, 1, 0, 0}) {
+        s.click("Command3");
+        QCOMPARE(s.form.state().currentPage, expected);
+        QCOMPARE(s.visiblePages(), std::vector<int>{expected});
+    }
+    s.click("Command1");
+    s.click("Command1");
+    s.click("Command3");
+    QCOMPARE(s.visiblePages(), std::vector<int>{1});
+    QVERIFY(s.messages.shown.empty());
+}
+
+void Form1Test::nextAndBackReachEveryPageFromTheKeyboard()
+{
+    Session s;
+    QWidget *next = s.control("Command1");
+    next->setFocus();
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(next, Qt::Key_Space);
+    QCOMPARE(s.visiblePages(), std::vector<int>{4});
+    QWidget *back = s.control("Command3");
+    back->setFocus();
+    QTest::keyClick(back, Qt::Key_Return);
+    QCOMPARE(s.visiblePages(), std::vector<int>{3});
+}
+
+void Form1Test::programNameBoxWarnsEachTimeTheFocusEnters()
+{
+    Session s;
+    auto *name = s.control<QLineEdit>("Text1");
+    auto enterNameBox = [&] {
+        s.control("Command1")->setFocus();
+        QTest::mouseClick(name, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), name);
+    };
+    enterNameBox();
+    enterNameBox();
+    QCOMPARE(shownTexts(s.messages),
+             (std::vector<std::string>{texts::OsNotSelected, texts::OsNotSelected}));
+    QCOMPARE(s.messages.shown.front().icon, MessageIcon::None);
+
+    // With Others chosen and no extension, the platform still comes first.
+    s.click("Option2");
+    enterNameBox();
+    QCOMPARE(shownTexts(s.messages, 2), std::vector<std::string>{texts::OsNotSelected});
+
+    // A platform typed rather than chosen counts for this check.
+    s.type("Combo1", QStringLiteral("anything"));
+    enterNameBox();
+    QCOMPARE(shownTexts(s.messages, 3), std::vector<std::string>{texts::ExtensionMissing});
+
+    s.type("Text3", QStringLiteral("nb"));
+    enterNameBox();
+    QCOMPARE(s.messages.shown.size(), 4u);
+    QTest::keyClicks(name, QStringLiteral("Demo"));
+    QCOMPARE(s.form.state().programName, "Demo");
+}
+
+void Form1Test::closingTheNameMessageDoesNotAskAgain()
+{
+    MessageBoxes boxes;
+    Session s(&boxes);
+    int shown = 0;
+    QString title;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++shown;
+            title = box->windowTitle();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    closer.start(20);
+    QTest::mouseClick(s.control("Text1"), Qt::LeftButton);
+    QTRY_COMPARE(shown, 1);
+    // The window manager hands the activation back to the window; the offscreen
+    // platform has none, so the test does it.
+    QTest::qWait(50);
+    if (!s.form.isActiveWindow())
+        s.form.activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), s.control("Text1"));
+    QTest::qWait(200);
+    QCOMPARE(shown, 1);
+    QCOMPARE(title, QString::fromUtf8(ApplicationTitle));
+}
+
+void Form1Test::extensionBoxEmptiesOnAFourthCharacter()
+{
+    Session s;
+    s.click("Option2");
+    auto *extension = s.control<QLineEdit>("Text3");
+    s.type("Text3", QStringLiteral(".nb"));
+    QCOMPARE(extension->text(), QStringLiteral(".nb"));
+    QVERIFY(s.messages.shown.empty());
+    QTest::keyClick(extension, Qt::Key_X);
+    QCOMPARE(extension->text(), QString());
+    QCOMPARE(s.form.state().extension, "");
+    QCOMPARE(shownTexts(s.messages), std::vector<std::string>{texts::ThreeLettersOnly});
+    QCOMPARE(s.messages.shown.front().icon, MessageIcon::None);
+
+    QApplication::clipboard()->setText(QStringLiteral("abcdef"));
+    extension->paste();
+    QCOMPARE(extension->text(), QString());
+    QCOMPARE(s.messages.shown.size(), 2u);
+}
+
+void Form1Test::languageChoiceSwapsExtensionAndRuntimeBoxes()
+{
+    Session s;
+    auto shown = [&](const char *name) { return s.control(name)->isVisible(); };
+    s.click("Check1");
+    s.click("Option2");
+    QVERIFY(shown("Text3") && shown("Label23") && !shown("Check1"));
+    s.type("Text3", QStringLiteral("nb"));
+    // The keyboard moves within the group, as it does between option buttons.
+    s.control("Option2")->setFocus();
+    QTest::keyClick(s.control("Option2"), Qt::Key_Up);
+    QVERIFY(s.control<QRadioButton>("Option1")->isChecked());
+    QVERIFY(!shown("Text3") && !shown("Label23") && shown("Check1"));
+    QVERIFY(s.control<QCheckBox>("Check1")->isChecked());
+    QCOMPARE(s.control<QLineEdit>("Text3")->text(), QStringLiteral("nb"));
+    QCOMPARE(s.form.state().language, Language::NSBasic);
+}
+
+void Form1Test::refusals_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("typed");   // "box=text"
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("boxAfter");    // "box=text" that must stand afterwards
+
+    QTest::newRow("ADD with an empty box")
+        << 2 << QStringList{} << "Command4"
+        << "Type the Library name with the extension, then press ADD" << "Combo2=";
+    QTest::newRow("ADD of a program")
+        << 2 << QStringList{"Combo2=setup.exe"} << "Command4"
+        << "\"setup.exe\" is a program, and programs are not registered. To put it in place "
+           "on the device, move it on the next page"
+        << "Combo2=setup.exe";
+    QTest::newRow("Cancel a library with an empty box")
+        << 2 << QStringList{} << "Command5" << texts::NoDllSelected << "Combo2=";
+    QTest::newRow("Cancel a library that is not listed")
+        << 2 << QStringList{"Combo2=x.dll"} << "Command5" << texts::NoDllSelected
+        << "Combo2=x.dll";
+    QTest::newRow("Apply without a file name")
+        << 3 << QStringList{"Combo3=\\Temp\\"} << "Command6"
+        << "Type or select the name of the file to move, with its extension, then press Apply"
+        << "Combo3=\\Temp\\";
+    QTest::newRow("Cancel a file with an empty box")
+        << 3 << QStringList{} << "Command8" << texts::NoFileSelected << "Combo4=";
+    QTest::newRow("CREATE CODE without a program name")
+        << 4 << QStringList{} << "Command7" << texts::ProgramNameMissing << "Text1=";
+    QTest::newRow("CREATE CODE without a platform")
+        << 4 << QStringList{"Text1=Demo"} << "Command7"
+        << "No O.S. (Operative System) selected. Pls go back to the first page and choose one "
+           "from the list"
+        << "Text1=Demo";
+}
+
+void Form1Test::refusals()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+    QFETCH(QString, boxAfter);
+
+    Session s;
+    for (const QString &entry : typed) {
+        const QString box = entry.section('=', 0, 0);
+        s.goToPage(box == "Text1" ? 0 : page);
+        s.type(qPrintable(box), entry.section('=', 1));
+    }
+    s.goToPage(page);
+    const WizardState before = s.form.state();
+    const std::size_t earlier = s.messages.shown.size();
+
+    s.click(qPrintable(button));
+
+    QCOMPARE(shownTexts(s.messages, earlier), std::vector<std::string>{message.toStdString()});
+    QCOMPARE(s.messages.shown.back().icon, MessageIcon::Critical);
+    const QString box = boxAfter.section('=', 0, 0);
+    QWidget *control = s.control(qPrintable(box));
+    const QString text = box.startsWith("Combo") ? static_cast<QComboBox *>(control)->currentText()
+                                                  : static_cast<QLineEdit *>(control)->text();
+    QCOMPARE(text, boxAfter.section('=', 1));
+    QCOMPARE(s.form.state().installStatements, before.installStatements);
+    QCOMPARE(s.form.state().libraryCount, "0");
+    QCOMPARE(s.form.state().movedFileCount, "0");
+    QVERIFY(s.control("Command1")->isEnabled());
+    QVERIFY(QDir(s.platform.under("Orrisk/CodeResult")).isEmpty());
+    QVERIFY(s.platform.opened.empty());
+}
+
+void Form1Test::typingIntoAComboBoxRunsNoChoice()
+{
+    Session s;
+    auto *platform = s.control<QComboBox>("Combo1");
+    s.type("Combo1", QStringLiteral("PocketPC"));
+    QTest::keyClick(platform, Qt::Key_Return);
+    QTest::keyClick(platform, Qt::Key_Tab);
+    auto *processor = s.control<QComboBox>("Combo5");
+    s.type("Combo5", QStringLiteral("Arm"));
+    QTest::keyClick(processor, Qt::Key_Enter);
+    s.click("Text1");
+
+    QCOMPARE(s.form.state().platformText, "PocketPC");
+    QCOMPARE(s.form.state().platformCode, "");
+    QCOMPARE(s.form.state().projectTemplatePath, "");
+    QCOMPARE(s.form.state().processorName, "");
+    QCOMPARE(s.control<QPlainTextEdit>("Text2")->toPlainText(), QStringLiteral("Text2"));
+
+    // The same item chosen from the list does run the reactions.
+    chooseFromList(platform, QStringLiteral("PocketPC"));
+    chooseFromList(processor, QStringLiteral("Arm"));
+    QCOMPARE(s.form.state().platformCode, "PPC");
+    QCOMPARE(s.form.state().processorName, "Arm");
+    QVERIFY(s.messages.shown.empty());
+}
+
+void Form1Test::fileNameBoxRefusesKeysWithoutADeviceFolder()
+{
+    Session s;
+    s.goToPage(3);
+    auto *fileName = s.control<QComboBox>("Combo4");
+    s.type("Combo4", QStringLiteral("ab"));
+    QCOMPARE(fileName->currentText(), QString());
+    QCOMPARE(shownTexts(s.messages), (std::vector<std::string>{texts::DevicePathMissing,
+                                                          texts::DevicePathMissing}));
+    QCOMPARE(s.messages.shown.front().icon, MessageIcon::None);
+
+    s.type("Combo3", QStringLiteral("\\Temp\\"));
+    s.type("Combo4", QStringLiteral("ab"));
+    QCOMPARE(fileName->currentText(), QStringLiteral("ab"));
+    QCOMPARE(s.messages.shown.size(), 2u);
+
+    // With the folder emptied again even Backspace is refused.
+    s.control<QComboBox>("Combo3")->lineEdit()->clear();
+    QTest::keyClick(fileName, Qt::Key_Backspace);
+    QCOMPARE(fileName->currentText(), QStringLiteral("ab"));
+    QCOMPARE(s.messages.shown.size(), 3u);
+}
+
+void Form1Test::addRuntimeFillsAndEmptiesTheEntries()
+{
+    Session s;
+    QVERIFY(QDir().mkpath(s.platform.under("Orrisk/PPC/Arm")));
+    for (const char *name : {"a.dll", "Basic.exe", "Tool.exe"}) {
+        QFile file(s.platform.under(QStringLiteral("Orrisk/PPC/Arm/") + name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
+    chooseFromList(s.control<QComboBox>("Combo5"), QStringLiteral("Arm"));
+    auto *runtime = s.control<QCheckBox>("Check1");
+    runtime->setFocus();
+    QTest::keyClick(runtime, Qt::Key_Space);
+    QVERIFY(runtime->isChecked());
+
+    s.goToPage(2);
+    QVERIFY(s.control("List6")->isVisible());
+    QVERIFY(s.control("Label25")->isVisible());
+    auto *unregistered = s.control<QListWidget>("List6");
+    QCOMPARE(unregistered->count(), 2);
+    QCOMPARE(unregistered->item(0)->text(), QStringLiteral("Basic.exe"));
+    QCOMPARE(s.control<QLabel>("Label6")->text(), QStringLiteral("1"));
+    QCOMPARE(s.control<QComboBox>("Combo2")->itemText(0), QStringLiteral("a.dll"));
+    QCOMPARE(s.control<QLabel>("Label16")->text(), QStringLiteral("1"));
+    QCOMPARE(s.control<QComboBox>("Combo4")->itemText(0), QStringLiteral("Basic.exe"));
+
+    s.goToPage(0);
+    s.click("Check1");
+    s.goToPage(2);
+    QVERIFY(!s.control("List6")->isVisible());
+    QVERIFY(!s.control("Label25")->isVisible());
+    QCOMPARE(s.control<QLabel>("Label6")->text(), QStringLiteral("0"));
+    QCOMPARE(s.control<QLabel>("Label16")->text(), QStringLiteral("0"));
+    QCOMPARE(s.control<QComboBox>("Combo2")->count(), 0);
+    QCOMPARE(s.control<QComboBox>("Combo4")->count(), 0);
+    QVERIFY(s.messages.shown.empty());
+}
+
+void Form1Test::platformChoiceReshapesAndFillsTheLicenceBox()
+{
+    Session s;
+    auto *licence = s.control<QPlainTextEdit>("Text2");
+    QCOMPARE(licence->geometry(), QRect(204, 36, 193, 173));
+    chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("CE HPC Pro"));
+    QCOMPARE(licence->geometry(), QRect(120, 36, 347, 117));
+    QVERIFY(licence->toPlainText().startsWith(QStringLiteral("This program is provided")));
+
+    // An edit, then the same platform again: the template's text comes back.
+    s.goToPage(1);
+    licence->setFocus();
+    licence->selectAll();
+    QTest::keyClicks(licence, QStringLiteral("Mine"));
+    QTest::keyClick(licence, Qt::Key_Return);
+    QTest::keyClicks(licence, QStringLiteral("too"));
+    QCOMPARE(s.form.state().licenceText, "Mine\r\ntoo");
+    s.goToPage(0);
+    s.click("Command3");
+    chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
+    QVERIFY(licence->toPlainText().startsWith(QStringLiteral("This program is provided")));
+    QCOMPARE(licence->geometry(), QRect(120, 36, 347, 117));
+}
+
+void Form1Test::textOutsideTheCodePageIsRefusedAndTheBoxKeepsItsText()
+{
+    Session s;
+    auto *name = s.control<QLineEdit>("Text1");
+    s.type("Text1", QStringLiteral("D"));
+    QCOMPARE(s.messages.shown.size(), 1u); // the platform is not chosen yet
+    const auto typeCharacter = [&](QChar character) {
+        QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+    };
+    typeCharacter(u'\u00e9');
+    QTest::keyClicks(name, QStringLiteral("mo"));
+    QCOMPARE(s.form.state().programName, "D\xe9mo");
+
+    typeCharacter(u'\u0101');
+    QCOMPARE(name->text(), QStringLiteral("D\u00e9mo"));
+    QCOMPARE(s.form.state().programName, "D\xe9mo");
+    QCOMPARE(s.messages.shown.size(), 2u);
+    QCOMPARE(s.messages.shown.back().icon, MessageIcon::Critical);
+    QVERIFY2(QString::fromStdString(s.messages.shown.back().text).contains(u'\u0101'),
+             s.messages.shown.back().text.c_str());
+}
+
+void Form1Test::failedWriteLeavesTheWayBackOpen()
+{
+    Session s;
+    chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
+    s.type("Text1", QStringLiteral("Demo"));
+    const QString results = s.platform.under("Orrisk/CodeResult");
+    QVERIFY(QDir(results).removeRecursively());
+    QFile blocker(results);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    s.goToPage(4);
+    s.click("Command7");
+    QCOMPARE(s.messages.shown.size(), 1u);
+    QCOMPARE(s.messages.shown.back().icon, MessageIcon::Critical);
+    QVERIFY(s.control("Command1")->isEnabled());
+    QVERIFY(s.control("Command3")->isEnabled());
+    QVERIFY(s.platform.opened.empty());
+}
+
+void Form1Test::failedLaunchIsReported()
+{
+    Session s;
+    s.platform.openingFails = true;
+    chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
+    s.type("Text1", QStringLiteral("Demo"));
+    s.goToPage(4);
+    s.click("Command7");
+    QVERIFY(QFile::exists(s.resultFile("Demo.ebp")));
+    QCOMPARE(s.platform.opened.size(), 1u);
+    QCOMPARE(s.messages.shown.size(), 1u);
+    QCOMPARE(s.messages.shown.back().icon, MessageIcon::Critical);
+    QVERIFY(!s.control("Command1")->isEnabled());
+}
+
+void Form1Test::exitClosesTheWindow()
+{
+    Session s;
+    s.goToPage(2);
+    s.click("Command2");
+    QVERIFY(!s.form.isVisible());
+    QVERIFY(s.messages.shown.empty());
+}
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
