@@ -145,6 +145,7 @@ private slots:
     void refusals_data();
     void refusals();
     void typingIntoAComboBoxRunsNoChoice();
+    void cancelTakesBackTheEntryChosenFromTheList();
     void fileNameBoxRefusesKeysWithoutADeviceFolder();
     void addRuntimeFillsAndEmptiesTheEntries();
     void platformChoiceReshapesAndFillsTheLicenceBox();
@@ -186,6 +187,9 @@ void Form1Test::startsOnPageZeroWithTheFocusOnNextAndNoMessage()
     QCOMPARE(s.control<QPlainTextEdit>("Text2")->toPlainText(), QStringLiteral("Text2"));
     QCOMPARE(s.control<QLabel>("Label6")->text(), QStringLiteral("0"));
     QCOMPARE(s.control<QLabel>("Label16")->text(), QStringLiteral("0"));
+    QCOMPARE(s.control("Label2")->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(s.control("Label2")->font().pointSizeF(), 8.25);
+    QCOMPARE(s.control("Command4")->font().pointSizeF(), 9.75);
 
     // Tab leads from NEXT through the navigation bar to the first box of page 0.
     for (const char *name : {"Command2", "Command3", "Combo1"}) {
@@ -495,6 +499,41 @@ void Form1Test::typingIntoAComboBoxRunsNoChoice()
     chooseFromList(processor, QStringLiteral("Arm"));
     QCOMPARE(s.form.state().platformCode, "PPC");
     QCOMPARE(s.form.state().processorName, "Arm");
+    QVERIFY(s.messages.shown.empty());
+}
+
+void Form1Test::cancelTakesBackTheEntryChosenFromTheList()
+{
+    Session s;
+    s.goToPage(2);
+    for (const char *name : {"a.dll", "b.dll", "a.dll"}) {
+        s.type("Combo2", QString::fromLatin1(name));
+        s.click("Command4");
+    }
+    // Of two equal entries, the first one chosen is the first one cancelled.
+    auto *libraries = s.control<QComboBox>("Combo2");
+    chooseFromList(libraries, QStringLiteral("a.dll"));
+    s.click("Command5");
+    QCOMPARE(libraries->count(), 2);
+    QCOMPARE(libraries->itemText(0), QStringLiteral("b.dll"));
+    QCOMPARE(libraries->itemText(1), QStringLiteral("a.dll"));
+    QCOMPARE(libraries->currentText(), QString());
+    QCOMPARE(s.control<QLabel>("Label6")->text(), QStringLiteral("2"));
+
+    s.goToPage(3);
+    for (const char *name : {"x.txt", "y.txt"}) {
+        s.type("Combo3", QStringLiteral("\\Temp\\"));
+        s.type("Combo4", QString::fromLatin1(name));
+        s.click("Command6");
+    }
+    // A choice from the list is no key: the empty device folder box does not matter.
+    auto *files = s.control<QComboBox>("Combo4");
+    chooseFromList(files, QStringLiteral("x.txt"));
+    s.click("Command8");
+    QCOMPARE(files->count(), 1);
+    QCOMPARE(files->itemText(0), QStringLiteral("y.txt"));
+    QCOMPARE(s.control<QLabel>("Label16")->text(), QStringLiteral("1"));
+    QCOMPARE(s.form.state().installStatements.count(), 2u + 3u);
     QVERIFY(s.messages.shown.empty());
 }
 
