@@ -38,6 +38,7 @@ struct Session {
           form(platform, sink ? *sink : messages)
     {
         form.show();
+        form.activateWindow();
         active = QTest::qWaitForWindowActive(&form);
     }
 
