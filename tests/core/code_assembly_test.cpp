@@ -69,6 +69,7 @@ TEST(CodeAssembly, AppendsTheInstallStatementsInOrder)
 
 struct NameCase {
     const char *name;
+    friend void PrintTo(const NameCase &c, std::ostream *os) { *os << c.name; }
     std::string programName;
     const char *problem;  // a piece of the message; nullptr: accepted
 };
@@ -187,6 +188,7 @@ TEST_F(CreateCode, ASecondPressGivesWhatAFirstPressWould)
 
 struct RefusalCase {
     const char *name;
+    friend void PrintTo(const RefusalCase &c, std::ostream *os) { *os << c.name; }
     bool choosePlatform;
     std::string programName;
     const char *message;

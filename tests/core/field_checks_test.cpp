@@ -25,6 +25,7 @@ TEST_F(FieldChecks, NavigationStaysWithinTheFivePages)
 
 struct FocusCase {
     const char *name;
+    friend void PrintTo(const FocusCase &c, std::ostream *os) { *os << c.name; }
     std::string platformText;
     bool others;
     std::string extension;

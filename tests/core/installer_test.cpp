@@ -24,6 +24,7 @@ TEST(Statements, RegistrationLine)
 
 struct MoveCase {
     const char *name;
+    friend void PrintTo(const MoveCase &c, std::ostream *os) { *os << c.name; }
     const char *file;
     const char *folder;
     LineList block;
@@ -118,6 +119,7 @@ protected:
 
 struct AddCase {
     const char *name;
+    friend void PrintTo(const AddCase &c, std::ostream *os) { *os << c.name; }
     std::string text;
     bool accepted;
 };

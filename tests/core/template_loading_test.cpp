@@ -30,6 +30,7 @@ TEST_F(TemplateLoading, StartsWithNothingChosen)
 
 struct PlatformCase {
     const char *name;
+    friend void PrintTo(const PlatformCase &c, std::ostream *os) { *os << c.name; }
     const char *stem;
     const char *code;
     Geometry licenceBox;
@@ -92,6 +93,7 @@ TEST_F(TemplateLoading, ChoosingAgainReloadsButKeepsTheUsersStatements)
 
 struct LicenceCase {
     const char *name;
+    friend void PrintTo(const LicenceCase &c, std::ostream *os) { *os << c.name; }
     std::string form;
     std::optional<std::string> licence;  // nothing: the box keeps its text
     std::size_t formLines;
@@ -125,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct BrokenCase {
     const char *name;
+    friend void PrintTo(const BrokenCase &c, std::ostream *os) { *os << c.name; }
     bool projectMissing;
     bool formMissing;
     std::string form;

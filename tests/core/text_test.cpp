@@ -9,6 +9,7 @@ namespace {
 
 struct SplitCase {
     const char *name;
+    friend void PrintTo(const SplitCase &c, std::ostream *os) { *os << c.name; }
     std::string bytes;
     std::vector<std::string> lines;
 };
