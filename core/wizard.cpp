@@ -62,6 +62,12 @@ void Wizard::Combo1_Click()
     // Load into new lists and take them over only when both templates are in order.
     auto load = readTemplates(platform_, projectPath, formPath);
     if (!load.templates) {
+        // The box goes back to the platform whose templates are loaded, if any.
+        state_.platformText.clear();
+        for (const auto &loaded : PlatformTable::rows()) {
+            if (!state_.platformCode.empty() && loaded.code == state_.platformCode)
+                state_.platformText = loaded.name;
+        }
         warn(load.error);
         return;
     }

@@ -157,9 +157,8 @@ TEST_P(BrokenTemplates, AreReportedAndChangeNothing)
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
     EXPECT_NE(messages.shown[0].text.find(c.fileNamed), std::string::npos)
         << messages.shown[0].text;
-    // Only the typed platform name differs: the list choice is refused whole.
-    WizardState expected = before;
-    expected.platformText = "CE HPC Pro";
+    const WizardState &expected = before;
+    EXPECT_EQ(state().platformText, "WinCE 2.11") << "the box names the loaded platform again";
     EXPECT_EQ(state().platformCode, expected.platformCode);
     EXPECT_EQ(state().licenceBox, expected.licenceBox);
     EXPECT_EQ(state().workspaceTemplatePath, expected.workspaceTemplatePath);
@@ -177,6 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"FormOfOneLine", false, false, "Testo = \"x\"\r\n", "SetInstalH.ebf"},
         BrokenCase{"EmptyForm", false, false, "", "SetInstalH.ebf"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TemplateLoading, AFailedFirstChoiceLeavesNoPlatformNamed)
+{
+    choosePlatform("PocketPC");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(state().platformText, "");
+    EXPECT_EQ(state().platformCode, "");
+}
 
 TEST_F(TemplateLoading, EmptyProjectTemplateGivesNoLines)
 {
