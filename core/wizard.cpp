@@ -14,12 +14,6 @@ namespace {
 
 inline constexpr const char *ExeSuffix = ".exe";
 
-std::size_t countOf(const std::vector<InstallItem> &items, InstallItem::Kind kind)
-{
-    return static_cast<std::size_t>(std::count_if(
-        items.begin(), items.end(), [kind](const InstallItem &item) { return item.kind == kind; }));
-}
-
 } // namespace
 
 Wizard::Wizard(Platform &platform, MessageSink &messages)
@@ -135,18 +129,21 @@ void Wizard::Command3_Click()
     state_.currentPage = std::max(state_.currentPage - 1, 0);
 }
 
-// Appending needs no re-rendering: the lists grow the way the items do.
-void Wizard::addItem(InstallItem item)
+void Wizard::renderItem(const InstallItem &item)
 {
     if (item.kind == InstallItem::Kind::Library) {
         state_.installStatements.add(registrationLine(item.name));
         state_.libraryEntries.add(item.name);
-        state_.libraryCount = std::to_string(state_.libraryEntries.count());
     } else {
         state_.installStatements.append(moveBlock(item.name, item.folder));
         state_.movedFileEntries.add(item.name);
-        state_.movedFileCount = std::to_string(state_.movedFileEntries.count());
     }
+}
+
+// Appending needs no re-rendering: the lists grow the way the items do.
+void Wizard::addItem(InstallItem item)
+{
+    renderItem(item);
     state_.installItems.push_back(std::move(item));
 }
 
@@ -155,18 +152,8 @@ void Wizard::renderInstallLists()
     state_.installStatements.clear();
     state_.libraryEntries.clear();
     state_.movedFileEntries.clear();
-    for (const auto &item : state_.installItems) {
-        if (item.kind == InstallItem::Kind::Library) {
-            state_.installStatements.add(registrationLine(item.name));
-            state_.libraryEntries.add(item.name);
-        } else {
-            state_.installStatements.append(moveBlock(item.name, item.folder));
-            state_.movedFileEntries.add(item.name);
-        }
-    }
-    state_.libraryCount =
-        std::to_string(countOf(state_.installItems, InstallItem::Kind::Library));
-    state_.movedFileCount = std::to_string(countOf(state_.installItems, InstallItem::Kind::Move));
+    for (const auto &item : state_.installItems)
+        renderItem(item);
 }
 
 void Wizard::Command4_Click()

@@ -53,6 +53,7 @@ public:
 private:
     void warn(const std::string &text);
     void inform(const std::string &text);
+    void renderItem(const InstallItem &item);
     void addItem(InstallItem item);
     void renderInstallLists();
 

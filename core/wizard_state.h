@@ -54,8 +54,6 @@ struct WizardState {
     LineList deviceFolders;
     std::string fileNameText;                 // Combo4
     LineList movedFileEntries;
-    std::string libraryCount = "0";           // Label6
-    std::string movedFileCount = "0";         // Label16
     std::string disclaimer;                   // Label4(0..3)
 
     bool extensionBoxVisible = false;         // Text3 and Label23
@@ -74,6 +72,10 @@ struct WizardState {
     LineList projectTemplateLines;
     LineList formTemplateLines;
     std::vector<InstallItem> installItems;
+
+    // The counters of pages 2 and 3 (Label6, Label16): one per entry.
+    std::string libraryCount() const { return std::to_string(libraryEntries.count()); }
+    std::string movedFileCount() const { return std::to_string(movedFileEntries.count()); }
 };
 
 inline constexpr int LastPage = 4;

@@ -128,13 +128,13 @@ WriteOutcome WriteResultFiles(DesktopPlatform &platform, const GeneratedFiles &f
 
     // Everything that can be known before writing is checked first, so that
     // a refusal changes no file.
-    if (!platform.fileExists(files.workspaceTemplatePath)) {
+    const auto workspace = platform.readFile(files.workspaceTemplatePath);
+    if (!workspace.ok && !platform.fileExists(files.workspaceTemplatePath)) {
         return failed("The workspace template " + quoted(platform, files.workspaceTemplatePath) +
                       " is missing from the CodeBase folder." + nothingWritten +
                       " Pls put it back, or remove the CodeBase folder and start the wizard "
                       "again to get the templates that come with it.");
     }
-    const auto workspace = platform.readFile(files.workspaceTemplatePath);
     if (!workspace.ok) {
         return failed("The workspace template " + quoted(platform, files.workspaceTemplatePath) +
                       " cannot be read: " + workspace.error + "." + nothingWritten);

@@ -120,6 +120,9 @@ Form1::Form1(DesktopPlatform &platform, MessageSink &messages, QWidget *parent)
     wireEvents();
 
     wizard_.Form_Load();
+    // The side panels' text is set once, at start-up.
+    for (QLabel *label : Label4)
+        label->setText(shown(wizard_.state().disclaimer));
     refresh();
     ui_->Command1->setFocus();
 }
@@ -316,9 +319,6 @@ void Form1::refresh()
     ui_->Command1->setEnabled(s.navigationEnabled);
     ui_->Command3->setEnabled(s.navigationEnabled);
 
-    for (QLabel *label : Label4)
-        label->setText(shown(s.disclaimer));
-
     showItems(ui_->Combo1, s.platformItems);
     showEditText(ui_->Combo1, s.platformText);
     showItems(ui_->Combo5, s.processorItems);
@@ -341,7 +341,7 @@ void Form1::refresh()
 
     showItems(ui_->Combo2, s.libraryEntries.lines());
     showEditText(ui_->Combo2, s.libraryText);
-    ui_->Label6->setText(shown(s.libraryCount));
+    ui_->Label6->setText(shown(s.libraryCount()));
     QStringList unregistered;
     for (const auto &name : s.unregisteredFiles)
         unregistered << shown(name);
@@ -359,7 +359,7 @@ void Form1::refresh()
     showEditText(ui_->Combo3, s.deviceFolderText);
     showItems(ui_->Combo4, s.movedFileEntries.lines());
     showEditText(ui_->Combo4, s.fileNameText);
-    ui_->Label16->setText(shown(s.movedFileCount));
+    ui_->Label16->setText(shown(s.movedFileCount()));
 
     // The last of the extension checks: setting the text is itself a change.
     if (ui_->Text3->text() != shown(s.extension))

@@ -93,8 +93,8 @@ protected:
         EXPECT_EQ(state().installStatements, statements);
         EXPECT_EQ(state().libraryEntries, libraries);
         EXPECT_EQ(state().movedFileEntries, files);
-        EXPECT_EQ(state().libraryCount, std::to_string(libraries.count()));
-        EXPECT_EQ(state().movedFileCount, std::to_string(files.count()));
+        EXPECT_EQ(state().libraryCount(), std::to_string(libraries.count()));
+        EXPECT_EQ(state().movedFileCount(), std::to_string(files.count()));
     }
 
     void cancelLibrary(const std::string &text, std::optional<std::size_t> chosen = {})

@@ -88,7 +88,7 @@ TEST_F(TemplateLoading, ChoosingAgainReloadsButKeepsTheUsersStatements)
     EXPECT_EQ(state().licenceText, "Licence as shipped");
     EXPECT_EQ(state().installStatements, statements);
     EXPECT_EQ(state().libraryEntries, LineList{"a.dll"});
-    EXPECT_EQ(state().libraryCount, "1");
+    EXPECT_EQ(state().libraryCount(), "1");
 }
 
 struct LicenceCase {

@@ -470,8 +470,8 @@ void Form1Test::refusals()
                                                   : static_cast<QLineEdit *>(control)->text();
     QCOMPARE(text, boxAfter.section('=', 1));
     QCOMPARE(s.form.state().installStatements, before.installStatements);
-    QCOMPARE(s.form.state().libraryCount, "0");
-    QCOMPARE(s.form.state().movedFileCount, "0");
+    QCOMPARE(s.form.state().libraryCount(), "0");
+    QCOMPARE(s.form.state().movedFileCount(), "0");
     QVERIFY(s.control("Command1")->isEnabled());
     QVERIFY(QDir(s.platform.under("Orrisk/CodeResult")).isEmpty());
     QVERIFY(s.platform.opened.empty());
