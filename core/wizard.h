@@ -56,6 +56,10 @@ private:
     void renderItem(const InstallItem &item);
     void addItem(InstallItem item);
     void renderInstallLists();
+    std::vector<std::string> usableRuntimeFiles();
+    std::optional<std::string> extensionProblem();
+    std::optional<std::string> nameProblem(const std::string &what, const std::string &text,
+                                           NameUse use);
 
     Platform &platform_;
     MessageSink &messages_;

@@ -81,13 +81,9 @@ std::vector<std::string> PosixPlatform::listFiles(const std::string &folder)
     const QDir dir(nativePath(folder));
     const QFileInfoList entries = dir.entryInfoList(QDir::Files, QDir::NoSort);
     for (const QFileInfo &entry : entries) {
-        if (entry.fileName().startsWith(QLatin1Char('.')))
-            continue;
-        auto name = cp1252::encode(entry.fileName().toStdString());
-        if (name.ok)
-            names.push_back(std::move(name.bytes));
+        if (!entry.fileName().startsWith(QLatin1Char('.')))
+            names.push_back(entry.fileName().toStdString());
     }
-    // std::string compares bytes as unsigned char: the same order everywhere.
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -95,6 +91,11 @@ std::vector<std::string> PosixPlatform::listFiles(const std::string &folder)
 bool PosixPlatform::fileExists(const std::string &path)
 {
     return isPlainFile(nativePath(path));
+}
+
+std::size_t PosixPlatform::fileNameLength(const std::string &name)
+{
+    return cp1252::decode(name).size();
 }
 
 std::string PosixPlatform::displayPath(const std::string &path)
