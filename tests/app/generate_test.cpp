@@ -1,5 +1,6 @@
 // `veltrane generate` as a build server runs it: the real program, no display.
 #include "answers_file.h"
+#include "test_files.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -14,19 +15,8 @@
 namespace veltrane {
 namespace {
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
+using testing::contents;
+using testing::writeFile;
 
 struct Outcome {
     int exitCode = -1;

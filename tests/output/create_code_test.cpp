@@ -8,6 +8,7 @@
 #include "messages.h"
 #include "result_writer.h"
 #include "wizard.h"
+#include "test_files.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -21,22 +22,11 @@
 namespace veltrane {
 namespace {
 
+using testing::contents;
+using testing::writeFile;
+
 using testing::FakeDesktopPlatform;
 using testing::RecordingMessages;
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
 
 std::vector<std::string> texts(const RecordingMessages &messages)
 {

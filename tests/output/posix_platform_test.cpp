@@ -1,5 +1,6 @@
 #include "fake_desktop_platform.h"
 #include "posix_platform.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,15 +12,9 @@
 namespace veltrane {
 namespace {
 
-using testing::FakeDesktopPlatform;
+using testing::writeFile;
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
+using testing::FakeDesktopPlatform;
 
 TEST(PosixPlatform, WorkDriveIsTheHomeFolder)
 {

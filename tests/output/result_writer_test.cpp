@@ -2,6 +2,7 @@
 
 #include "fake_desktop_platform.h"
 #include "small_file_system.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,20 +13,10 @@
 namespace veltrane {
 namespace {
 
+using testing::contents;
+using testing::writeFile;
+
 using testing::FakeDesktopPlatform;
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
 
 QStringList entries(const QString &folder)
 {
