@@ -27,10 +27,15 @@ std::optional<std::string> programNameProblem(
     const std::string &name, const std::string &shown,
     const std::function<std::size_t(const std::string &)> &storedLength);
 
-// The longest program name the file system takes: the result files add
-// ".ebp", and each is first written under its name plus a suffix of 7
-// characters (".XXXXXX") before it replaces the result file.
+// The ending of the answers file written beside the result files, the
+// longest ending of a file named after the program.
+inline constexpr const char *AnswersFileEnding = ".veltrane.json";
+
+// The longest program name the file system takes: the answers file adds
+// its ending, and each result file is first written under its name plus a
+// suffix of 7 characters (".XXXXXX") before it replaces the file there.
 inline constexpr std::size_t MaxFileNameLength = 255;
-inline constexpr std::size_t MaxProgramNameLength = MaxFileNameLength - 4 - 7;
+inline constexpr std::size_t MaxProgramNameLength =
+    MaxFileNameLength - std::char_traits<char>::length(AnswersFileEnding) - 7;
 
 } // namespace veltrane

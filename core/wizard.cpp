@@ -415,7 +415,7 @@ std::optional<GeneratedFiles> Wizard::Command7_Click()
                           state_.formLines,
                           state_.workspaceTemplatePath,
                           folder + name + ".vbw",
-                          folder + name + ".veltrane.json"};
+                          folder + name + AnswersFileEnding};
 }
 
 void Wizard::resultFilesWritten()

@@ -67,7 +67,7 @@ for name, data in {
     "separator": b"a\\b",
     "dots": b"..",
     "trailing_blank": b"Demo ",
-    "longest": b"a" * 244,
+    "longest": b"a" * 234,
     "long_in_bytes": b"\xe9" * 130,
 }.items():
     write("program_name", name, data)

@@ -29,8 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                  "an accepted name lies directly inside CodeResult", shown);
     fuzz::expect(native.fileName().toStdString() == shown + ".ebp",
                  "an accepted name is the file's whole name", shown);
-    fuzz::expect(platform.fileNameLength(file) + 7 <= MaxFileNameLength,
-                 "the file system takes the name and its temporary name", shown);
+    fuzz::expect(platform.fileNameLength(name + AnswersFileEnding) + 7 <= MaxFileNameLength,
+                 "the file system takes every result file's name and its temporary name",
+                 shown);
     fuzz::expect(shown != "." && shown != "..", "an accepted name is no folder", shown);
     return 0;
 }

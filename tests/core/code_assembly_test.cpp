@@ -164,11 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"ComSuperscriptOne", "COM\xB9", "reserves COM\xB9"},
         NameCase{"LptSuperscriptThree", "lpt\xB3.txt", "reserves LPT\xB3"},
         NameCase{"ComSuperscriptTwo", "Com\xB2", "reserves COM\xB2"},
-        NameCase{"LongestAllowed", std::string(244, 'a'), nullptr},
-        NameCase{"TooLong", std::string(245, 'a'), "too long"},
+        NameCase{"LongestAllowed", std::string(234, 'a'), nullptr},
+        NameCase{"TooLong", std::string(235, 'a'), "too long"},
         // 130 letters, 260 bytes on the disk here.
         NameCase{"TooLongInBytes", std::string(130, '\xE9'), "too long"},
-        NameCase{"LongestInBytes", std::string(122, '\xE9'), nullptr}),
+        NameCase{"LongestInBytes", std::string(117, '\xE9'), nullptr}),
     [](const auto &info) { return std::string(info.param.name); });
 
 class CreateCode : public veltrane::testing::WizardTest {

@@ -34,7 +34,14 @@ namespace {
 using testing::contents;
 using testing::writeFile;
 
-const QStringList ResultNames{"Demo.ebf", "Demo.ebp", "Demo.vbw", "Demo.veltrane.json"};
+// The names of the files CREATE CODE writes for a program.
+QStringList resultNames(const std::string &program)
+{
+    const QString name = QString::fromLatin1(program);
+    return {name + ".ebf", name + ".ebp", name + ".vbw", name + AnswersFileEnding};
+}
+
+const QStringList ResultNames = resultNames("Demo");
 
 // The lines of a result form file that the wizard writes or rewrites.
 const char *const GeneratedPrefixes[] = {"Testo =",       "Ext =",       "Retval =",
@@ -167,7 +174,7 @@ std::string check(Scene &scene, const Row &row, CreateCodeStatus status)
     } else {
         if (status != CreateCodeStatus::Written)
             fail("CREATE CODE wrote nothing: " + scene.shown());
-        const QByteArray form = contents(scene.result("Demo.ebf"));
+        const QByteArray form = contents(scene.result(resultNames(scene.state().programName)[0]));
         const auto lines = splitLines(std::string_view(form.constData(), form.size()));
         if (lines.size() < 2 || lines[lines.size() - 2] != "App.End" || lines.back() != "End Sub")
             fail("the result form file does not end with App.End and End Sub");
@@ -194,7 +201,8 @@ std::string check(Scene &scene, const Row &row, CreateCodeStatus status)
     if (QFileInfo(scene.result("")).isDir()) {
         for (const QString &entry : QDir(scene.result("")).entryList(
                  QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-            if (!ResultNames.contains(entry) && !scene.placed.contains(entry))
+            if (!ResultNames.contains(entry) && !scene.placed.contains(entry) &&
+                !resultNames(scene.state().programName).contains(entry))
                 fail("left in the result folder: " + entry.toStdString());
         }
     }
@@ -261,8 +269,16 @@ INSTANTIATE_TEST_SUITE_P(
             "reserves COM\xC2\xB9", Ending::Refused},
         Row{"NameEndingInAPoint", [](Scene &s) { s.state().programName = "Demo."; },
             "ends with a blank or a point", Ending::Refused},
-        Row{"NameTooLong", [](Scene &s) { s.state().programName = std::string(245, 'a'); },
+        Row{"NameTooLong", [](Scene &s) { s.state().programName = std::string(235, 'a'); },
             "too long", Ending::Refused},
+        // Written twice: the second time each file is replaced through a
+        // temporary file whose name is longer still.
+        Row{"LongestName",
+            [](Scene &s) {
+                s.state().programName = std::string(234, 'a');
+                s.createCode();
+            },
+            nullptr, Ending::Written},
         Row{"NameTooLongInBytes",
             [](Scene &s) { s.state().programName = std::string(130, '\xE9'); }, "too long",
             Ending::Refused},
