@@ -298,7 +298,8 @@ TEST_F(VBScriptCheck, GeneratedLinesOfEveryTemplateSetRunAsWritten)
         const auto out = (*cscript_)(script(
             declarations, generated,
             {"If Testo <> " + chrExpression(licence) + " Then WScript.Echo \"licence differs\"",
-             "If Ext <> " + chrExpression(extension) + " Then WScript.Echo \"extension differs\""}));
+             "If Ext <> " + chrExpression(extension) +
+                 " Then WScript.Echo \"extension differs\""}));
         ASSERT_FALSE(out.empty() || out.back() != EndMark)
             << "the script stopped at: " << firstFailing(declarations, generated) << "\n"
             << cscript_->lastErrors();
