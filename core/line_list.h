@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace veltrane {
@@ -18,6 +19,9 @@ public:
     const std::string &at(std::size_t index) const { return lines_.at(index); }
     void replace(std::size_t index, std::string line) { lines_.at(index) = std::move(line); }
     void removeAt(std::size_t index);
+    // Removes runs of lines, each given as (first, count), in one pass; the
+    // runs stand in ascending order and apart.
+    void removeRuns(const std::vector<std::pair<std::size_t, std::size_t>> &runs);
     void clear() { lines_.clear(); }
     std::size_t count() const { return lines_.size(); }
     bool empty() const { return lines_.empty(); }

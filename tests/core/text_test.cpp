@@ -1,4 +1,5 @@
 #include "line_list.h"
+#include "printers.h"
 #include "text.h"
 
 #include <gtest/gtest.h>
@@ -70,3 +71,31 @@ TEST(LineList, HoldsMoreLinesThanASixteenBitCount)
 }
 
 } // namespace
+
+TEST(LineList, RemovesRunsInOnePassKeepingTheOtherLines)
+{
+    using Runs = std::vector<std::pair<std::size_t, std::size_t>>;
+    const LineList lines{"a", "b", "c", "d", "e"};
+    const struct {
+        Runs runs;
+        LineList left;
+    } cases[]{
+        {{}, lines},
+        {{{0, 1}}, {"b", "c", "d", "e"}},
+        {{{4, 1}}, {"a", "b", "c", "d"}},
+        {{{1, 2}, {3, 1}}, {"a", "e"}},
+        {{{0, 1}, {2, 1}, {4, 1}}, {"b", "d"}},
+        {{{0, 5}}, {}},
+        {{{2, 0}}, lines},
+    };
+    for (const auto &c : cases) {
+        LineList list = lines;
+        list.removeRuns(c.runs);
+        EXPECT_EQ(list, c.left) << ::testing::PrintToString(c.runs);
+    }
+    for (const Runs &bad : {Runs{{4, 2}}, Runs{{6, 0}}, Runs{{0, 1}, {2, 1}, {1, 1}}}) {
+        LineList list = lines;
+        EXPECT_THROW(list.removeRuns(bad), std::out_of_range) << ::testing::PrintToString(bad);
+        EXPECT_EQ(list, lines);
+    }
+}
