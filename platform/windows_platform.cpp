@@ -2,8 +2,10 @@
 
 #include "codepage_1252.h"
 #include "file_access.h"
+#include "platform_table.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QString>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+#include <shellapi.h>
 
 namespace veltrane {
 
@@ -98,6 +101,19 @@ QString WindowsPlatform::nativePath(const std::string &path)
             continue;
         native += c;
     }
+    if (dataFolder().isEmpty())
+        return native;
+
+    // The data folder on the work drive and the runtime root go to the
+    // folder chosen instead.
+    const QString dataPiece = QString::fromLatin1(DataFolder).chopped(1);   // "\Orrisk"
+    const QString chosen = QDir::toNativeSeparators(dataFolder());
+    for (const QString &root : {QString::fromStdString(drive_) + dataPiece,
+                                QString::fromLatin1(RuntimeRoot).chopped(1)}) {
+        if (native.startsWith(root, Qt::CaseInsensitive) &&
+            (native.size() == root.size() || native.at(root.size()) == QLatin1Char('\\')))
+            return chosen + native.mid(root.size());
+    }
     return native;
 }
 
@@ -170,9 +186,16 @@ std::string WindowsPlatform::fromCodePage(const std::string &bytes)
     return fromAnsi(bytes).toStdString();
 }
 
-bool WindowsPlatform::openDocument(const std::string &path)
+bool WindowsPlatform::openDocument(const QString &path)
 {
-    return openWithDesktop(QDir::fromNativeSeparators(nativePath(path)));
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return openWithDesktop(path);
+    // Without a window (the headless command) the shell opens it the same
+    // way: by the association of its type, with no command line.
+    const std::wstring file = toWide(QDir::toNativeSeparators(path));
+    const auto started = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    return started > 32;
 }
 
 } // namespace veltrane
