@@ -7,6 +7,9 @@
 #include <QGuiApplication>
 #include <QUrl>
 
+#include <algorithm>
+#include <array>
+
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
@@ -76,18 +79,28 @@ Platform::ReadResult readWholeFile(const QString &path)
         result.error = reasonInSentence(file.errorString());
         return result;
     }
-    // Read one byte past the limit, so that a file that grows while it is
-    // read is caught as well.
-    const QByteArray bytes = file.read(MaxReadBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.error = reasonInSentence(file.errorString());
-        return result;
+    // Read in pieces straight into the result, up to one byte past the
+    // limit, so that a file that grows while it is read is caught as well.
+    // (A buffer of the limit's size would cost more than the reading.)
+    std::string &bytes = result.bytes;
+    bytes.reserve(static_cast<std::size_t>(std::min(file.size(), MaxReadBytes)) + 1);
+    std::array<char, 64 * 1024> piece;
+    for (;;) {
+        const qint64 read = file.read(piece.data(), static_cast<qint64>(piece.size()));
+        if (read < 0 || file.error() != QFileDevice::NoError) {
+            bytes.clear();
+            result.error = reasonInSentence(file.errorString());
+            return result;
+        }
+        if (read == 0)
+            break;
+        bytes.append(piece.data(), static_cast<std::size_t>(read));
+        if (bytes.size() > static_cast<std::size_t>(MaxReadBytes)) {
+            bytes.clear();
+            result.error = tooLarge();
+            return result;
+        }
     }
-    if (bytes.size() > MaxReadBytes) {
-        result.error = tooLarge();
-        return result;
-    }
-    result.bytes.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     result.ok = true;
     return result;
 }
