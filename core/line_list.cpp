@@ -1,19 +1,47 @@
 #include "line_list.h"
 
+#include "text.h"
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace veltrane {
 
+LineList LineList::ofText(std::shared_ptr<const std::string> text, std::size_t length)
+{
+    LineList list;
+    if (text && length > 0) {
+        list.length_ = std::min(length, text->size());
+        list.text_ = std::move(text);
+    }
+    return list;
+}
+
+void LineList::splitText() const
+{
+    lines_ = splitLines(std::string_view(*text_).substr(0, length_));
+    text_.reset();
+    length_ = 0;
+}
+
 void LineList::removeAt(std::size_t index)
 {
-    if (index >= lines_.size())
+    auto &lines = split();
+    if (index >= lines.size())
         throw std::out_of_range("LineList::removeAt");
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void LineList::clear()
+{
+    lines_.clear();
+    text_.reset();
+    length_ = 0;
 }
 
 void LineList::removeRuns(const std::vector<std::pair<std::size_t, std::size_t>> &runs)
 {
+    split();
     // Lines before the first run stay where they are.
     std::size_t kept = runs.empty() ? lines_.size() : runs.front().first;
     std::size_t next = kept;
@@ -42,7 +70,8 @@ void LineList::removeRuns(const std::vector<std::pair<std::size_t, std::size_t>>
 
 void LineList::append(const LineList &other)
 {
-    lines_.insert(lines_.end(), other.lines_.begin(), other.lines_.end());
+    const auto &more = other.split();
+    split().insert(lines_.end(), more.begin(), more.end());
 }
 
 } // namespace veltrane

@@ -8,7 +8,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <array>
 
 #include <cstdint>
 #include <filesystem>
@@ -79,14 +78,24 @@ Platform::ReadResult readWholeFile(const QString &path)
         result.error = reasonInSentence(file.errorString());
         return result;
     }
-    // Read in pieces straight into the result, up to one byte past the
-    // limit, so that a file that grows while it is read is caught as well.
-    // (A buffer of the limit's size would cost more than the reading.)
+    // Read straight into the result, with room for one byte more than the
+    // file holds now, so that one read sees its end. A file that grows while
+    // it is read gets more room, up to one byte past the limit.
+    constexpr auto limit = static_cast<std::size_t>(MaxReadBytes);
     std::string &bytes = result.bytes;
-    bytes.reserve(static_cast<std::size_t>(std::min(file.size(), MaxReadBytes)) + 1);
-    std::array<char, 64 * 1024> piece;
+    bytes.resize(std::min(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)), limit) + 1);
+    std::size_t total = 0;
     for (;;) {
-        const qint64 read = file.read(piece.data(), static_cast<qint64>(piece.size()));
+        if (total == bytes.size()) {
+            if (total > limit) {
+                bytes.clear();
+                result.error = tooLarge();
+                return result;
+            }
+            bytes.resize(std::min(total * 2, limit + 1));
+        }
+        const qint64 read =
+            file.read(bytes.data() + total, static_cast<qint64>(bytes.size() - total));
         if (read < 0 || file.error() != QFileDevice::NoError) {
             bytes.clear();
             result.error = reasonInSentence(file.errorString());
@@ -94,13 +103,9 @@ Platform::ReadResult readWholeFile(const QString &path)
         }
         if (read == 0)
             break;
-        bytes.append(piece.data(), static_cast<std::size_t>(read));
-        if (bytes.size() > static_cast<std::size_t>(MaxReadBytes)) {
-            bytes.clear();
-            result.error = tooLarge();
-            return result;
-        }
+        total += static_cast<std::size_t>(read);
     }
+    bytes.resize(total);
     result.ok = true;
     return result;
 }

@@ -99,3 +99,50 @@ TEST(LineList, RemovesRunsInOnePassKeepingTheOtherLines)
         EXPECT_EQ(list, lines);
     }
 }
+
+// The template loader reads from the end of the text; it must find the lines
+// that splitLines finds from the start, whatever the line ends.
+TEST(TextFromTheEnd, AgreesWithSplitLines)
+{
+    const std::string texts[]{
+        "", "a", "\n", "\r", "\r\n", "\r\n\r\n", "\n\r", "a\r\r\n", "a\n\nb",
+        "Testo = 1\r\nx\r\nTesto = 2\r\nEnd", "x Testo\nTestoA\rTestoB\r\n\r\n",
+        "a\rb\nc\r\nd", "Testo",
+    };
+    for (const std::string &text : texts) {
+        const auto lines = splitLines(text);
+        for (std::size_t n = 0; n <= 4; ++n) {
+            const auto start = startOfLastLines(text, n);
+            ASSERT_EQ(start.has_value(), n <= lines.size()) << ::testing::PrintToString(text) << n;
+            if (!start)
+                continue;
+            const std::vector<std::string> before(lines.begin(), lines.end() - std::ptrdiff_t(n));
+            const std::vector<std::string> after(lines.end() - std::ptrdiff_t(n), lines.end());
+            EXPECT_EQ(splitLines(std::string_view(text).substr(0, *start)), before)
+                << ::testing::PrintToString(text) << n;
+            EXPECT_EQ(splitLines(std::string_view(text).substr(*start)), after)
+                << ::testing::PrintToString(text) << n;
+        }
+        std::optional<std::string> lastTesto;
+        for (const auto &line : lines) {
+            if (startsWith(line, "Testo"))
+                lastTesto = line;
+        }
+        const auto found = lastLineStartingWith(text, "Testo");
+        EXPECT_EQ(found ? std::optional<std::string>(*found) : std::nullopt, lastTesto)
+            << ::testing::PrintToString(text);
+    }
+}
+
+TEST(LineList, MadeFromTextSplitsOnFirstReadAndCopiesStayApart)
+{
+    const auto text = std::make_shared<const std::string>("one\r\ntwo\rthree\nfour");
+    const LineList list = LineList::ofText(text, text->find("four"));
+    LineList copy = list;
+    copy.replace(0, "ONE");
+    copy.add("more");
+    EXPECT_EQ(list, (LineList{"one", "two", "three"}));
+    EXPECT_EQ(copy, (LineList{"ONE", "two", "three", "more"}));
+    EXPECT_EQ(*text, "one\r\ntwo\rthree\nfour");
+    EXPECT_TRUE(LineList::ofText(text, 0).empty());
+}
