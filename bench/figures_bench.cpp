@@ -6,6 +6,8 @@
 //   veltrane_figures_bench [Google Benchmark options]
 //   veltrane_figures_bench --write-fixtures DATA_FOLDER
 //       writes the large template set and runtime folder and exits
+#include "answers_file.h"
+#include "create_code.h"
 #include "fake_desktop_platform.h"
 #include "form1.h"
 #include "large_set.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <QSaveFile>
 
@@ -48,8 +51,8 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-// A fresh home folder whose data folder holds the large template set and
-// runtime folder; its desktop opens nothing.
+// A home folder whose data folder holds the large template set and runtime
+// folder, made once for the whole run; its desktop opens nothing.
 struct LargeHome {
     LargeHome()
     {
@@ -61,8 +64,14 @@ struct LargeHome {
     FakeDesktopPlatform platform;
 };
 
-// One start of the program over a large home, as main() does it.
-class Session : public LargeHome {
+FakeDesktopPlatform &largeHome()
+{
+    static LargeHome home;
+    return home.platform;
+}
+
+// One start of the program over the large home, as main() does it.
+class Session {
 public:
     Session()
     {
@@ -130,15 +139,22 @@ public:
         click("Command8");
     }
 
+    FakeDesktopPlatform &platform = largeHome();
     RecordingMessages messages;
     std::unique_ptr<Form1> form;
 };
 
-// Sessions are costly to fill: one per entry count, kept for the whole run.
-Session &sessionWithEntries(int entries)
+// Sessions are costly to fill: one per entry count, kept until the
+// benchmarks are done (windows must go before the application).
+std::map<int, std::unique_ptr<Session>> &filledSessions()
 {
     static std::map<int, std::unique_ptr<Session>> sessions;
-    auto &session = sessions[entries];
+    return sessions;
+}
+
+Session &sessionWithEntries(int entries)
+{
+    auto &session = filledSessions()[entries];
     if (!session) {
         session = std::make_unique<Session>();
         session->choose("Combo1", QStringLiteral("PocketPC"));
@@ -162,8 +178,7 @@ void loadTemplates(benchmark::State &state)
 
 void readTwoFiles(benchmark::State &state)
 {
-    LargeHome home;
-    const QString codeBase = home.platform.under(QStringLiteral("Orrisk/CodeBase/"));
+    const QString codeBase = largeHome().under(QStringLiteral("Orrisk/CodeBase/"));
     for (auto _ : state) {
         timed(state, [&] {
             benchmark::DoNotOptimize(bench::readAll(codeBase + QStringLiteral("SetInstalP.ebp")));
@@ -186,9 +201,8 @@ void tickAddRuntime(benchmark::State &state)
 
 void listRuntimeFolder(benchmark::State &state)
 {
-    LargeHome home;
     const std::filesystem::path folder =
-        home.platform.under(QStringLiteral("Orrisk/PPC/Arm")).toStdString();
+        largeHome().under(QStringLiteral("Orrisk/PPC/Arm")).toStdString();
     for (auto _ : state) {
         timed(state, [&] {
             std::vector<std::string> names;
@@ -245,33 +259,25 @@ void cancelMove(benchmark::State &state)
     }
 }
 
-// Figure 2, inside the process: CREATE CODE's assembly and the writer on the
-// large answers, against reading the template bytes and writing them with
-// QSaveFile into the same folder.
+// Figure 2, inside the process: CREATE CODE on the large answers, from the
+// assembly to the files and the answers file beside them, against reading the
+// template bytes and writing them with QSaveFile into the same folder.
 void createCode(benchmark::State &state)
 {
-    LargeHome home;
-    auto &platform = home.platform;
+    auto &platform = largeHome();
     RecordingMessages messages;
     Wizard wizard(platform, messages);
     wizard.Form_Load();
-    auto &s = wizard.state();
-    s.platformText = "PocketPC";
-    wizard.Combo1_Click();
-    s.programName = "Demo";
-    for (int i = 0; i < bench::AnswerLibraries; ++i) {
-        s.libraryText = bench::libraryName(i).toStdString();
-        wizard.Command4_Click();
-    }
-    for (int i = 0; i < bench::AnswerMoves; ++i) {
-        s.fileNameText = bench::movedFileName(i).toStdString();
-        s.deviceFolderText = bench::deviceFolder(i).toStdString();
-        wizard.Command6_Click();
-    }
+    const QString answers = platform.under(QStringLiteral("large.veltrane.json"));
+    bench::writeLargeAnswers(answers);
+    if (!replayAnswers(wizard, platform, *readAnswersFile(answers).answers).problems.empty())
+        state.SkipWithError("the answers do not apply");
+    CreateCodeRequest request;
+    request.handEdits = HandEdits::Replace;
+    request.open = false;
     for (auto _ : state) {
         timed(state, [&] {
-            const auto files = wizard.Command7_Click();
-            if (!files || !WriteResultFiles(platform, *files).ok)
+            if (runCreateCode(wizard, platform, messages, request) != CreateCodeStatus::Written)
                 state.SkipWithError("CREATE CODE wrote nothing");
         });
     }
@@ -279,8 +285,7 @@ void createCode(benchmark::State &state)
 
 void copyTemplateBytes(benchmark::State &state)
 {
-    LargeHome home;
-    auto &platform = home.platform;
+    auto &platform = largeHome();
     const QString codeBase = platform.under(QStringLiteral("Orrisk/CodeBase/SetInstalP"));
     const QString result = platform.under(QStringLiteral("Orrisk/CodeResult/Demo"));
     for (auto _ : state) {
@@ -323,6 +328,7 @@ int main(int argc, char **argv)
         const QString dataFolder = QString::fromLocal8Bit(argv[2]);
         bench::writeLargeTemplateSet(dataFolder);
         bench::writeRuntimeFolder(dataFolder, bench::RuntimeFiles);
+        bench::writeLargeAnswers(QDir(dataFolder).filePath(QStringLiteral("Demo.veltrane.json")));
         return 0;
     }
 
@@ -334,5 +340,6 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    filledSessions().clear();
     return 0;
 }

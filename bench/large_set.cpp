@@ -1,5 +1,7 @@
 #include "large_set.h"
 
+#include "answers_file.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -101,6 +103,22 @@ void writeRuntimeFolder(const QString &dataFolder, int files)
                                          : QStringLiteral("rt%1.dll").arg(i, 5, 10, QLatin1Char('0'));
         writeFile(QDir(folder).filePath(name), {});
     }
+}
+
+void writeLargeAnswers(const QString &path)
+{
+    Answers answers;
+    answers.platform = "PocketPC";
+    answers.processor = "Arm";
+    answers.programName = "Demo";
+    answers.licence = "Free to use.\r\nNo warranty.";
+    for (int i = 0; i < AnswerLibraries; ++i)
+        answers.entries.push_back({Answers::Entry::Kind::Library, libraryName(i).toStdString(), {}});
+    for (int i = 0; i < AnswerMoves; ++i) {
+        answers.entries.push_back({Answers::Entry::Kind::File, movedFileName(i).toStdString(),
+                                   deviceFolder(i).toStdString()});
+    }
+    writeFile(path, answersJson(answers));
 }
 
 } // namespace veltrane::bench

@@ -25,6 +25,10 @@ void writeLargeTemplateSet(const QString &dataFolder);
 // empty files: libraries, one program in ten, and Basic.exe.
 void writeRuntimeFolder(const QString &dataFolder, int files);
 
+// Writes the answers of the large case (PocketPC, Arm, program "Demo", the
+// libraries and moves) to an answers file.
+void writeLargeAnswers(const QString &path);
+
 // Reads a whole file; aborts the run when it cannot.
 QByteArray readAll(const QString &path);
 
