@@ -1,5 +1,7 @@
 #include "text.h"
 
+#include <algorithm>
+
 namespace veltrane {
 
 std::vector<std::string> splitLines(std::string_view bytes)
@@ -85,17 +87,28 @@ std::optional<std::string_view> lastLineStartingWith(std::string_view bytes,
     }
 }
 
-std::string joinLines(const std::vector<std::string> &lines)
+std::size_t joinedSize(const std::vector<std::string> &lines)
 {
     std::size_t size = 0;
     for (const auto &line : lines)
         size += line.size() + 2;
-    std::string out;
-    out.reserve(size);
+    return size;
+}
+
+char *joinLinesInto(const std::vector<std::string> &lines, char *out)
+{
     for (const auto &line : lines) {
-        out += line;
-        out += "\r\n";
+        out = std::copy(line.begin(), line.end(), out);
+        *out++ = '\r';
+        *out++ = '\n';
     }
+    return out;
+}
+
+std::string joinLines(const std::vector<std::string> &lines)
+{
+    std::string out(joinedSize(lines), '\0');
+    joinLinesInto(lines, out.data());
     return out;
 }
 

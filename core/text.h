@@ -37,5 +37,8 @@ std::optional<std::string_view> lastLineStartingWith(std::string_view bytes,
 
 // Every line followed by CR LF.
 std::string joinLines(const std::vector<std::string> &lines);
+// The same into a buffer of joinedSize(lines) bytes; returns its end.
+std::size_t joinedSize(const std::vector<std::string> &lines);
+char *joinLinesInto(const std::vector<std::string> &lines, char *out);
 
 } // namespace veltrane

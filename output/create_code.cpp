@@ -24,6 +24,14 @@ QByteArray toBytes(const std::string &text)
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The lines, each followed by CR LF, straight into the bytes to write.
+QByteArray joinedBytes(const LineList &lines)
+{
+    QByteArray bytes(static_cast<qsizetype>(joinedSize(lines.lines())), Qt::Uninitialized);
+    joinLinesInto(lines.lines(), bytes.data());
+    return bytes;
+}
+
 std::string sha256(const QByteArray &bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
@@ -113,8 +121,8 @@ CreateCodeStatus runCreateCode(Wizard &wizard, DesktopPlatform &platform, Messag
             QDir(folder).filePath(QFileInfo(platform.nativePath(path)).fileName()));
     };
     const std::array<Result, 3> results{{
-        {"ebp", {target(generated->projectPath), toBytes(joinLines(generated->projectLines.lines()))}},
-        {"ebf", {target(generated->formPath), toBytes(joinLines(generated->formLines.lines()))}},
+        {"ebp", {target(generated->projectPath), joinedBytes(generated->projectLines)}},
+        {"ebf", {target(generated->formPath), joinedBytes(generated->formLines)}},
         {"vbw", {target(generated->workspacePath), toBytes(workspace.bytes)}},
     }};
     const QString answersPath = target(generated->answersPath);

@@ -146,3 +146,30 @@ TEST(LineList, MadeFromTextSplitsOnFirstReadAndCopiesStayApart)
     EXPECT_EQ(*text, "one\r\ntwo\rthree\nfour");
     EXPECT_TRUE(LineList::ofText(text, 0).empty());
 }
+
+TEST(LineList, CopiesShareTheirLinesUntilEitherChanges)
+{
+    LineList a{"x", "y"};
+    const LineList untouched = a;
+    LineList b = a;
+    a.add("z");
+    b.replace(0, "X");
+    EXPECT_EQ(a, (LineList{"x", "y", "z"}));
+    EXPECT_EQ(b, (LineList{"X", "y"}));
+
+    LineList c = a;
+    c.append(a);
+    a.append(a);
+    EXPECT_EQ(c, (LineList{"x", "y", "z", "x", "y", "z"}));
+    EXPECT_EQ(a, c);
+
+    LineList d = b;
+    d.removeRuns({{0, 1}});
+    d.removeAt(0);
+    LineList e = b;
+    e.clear();
+    EXPECT_TRUE(d.empty());
+    EXPECT_TRUE(e.empty());
+    EXPECT_EQ(b, (LineList{"X", "y"}));
+    EXPECT_EQ(untouched, (LineList{"x", "y"}));
+}
