@@ -16,6 +16,8 @@ set(triple x86_64-w64-mingw32)
 set(CMAKE_C_COMPILER /usr/bin/${triple}-gcc-posix)
 set(CMAKE_CXX_COMPILER /usr/bin/${triple}-g++-posix)
 set(CMAKE_RC_COMPILER /usr/bin/${triple}-windres)
+# GCC 12 warns wrongly about std::string's operator+ at -O3 (GCC bug 105329).
+set(CMAKE_CXX_FLAGS_INIT -Wno-restrict)
 foreach(tool AR RANLIB NM OBJCOPY OBJDUMP STRIP)
     string(TOLOWER ${tool} name)
     set(CMAKE_${tool} /usr/bin/${triple}-${name} CACHE FILEPATH "")

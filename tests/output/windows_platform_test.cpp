@@ -1,0 +1,372 @@
+// The Windows platform on a real Windows system (or Wine): drives, backslash
+// paths, the ANSI code page, listing, replacing result files and opening a
+// document through its association.
+#include "code_assembly.h"
+#include "codepage_1252.h"
+#include "result_writer.h"
+#include "windows_platform.h"
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+namespace veltrane {
+namespace {
+
+// Where the current folder stands while a test runs; put back afterwards.
+class CurrentFolder {
+public:
+    CurrentFolder() : saved_(QDir::currentPath()) {}
+    ~CurrentFolder() { QDir::setCurrent(saved_); }
+
+private:
+    QString saved_;
+};
+
+// A backslash path of the wizard for a folder that Qt names.
+std::string wizardPath(const QString &qtPath)
+{
+    return QDir::toNativeSeparators(qtPath).toStdString();
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+TEST(WindowsPlatform, WorkDriveIsTheDriveCurrentAtTheStart)
+{
+    // A drive other than C: that the tests may write to; scripts/test-windows
+    // maps one for Wine.
+    const char *scratch = std::getenv("VELTRANE_TEST_DRIVE");
+    if (scratch == nullptr || std::string(scratch).size() != 2)
+        GTEST_SKIP() << "VELTRANE_TEST_DRIVE (e.g. D:) names no drive to start from";
+    const std::string drive(scratch);
+    CurrentFolder keep;
+
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(drive + "\\")));
+    WindowsPlatform started;
+    EXPECT_EQ(started.currentDrive(), drive);
+    EXPECT_EQ(started.nativePath(drive + "\\Orrisk\\CodeBase\\"),
+              QString::fromStdString(drive + "\\Orrisk\\CodeBase\\"));
+
+    // Taken once: a later change of the current drive changes no path.
+    ASSERT_TRUE(QDir::setCurrent(QStringLiteral("C:/")));
+    EXPECT_EQ(started.currentDrive(), drive);
+    EXPECT_EQ(WindowsPlatform().currentDrive(), "C:");
+}
+
+TEST(WindowsPlatform, NativePathIsTheBackslashPathWithRunsOfBackslashesAsOne)
+{
+    struct Case {
+        const char *wizardPath;
+        const char *native;
+    };
+    const Case cases[] = {
+        {"D:\\Orrisk\\CodeBase\\SetInstalP.ebp", "D:\\Orrisk\\CodeBase\\SetInstalP.ebp"},
+        {"D:\\\\Orrisk\\\\\\CodeResult\\Demo.ebp", "D:\\Orrisk\\CodeResult\\Demo.ebp"},
+        {"C:\\Orrisk\\PPC\\\\", "C:\\Orrisk\\PPC\\"},   // no processor chosen
+        {"\\\\server\\share\\Orrisk\\", "\\\\server\\share\\Orrisk\\"},
+        // ANSI bytes become the characters they stand for.
+        {"D:\\Orrisk\\CodeResult\\Caf\xe9 \x80.ebp", "D:\\Orrisk\\CodeResult\\Café €.ebp"},
+    };
+    WindowsPlatform platform;
+    for (const auto &c : cases) {
+        EXPECT_EQ(platform.nativePath(c.wizardPath).toStdString(), c.native) << c.wizardPath;
+        EXPECT_EQ(platform.displayPath(c.wizardPath), c.native) << c.wizardPath;
+    }
+}
+
+// Templates written on one system read the same on the other: the ANSI code
+// page of Windows (1252 in Western Europe and America, and Wine's default)
+// maps every byte as the code page built in for other systems does.
+TEST(WindowsPlatform, AnsiCodePageReadsAndWritesAsWindows1252)
+{
+    ASSERT_EQ(GetACP(), 1252u) << "the system's ANSI code page is not Windows-1252";
+    WindowsPlatform platform;
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string one(1, static_cast<char>(byte));
+        const std::string text = platform.fromCodePage(one);
+        EXPECT_EQ(text, cp1252::decode(one)) << "byte " << byte;
+        const auto back = platform.toCodePage(text);
+        ASSERT_TRUE(back.ok) << "byte " << byte << ": " << back.error;
+        EXPECT_EQ(back.bytes, one) << "byte " << byte;
+    }
+}
+
+TEST(WindowsPlatform, RefusesWhatTheCodePageCannotHoldInsteadOfAnApproximation)
+{
+    WindowsPlatform platform;
+    struct Case {
+        const char *text;
+        const char *named;
+    };
+    // Windows would write "a" for "ā" unless told not to.
+    const Case cases[] = {
+        {"Café ā", "\"ā\" (U+0101)"},
+        {"Done ✓", "\"✓\" (U+2713)"},
+        {"Smile 😀", "\"😀\" (U+1F600)"},
+    };
+    for (const auto &c : cases) {
+        const auto result = platform.toCodePage(c.text);
+        EXPECT_FALSE(result.ok) << c.text;
+        EXPECT_EQ(result.error, std::string("The character ") + c.named +
+                                    " cannot be written in the Windows code page "
+                                    "(Windows-1252). Pls replace it.");
+    }
+}
+
+TEST(WindowsPlatform, ListsPlainVisibleFilesInByteOrder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char *name : {"b.dll", "A.DLL", "Zeta.exe", "é.dll", "✓.dll", "hidden.dll",
+                             "system.dll"})
+        writeFile(folder.filePath(QString::fromUtf8(name)), "x");
+    QDir(folder.path()).mkdir("sub.dll");
+    const auto setAttribute = [&](const char *name, DWORD attribute) {
+        const std::wstring path = QDir::toNativeSeparators(folder.filePath(name)).toStdWString();
+        ASSERT_TRUE(SetFileAttributesW(path.c_str(), attribute));
+    };
+    setAttribute("hidden.dll", FILE_ATTRIBUTE_HIDDEN);
+    setAttribute("system.dll", FILE_ATTRIBUTE_SYSTEM);
+
+    WindowsPlatform platform;
+    // "✓.dll" cannot be named in the code page; é is byte 0xE9, after ASCII.
+    const std::vector<std::string> expected{"A.DLL", "Zeta.exe", "b.dll", "\xe9.dll"};
+    const std::string path = wizardPath(folder.path());
+    EXPECT_EQ(platform.listFiles(path + "\\"), expected);
+    EXPECT_EQ(platform.listFiles(path + "\\\\"), expected);
+    EXPECT_EQ(platform.listFiles(path), expected);
+    EXPECT_TRUE(platform.listFiles(path + "\\Missing\\").empty());
+}
+
+TEST(WindowsPlatform, ReadsWholeFilesAndSaysWhyNot)
+{
+    QTemporaryDir folder;
+    QByteArray all;
+    for (int byte = 0; byte < 256; ++byte)
+        all += static_cast<char>(byte);
+    writeFile(folder.filePath("Caf\u00e9.ebp"), all);
+    WindowsPlatform platform;
+    const std::string path = wizardPath(folder.path());
+
+    const auto read = platform.readFile(path + "\\\\Caf\xe9.ebp");
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.bytes, all.toStdString());
+    EXPECT_TRUE(platform.fileExists(path + "\\Caf\xe9.ebp"));
+
+    EXPECT_EQ(platform.readFile(path + "\\None.ebp").error, "the file does not exist");
+    EXPECT_EQ(platform.readFile(path).error, "it is a folder, not a file");
+}
+
+// The writer on Windows: result files are replaced whole, and one that another
+// program holds is reported without touching the others.
+class WindowsResultFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        drive = wizardPath(home.path());
+        const auto folders = ensureDataFolders(platform, drive);
+        ASSERT_TRUE(folders.ok) << folders.error;
+    }
+
+    GeneratedFiles generated(const std::string &name, LineList project) const
+    {
+        const std::string folder = drive + "\\Orrisk\\CodeResult\\";
+        return {folder,
+                folder + name + ".ebp",
+                std::move(project),
+                folder + name + ".ebf",
+                LineList{"App.End", "End Sub"},
+                drive + "\\Orrisk\\CodeBase\\SetInstalP.vbw",
+                folder + name + ".vbw"};
+    }
+
+    QString result(const QString &file) const
+    {
+        return home.filePath("Orrisk/CodeResult/" + file);
+    }
+
+    QStringList resultFolder() const
+    {
+        return QDir(home.filePath("Orrisk/CodeResult"))
+            .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+
+    QTemporaryDir home;
+    std::string drive;   // the temporary folder stands in for the work drive
+    WindowsPlatform platform;
+};
+
+TEST_F(WindowsResultFiles, NamesThatTheWizardTakesAreWrittenAndReplaced)
+{
+    const std::vector<std::string> names{
+        "My Demo",             // a blank
+        "Caf\xe9 \x80",        // ANSI characters
+        "v1.2.final",
+        std::string(240, 'n'), // the path is past MAX_PATH
+    };
+    for (const std::string &name : names) {
+        ASSERT_FALSE(programNameProblem(name, name)) << name;
+        const auto first = WriteResultFiles(platform, generated(name, {"First", "Longer line"}));
+        ASSERT_TRUE(first.ok) << first.error;
+        const auto again = WriteResultFiles(platform, generated(name, {"Second"}));
+        ASSERT_TRUE(again.ok) << again.error;
+
+        const QString shown = QString::fromStdString(platform.fromCodePage(name));
+        EXPECT_EQ(contents(result(shown + ".ebp")), "Second\r\n") << name;
+        EXPECT_EQ(contents(result(shown + ".ebf")), "App.End\r\nEnd Sub\r\n") << name;
+        EXPECT_EQ(contents(result(shown + ".vbw")),
+                  contents(home.filePath("Orrisk/CodeBase/SetInstalP.vbw")))
+            << name;
+    }
+    EXPECT_EQ(resultFolder().size(), 3 * static_cast<int>(names.size())) << "temporary files left";
+}
+
+TEST_F(WindowsResultFiles, AResultFileInUseOrReadOnlyIsReportedAndKept)
+{
+    struct Case {
+        const char *what;
+        DWORD share;        // of the other program's handle, or none
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {"open in another program", 0, false},
+        {"open for reading, shared", FILE_SHARE_READ | FILE_SHARE_WRITE, false},
+        {"read-only", 0, true},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(WriteResultFiles(platform, generated("Demo", {"Kept"})).ok) << c.what;
+        const QString project = result("Demo.ebp");
+        const std::wstring native = QDir::toNativeSeparators(project).toStdWString();
+        HANDLE held = INVALID_HANDLE_VALUE;
+        if (c.readOnly) {
+            ASSERT_TRUE(SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_READONLY));
+        } else {
+            held = CreateFileW(native.c_str(), GENERIC_READ, c.share, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+            ASSERT_NE(held, INVALID_HANDLE_VALUE) << c.what;
+        }
+
+        const auto outcome = WriteResultFiles(platform, generated("Demo", {"New"}));
+        if (held != INVALID_HANDLE_VALUE)
+            CloseHandle(held);
+        SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_NORMAL);
+
+        EXPECT_FALSE(outcome.ok) << c.what;
+        const std::string head = "The file \"" + QDir::toNativeSeparators(project).toStdString() +
+                                 "\" could not be written: ";
+        EXPECT_EQ(outcome.error.rfind(head, 0), 0u) << c.what << ": " << outcome.error;
+        EXPECT_NE(outcome.error.find(". The earlier result files are unchanged."),
+                  std::string::npos)
+            << c.what << ": " << outcome.error;
+        EXPECT_EQ(contents(project), "Kept\r\n") << c.what;
+        EXPECT_EQ(resultFolder(), QStringList({"Demo.ebf", "Demo.ebp", "Demo.vbw"})) << c.what;
+    }
+}
+
+// Registers a document type whose "open" runs the recorder built beside this
+// test, and takes it away afterwards. Windows reads the classes of the current
+// user; Wine reads only the machine's, which it lets anybody write.
+class Association {
+public:
+    Association(const std::wstring &extension, const std::wstring &command)
+        : extension_(L"Software\\Classes\\" + extension)
+    {
+        set(extension_, L"Veltrane.TestDocument");
+        set(ProgId + std::wstring(L"\\shell\\open\\command"), command);
+        HKEY seen = nullptr;
+        if (RegOpenKeyExW(HKEY_CLASSES_ROOT, extension.c_str(), 0, KEY_READ, &seen) ==
+            ERROR_SUCCESS) {
+            RegCloseKey(seen);
+            return;
+        }
+        remove();
+        root_ = HKEY_LOCAL_MACHINE;
+        set(extension_, L"Veltrane.TestDocument");
+        set(ProgId + std::wstring(L"\\shell\\open\\command"), command);
+    }
+    ~Association() { remove(); }
+
+private:
+    static constexpr const wchar_t *ProgId = L"Software\\Classes\\Veltrane.TestDocument";
+
+    void set(const std::wstring &key, const std::wstring &value)
+    {
+        HKEY handle = nullptr;
+        ASSERT_EQ(RegCreateKeyExW(root_, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                                  &handle, nullptr),
+                  ERROR_SUCCESS);
+        const auto bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
+        RegSetValueExW(handle, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE *>(value.c_str()),
+                       bytes);
+        RegCloseKey(handle);
+    }
+
+    void remove()
+    {
+        RegDeleteTreeW(root_, extension_.c_str());
+        RegDeleteTreeW(root_, ProgId);
+    }
+
+    HKEY root_ = HKEY_CURRENT_USER;
+    std::wstring extension_;
+};
+
+QString besideThisProgram(const QString &name)
+{
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    return QFileInfo(QString::fromWCharArray(self)).dir().filePath(name);
+}
+
+TEST(WindowsPlatform, OpensADocumentWithItsAssociatedApplication)
+{
+    const QString recorder = QDir::toNativeSeparators(besideThisProgram("open_recorder.exe"));
+    ASSERT_TRUE(QFileInfo::exists(recorder)) << recorder.toStdString();
+    Association association(L".veltranetest",
+                            L"\"" + recorder.toStdWString() + L"\" \"%1\"");
+    QTemporaryDir folder;
+    const QString document = folder.filePath("My Demo.veltranetest");
+    writeFile(document, "document");
+    WindowsPlatform platform;
+
+    ASSERT_TRUE(platform.openDocument(wizardPath(document)));
+    // The application gets the path as one argument, blank and all.
+    const QString record = folder.filePath("opened.txt");
+    QDeadlineTimer deadline(20000);
+    while (!QFileInfo::exists(record) && !deadline.hasExpired())
+        QThread::msleep(50);
+    EXPECT_EQ(contents(record), QDir::toNativeSeparators(document).toUtf8());
+
+    const QString unknown = folder.filePath("Demo.veltranenone");
+    writeFile(unknown, "document");
+    EXPECT_FALSE(platform.openDocument(wizardPath(unknown)));
+}
+
+} // namespace
+} // namespace veltrane
