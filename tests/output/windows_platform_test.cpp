@@ -228,7 +228,7 @@ TEST_F(WindowsResultFiles, NamesThatTheWizardTakesAreWrittenAndReplaced)
         "My Demo",             // a blank
         "Caf\xe9 \x80",        // ANSI characters
         "v1.2.final",
-        std::string(240, 'n'), // the path is past MAX_PATH
+        std::string(244, 'n'), // the longest name; the path is past MAX_PATH
     };
     for (const std::string &name : names) {
         ASSERT_FALSE(programNameProblem(name, name)) << name;
