@@ -1,14 +1,14 @@
 # Run at install time (cmake --install, CPack) from windows_deployment.cmake:
 # installs beside the program the Qt and MinGW runtime DLLs that it and its
-# plugins load. Given: program, plugins, lookup (a folder of lower-case links
-# to the DLLs that may ship), strip.
+# plugins load. Given: program, plugins, lookup (the folders of the DLLs that
+# may ship), strip (for MinGW's DLLs; empty with MSVC).
 
 file(GET_RUNTIME_DEPENDENCIES
     EXECUTABLES "${program}"
     MODULES ${plugins}
     RESOLVED_DEPENDENCIES_VAR found
     UNRESOLVED_DEPENDENCIES_VAR missing
-    DIRECTORIES "${lookup}"
+    DIRECTORIES ${lookup}
     # Names come in lower case. Everything else is Windows' own.
     PRE_INCLUDE_REGEXES "^qt6" "^libstdc\\+\\+-6" "^libgcc_s_" "^libwinpthread-"
     PRE_EXCLUDE_REGEXES ".*")
@@ -23,7 +23,7 @@ foreach(link IN LISTS found)
     get_filename_component(name "${dll}" NAME)
     # Debian's MinGW runtime DLLs carry their symbols: libstdc++ is 23 MB with
     # them and 2 MB without. Qt's are stripped already.
-    if(name MATCHES "^lib")
+    if(strip AND name MATCHES "^lib")
         execute_process(COMMAND "${strip}" --strip-unneeded "${target_dir}/${name}"
                         COMMAND_ERROR_IS_FATAL ANY)
     endif()

@@ -12,24 +12,34 @@ function(veltrane_install_for_windows target)
     # The native look; without it Qt falls back to its own style.
     install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin LIBRARY DESTINATION styles)
 
-    # CMake looks a DLL up by its name in lower case, which a case-sensitive
-    # file system does not find ("qt6core.dll" for Qt6Core.dll): the lookup
-    # goes through links of lower-case names to the real files.
     get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
     get_filename_component(qt_bin "${qt_core_dll}" DIRECTORY)
-    set(lookup ${CMAKE_CURRENT_BINARY_DIR}/dll_lookup)
-    file(REMOVE_RECURSE ${lookup})
-    file(MAKE_DIRECTORY ${lookup})
-    foreach(dir IN ITEMS ${qt_bin} ${VELTRANE_MINGW_RUNTIME_DIRS})
-        file(GLOB dlls ${dir}/*.dll)
-        foreach(dll IN LISTS dlls)
-            get_filename_component(name "${dll}" NAME)
-            string(TOLOWER "${name}" lower)
-            if(NOT EXISTS ${lookup}/${lower})
-                file(CREATE_LINK ${dll} ${lookup}/${lower} SYMBOLIC)
-            endif()
+    if(CMAKE_HOST_WIN32)
+        # Built on Windows: the DLLs are where Qt and the compiler keep them.
+        get_filename_component(compiler_bin "${CMAKE_CXX_COMPILER}" DIRECTORY)
+        set(lookup ${qt_bin} ${compiler_bin})
+        if(MSVC)
+            set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION .)
+            include(InstallRequiredSystemLibraries)
+        endif()
+    else()
+        # CMake looks a DLL up by its name in lower case, which a case-sensitive
+        # file system does not find ("qt6core.dll" for Qt6Core.dll): the lookup
+        # goes through links of lower-case names to the real files.
+        set(lookup ${CMAKE_CURRENT_BINARY_DIR}/dll_lookup)
+        file(REMOVE_RECURSE ${lookup})
+        file(MAKE_DIRECTORY ${lookup})
+        foreach(dir IN ITEMS ${qt_bin} ${VELTRANE_MINGW_RUNTIME_DIRS})
+            file(GLOB dlls ${dir}/*.dll)
+            foreach(dll IN LISTS dlls)
+                get_filename_component(name "${dll}" NAME)
+                string(TOLOWER "${name}" lower)
+                if(NOT EXISTS ${lookup}/${lower})
+                    file(CREATE_LINK ${dll} ${lookup}/${lower} SYMBOLIC)
+                endif()
+            endforeach()
         endforeach()
-    endforeach()
+    endif()
 
     install(CODE "
         set(program \"$<TARGET_FILE:${target}>\")
