@@ -39,6 +39,7 @@ struct GeneratedFiles {
     LineList formLines;
     std::string workspaceTemplatePath;   // copied whole
     std::string workspacePath;
+    std::string answersPath;             // the answers that made them
 };
 
 } // namespace veltrane

@@ -4,7 +4,7 @@
 
 namespace veltrane {
 
-enum class MessageIcon { None, Critical };
+enum class MessageIcon { None, Critical, Question };
 
 // A modal message with an OK button: no icon and the application's title, or
 // the critical icon and the title "Warning!". Text is UTF-8.
@@ -19,6 +19,13 @@ class MessageSink {
 public:
     virtual ~MessageSink() = default;
     virtual void show(const Message &message) = 0;
+    // A question to answer with Yes or No; true for Yes. Where nobody can
+    // answer, the question is shown and the answer is No.
+    virtual bool ask(const std::string &question)
+    {
+        show({question, MessageIcon::Question});
+        return false;
+    }
 };
 
 inline constexpr const char *ApplicationTitle = "Veltrane-Vers.2.1   by Dunmarrow";

@@ -7,6 +7,7 @@
 #include "text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace veltrane {
 
@@ -17,18 +18,23 @@ inline constexpr const char *ExeSuffix = ".exe";
 } // namespace
 
 Wizard::Wizard(Platform &platform, MessageSink &messages)
-    : platform_(platform), messages_(messages)
+    : platform_(platform), messages_(&messages)
 {
+}
+
+MessageSink &Wizard::redirectMessages(MessageSink &sink)
+{
+    return *std::exchange(messages_, &sink);
 }
 
 void Wizard::warn(const std::string &text)
 {
-    messages_.show({text, MessageIcon::Critical});
+    messages_->show({text, MessageIcon::Critical});
 }
 
 void Wizard::inform(const std::string &text)
 {
-    messages_.show({text, MessageIcon::None});
+    messages_->show({text, MessageIcon::None});
 }
 
 void Wizard::Form_Load()
@@ -328,7 +334,8 @@ std::optional<GeneratedFiles> Wizard::Command7_Click()
                           folder + name + ".ebf",
                           state_.formLines,
                           state_.workspaceTemplatePath,
-                          folder + name + ".vbw"};
+                          folder + name + ".vbw",
+                          folder + name + ".veltrane.json"};
 }
 
 void Wizard::resultFilesWritten()

@@ -50,6 +50,10 @@ public:
     // Runtime folder for the chosen platform and processor, backslash form.
     std::string runtimeFolder() const;
 
+    // Sends the reactions' messages to `sink` from now on; returns the sink
+    // they went to before, to be put back.
+    MessageSink &redirectMessages(MessageSink &sink);
+
 private:
     void warn(const std::string &text);
     void inform(const std::string &text);
@@ -58,7 +62,7 @@ private:
     void renderInstallLists();
 
     Platform &platform_;
-    MessageSink &messages_;
+    MessageSink *messages_;
     WizardState state_;
 };
 

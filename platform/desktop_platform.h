@@ -15,10 +15,22 @@ public:
     // The native path for a backslash path of the wizard.
     virtual QString nativePath(const std::string &path) = 0;
 
-    // Opens a document with the application the desktop associates with its
-    // type; the path goes as one argument, through no shell. False when
-    // nothing could open it.
-    virtual bool openDocument(const std::string &path) = 0;
+    // Opens a document (a native path) with the application the desktop
+    // associates with its type; the path goes as one argument, through no
+    // shell. False when nothing could open it.
+    virtual bool openDocument(const QString &path) = 0;
+
+    // Puts the wizard's data folder ("\Orrisk\" on the work drive, and the
+    // runtime root "C:\Orrisk\" with it) at another folder (a native path),
+    // for a run on files of the user's choice.
+    void setDataFolder(const QString &folder) { dataFolder_ = folder; }
+
+protected:
+    // The data folder chosen with setDataFolder(), or empty.
+    const QString &dataFolder() const { return dataFolder_; }
+
+private:
+    QString dataFolder_;
 };
 
 // The implementation for the system the program runs on.

@@ -4,16 +4,33 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace veltrane {
 
 // What both desktop platforms do the same way through Qt. Paths here are in
 // Qt's form (forward slashes on every system).
 
+// No template comes near this; a file larger than it is no template (a link
+// to an endless device, say) and is refused before it is read.
+inline constexpr qint64 MaxReadBytes = 64 * 1024 * 1024;
+inline constexpr const char *MaxReadSize = "64 MB";
+
+// Why the path is not a plain file that can be read, in words that fit
+// after "cannot be read: "; nothing when it is one. Links are followed, and
+// a broken link or a loop of links is named as such.
+std::optional<std::string> notAPlainFile(const QString &path);
+
 // The whole file, or the reason in words that fit after "cannot be read: ".
+// Anything but a plain file of at most MaxReadBytes is refused before it is
+// opened, so that a named pipe cannot hang the wizard.
 Platform::ReadResult readWholeFile(const QString &path);
 
 // A plain file, or a link to one.
 bool isPlainFile(const QString &path);
+
+// Where the link at `path` leads, or nothing when there is no link there.
+std::optional<QString> linkTarget(const QString &path);
 
 // Hands the file to the desktop, which opens it with the application
 // associated with its type; false when no desktop session can open it.
@@ -22,5 +39,8 @@ bool openWithDesktop(const QString &path);
 // A system message as it goes into a sentence: "Permission denied." reads
 // "permission denied".
 std::string reasonInSentence(const QString &systemMessage);
+
+// A path as the user reads it in a message, in quotation marks.
+std::string quotedPath(const QString &path);
 
 } // namespace veltrane

@@ -5,6 +5,8 @@
 #include "platform_table.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
 
 #include <algorithm>
 #include <utility>
@@ -37,33 +39,35 @@ std::string PosixPlatform::currentDrive()
 
 QString PosixPlatform::nativePath(const std::string &path)
 {
-    const QString wizardPath = QString::fromStdString(cp1252::decode(path));
+    // A run of separators, as an empty piece of a path leaves, reads as one.
+    QString wizardPath;
+    for (const QChar c : QString::fromStdString(cp1252::decode(path))) {
+        if (!isSeparator(c))
+            wizardPath += c;
+        else if (!wizardPath.endsWith(QLatin1Char('\\')))
+            wizardPath += QLatin1Char('\\');
+    }
+    const QString dataPiece = QString::fromLatin1(DataFolder).chopped(1);      // "\Orrisk"
     const QString runtimeRoot = QString::fromLatin1(RuntimeRoot).chopped(1);   // "C:\Orrisk"
+    const QString data =
+        dataFolder().isEmpty() ? QDir(home_).filePath(dataPiece.mid(1)) : dataFolder();
 
-    // The home folder is taken as it is; only the wizard's part of the path
-    // has backslashes to turn into slashes.
+    // The home folder and the data folder are taken as they are; only the
+    // wizard's part of the path has backslashes to turn into slashes.
     QString base;
     QString rest = wizardPath;
-    if (startsWithFolder(wizardPath, QStringLiteral("~"), Qt::CaseSensitive)) {
-        base = home_;
-        rest = wizardPath.mid(1);
+    if (startsWithFolder(wizardPath, QStringLiteral("~") + dataPiece, Qt::CaseSensitive)) {
+        base = data;
+        rest = wizardPath.mid(1 + dataPiece.size());
     } else if (!wizardPath.isEmpty() && wizardPath.at(0).toUpper() == runtimeRoot.at(0) &&
                startsWithFolder(wizardPath.mid(1), runtimeRoot.mid(1), Qt::CaseSensitive)) {
-        // "\Orrisk\" under the home folder.
-        base = QDir(home_).filePath(QString::fromLatin1(DataFolder).mid(1).chopped(1));
+        base = data;
         rest = wizardPath.mid(runtimeRoot.size());
+    } else if (startsWithFolder(wizardPath, QStringLiteral("~"), Qt::CaseSensitive)) {
+        base = home_;
+        rest = wizardPath.mid(1);
     }
-
-    // A run of separators, as an empty piece of a path leaves, reads as one.
-    QString native = base;
-    for (const QChar c : rest) {
-        if (isSeparator(c)) {
-            if (!native.endsWith(QLatin1Char('/')))
-                native += QLatin1Char('/');
-        } else {
-            native += c;
-        }
-    }
+    QString native = base + QString(rest).replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (native.size() > 1 && native.endsWith(QLatin1Char('/')))
         native.chop(1);
     return native;
@@ -112,9 +116,13 @@ std::string PosixPlatform::fromCodePage(const std::string &bytes)
     return cp1252::decode(bytes);
 }
 
-bool PosixPlatform::openDocument(const std::string &path)
+bool PosixPlatform::openDocument(const QString &path)
 {
-    return openWithDesktop(nativePath(path));
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return openWithDesktop(path);
+    // Without a window, as on a build server: xdg-open is what the desktop
+    // services would run.
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {path});
 }
 
 } // namespace veltrane

@@ -9,8 +9,8 @@ namespace veltrane {
 
 // The platform of a system without drive letters. The work drive "~" is the
 // home folder, and the runtime root "C:\Orrisk\" stands for the same data
-// folder, "~/Orrisk". Paths and file names are Windows-1252 text inside the
-// wizard and UTF-8 on disk.
+// folder, "~/Orrisk" (or the folder given to setDataFolder()). Paths and file
+// names are Windows-1252 text inside the wizard and UTF-8 on disk.
 class PosixPlatform : public DesktopPlatform {
 public:
     explicit PosixPlatform(QString homeFolder = QDir::homePath());
@@ -27,7 +27,7 @@ public:
     std::string fromCodePage(const std::string &bytes) override;
 
     QString nativePath(const std::string &path) override;
-    bool openDocument(const std::string &path) override;
+    bool openDocument(const QString &path) override;
 
     const QString &homeFolder() const { return home_; }
 

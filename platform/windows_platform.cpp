@@ -2,6 +2,7 @@
 
 #include "codepage_1252.h"
 #include "file_access.h"
+#include "platform_table.h"
 
 #include <QDir>
 #include <QString>
@@ -102,6 +103,19 @@ QString WindowsPlatform::nativePath(const std::string &path)
             continue;
         native += c;
     }
+    if (dataFolder().isEmpty())
+        return native;
+
+    // The data folder on the work drive and the runtime root go to the
+    // folder chosen instead.
+    const QString dataPiece = QString::fromLatin1(DataFolder).chopped(1);   // "\Orrisk"
+    const QString chosen = QDir::toNativeSeparators(dataFolder());
+    for (const QString &root : {QString::fromStdString(drive_) + dataPiece,
+                                QString::fromLatin1(RuntimeRoot).chopped(1)}) {
+        if (native.startsWith(root, Qt::CaseInsensitive) &&
+            (native.size() == root.size() || native.at(root.size()) == QLatin1Char('\\')))
+            return chosen + native.mid(root.size());
+    }
     return native;
 }
 
@@ -174,13 +188,13 @@ std::string WindowsPlatform::fromCodePage(const std::string &bytes)
     return fromAnsi(bytes).toStdString();
 }
 
-bool WindowsPlatform::openDocument(const std::string &path)
+bool WindowsPlatform::openDocument(const QString &path)
 {
     // The shell opens the document with the application associated with its
     // type: the path goes as it is, with no command line to split at its
-    // blanks and no command window. It needs no GUI application, so a run
-    // without a window can open its result too.
-    const std::wstring file = toWide(nativePath(path));
+    // blanks and no command window. It needs no GUI application, so the
+    // headless command opens its result the same way.
+    const std::wstring file = toWide(QDir::toNativeSeparators(path));
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof info;

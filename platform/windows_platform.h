@@ -23,7 +23,7 @@ public:
     std::string fromCodePage(const std::string &bytes) override;
 
     QString nativePath(const std::string &path) override;
-    bool openDocument(const std::string &path) override;
+    bool openDocument(const QString &path) override;
 
 private:
     std::string drive_;

@@ -2,9 +2,10 @@
 
 #include "ui_form1.h"
 
+#include "answers_file.h"
+#include "create_code.h"
 #include "desktop_platform.h"
 #include "messages.h"
-#include "result_writer.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -244,21 +245,30 @@ void Form1::react(void (Wizard::*reaction)())
 
 void Form1::createCode()
 {
-    const auto files = wizard_.Command7_Click();
+    runCreateCode(wizard_, platform_, messages_, {});
     refresh();
-    if (!files)
-        return;
-    WriteOutcome written = ensureDataFolders(platform_, wizard_.state().workDrive);
-    if (written.ok)
-        written = WriteResultFiles(platform_, *files);
-    if (!written.ok) {
-        warn(written.error);
+}
+
+void Form1::openAnswers(const QString &path)
+{
+    const auto read = readAnswersFile(path);
+    if (!read.answers) {
+        warn(unusableAnswersMessage(path, read.error) + " The wizard starts empty.");
         return;
     }
-    wizard_.resultFilesWritten();
+    const Replay replay = replayAnswers(wizard_, platform_, *read.answers);
     refresh();
-    if (const WriteOutcome opened = launchResult(platform_, *files); !opened.ok)
-        warn(opened.error);
+    if (replay.problems.empty())
+        return;
+    if (!replay.applied) {
+        std::string problems;
+        for (const auto &problem : replay.problems)
+            problems += (problems.empty() ? "" : "; ") + problem;
+        warn(unusableAnswersMessage(path, problems) + " The wizard starts empty.");
+    } else {
+        warn(partlyAppliedMessage(path, replay.problems) +
+             "\nThe pages show the answers that could be applied.");
+    }
 }
 
 void Form1::warn(const std::string &text)

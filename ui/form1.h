@@ -34,6 +34,10 @@ public:
 
     const WizardState &state() const { return wizard_.state(); }
 
+    // Fills the pages from an answers file (a native path), as if the user
+    // had given the answers; says what could not be applied.
+    void openAnswers(const QString &path);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -17,4 +17,14 @@ void MessageBoxes::show(const Message &message)
     box.exec();
 }
 
+bool MessageBoxes::ask(const std::string &question)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(ApplicationTitle),
+                    QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::No);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
+}
+
 } // namespace veltrane

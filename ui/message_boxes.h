@@ -11,6 +11,8 @@ namespace veltrane {
 class MessageBoxes : public MessageSink {
 public:
     void show(const Message &message) override;
+    // Yes and No, with No as the default: the answer that loses nothing.
+    bool ask(const std::string &question) override;
 };
 
 } // namespace veltrane

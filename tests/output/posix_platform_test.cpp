@@ -1,23 +1,20 @@
 #include "fake_desktop_platform.h"
 #include "posix_platform.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
 namespace veltrane {
 namespace {
 
-using testing::FakeDesktopPlatform;
+using testing::writeFile;
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
+using testing::FakeDesktopPlatform;
 
 TEST(PosixPlatform, WorkDriveIsTheHomeFolder)
 {
@@ -53,6 +50,17 @@ TEST(PosixPlatform, NativePath)
         EXPECT_EQ(platform.nativePath(c.wizardPath).toStdString(), c.native) << c.wizardPath;
         EXPECT_EQ(platform.displayPath(c.wizardPath), c.native) << c.wizardPath;
     }
+
+    // A data folder of the user's choice takes the place of both.
+    platform.setDataFolder("/srv/release/data");
+    const Case chosen[] = {
+        {"~\\Orrisk\\CodeBase\\SetInstalP.ebp", "/srv/release/data/CodeBase/SetInstalP.ebp"},
+        {"~\\\\Orrisk\\CodeResult\\", "/srv/release/data/CodeResult"},
+        {"C:\\Orrisk\\PPC\\Arm\\", "/srv/release/data/PPC/Arm"},
+        {"~\\OrriskOld\\x", "/home/me/OrriskOld/x"},
+    };
+    for (const auto &c : chosen)
+        EXPECT_EQ(platform.nativePath(c.wizardPath).toStdString(), c.native) << c.wizardPath;
 }
 
 TEST(PosixPlatform, ListsPlainFilesInByteOrder)
@@ -95,6 +103,41 @@ TEST(PosixPlatform, ReadsWholeFilesAndSaysWhyNot)
     EXPECT_FALSE(folder.ok);
     EXPECT_EQ(folder.error, "it is a folder, not a file");
     EXPECT_FALSE(platform.fileExists("~\\Orrisk\\CodeBase"));
+}
+
+// What is no plain file is refused before it is opened: a named pipe would
+// hang the wizard, an endless device would fill the memory.
+TEST(PosixPlatform, RefusesWhatIsNoPlainFileAndSaysWhatItIs)
+{
+    FakeDesktopPlatform platform;
+    const QString base = platform.under("Orrisk/CodeBase/");
+    QDir().mkpath(base);
+    ASSERT_EQ(mkfifo(QFile::encodeName(base + "Pipe.ebp").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", base + "Zero.ebp"));
+    ASSERT_TRUE(QFile::link(base + "LoopB.ebp", base + "LoopA.ebp"));
+    ASSERT_TRUE(QFile::link(base + "LoopA.ebp", base + "LoopB.ebp"));
+    ASSERT_TRUE(QFile::link(base + "Gone.ebp", base + "Dangling.ebp"));
+    QFile huge(base + "Huge.ebp");
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(64 * 1024 * 1024 + 1));   // sparse: costs no disk
+    huge.close();
+
+    const struct {
+        const char *name;
+        std::string reason;
+    } cases[] = {
+        {"Pipe.ebp", "it is not a plain file but a named pipe, a device or a socket"},
+        {"Zero.ebp", "it is not a plain file but a named pipe, a device or a socket"},
+        {"LoopA.ebp", "it is a link that leads back to itself through a loop of links"},
+        {"Dangling.ebp",
+         "it is a link to \"" + (base + "Gone.ebp").toStdString() + "\", which does not exist"},
+        {"Huge.ebp", "it is larger than 64 MB, far more than a template of the wizard holds"},
+    };
+    for (const auto &c : cases) {
+        const auto read = platform.readFile(std::string("~\\Orrisk\\CodeBase\\") + c.name);
+        EXPECT_FALSE(read.ok) << c.name;
+        EXPECT_EQ(read.error, c.reason) << c.name;
+    }
 }
 
 TEST(PosixPlatform, ConvertsUserTextThroughTheCodePage)

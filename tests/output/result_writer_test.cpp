@@ -1,8 +1,8 @@
 #include "result_writer.h"
 
-#include "code_assembly.h"
 #include "fake_desktop_platform.h"
-#include "platform_table.h"
+#include "small_file_system.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,20 +13,10 @@
 namespace veltrane {
 namespace {
 
+using testing::contents;
+using testing::writeFile;
+
 using testing::FakeDesktopPlatform;
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
 
 QStringList entries(const QString &folder)
 {
@@ -108,21 +98,6 @@ protected:
     {
         const auto folders = ensureDataFolders(platform, "~");
         ASSERT_TRUE(folders.ok) << folders.error;
-        // A workspace template of our own, with line ends of every kind and
-        // no final one: the copy must not be re-lined.
-        writeFile(platform.under("Orrisk/CodeBase/SetInstalP.vbw"), workspace);
-    }
-
-    GeneratedFiles generated(LineList project, LineList form) const
-    {
-        const std::string folder = std::string("~") + CodeResultFolder;
-        return {folder,
-                folder + "Demo.ebp",
-                std::move(project),
-                folder + "Demo.ebf",
-                std::move(form),
-                "~" + PlatformTable::find("PocketPC")->workspaceTemplate(),
-                folder + "Demo.vbw"};
     }
 
     QString result(const char *extension) const
@@ -130,70 +105,82 @@ protected:
         return platform.under(QString("Orrisk/CodeResult/Demo.") + extension);
     }
 
-    void expectNothingElseInTheFolders() const
+    std::vector<ResultFile> files(const QByteArray &project, const QByteArray &form) const
     {
-        EXPECT_EQ(entries(platform.under("Orrisk")), QStringList({"CodeBase", "CodeResult"}));
-        EXPECT_EQ(entries(platform.under("Orrisk/CodeResult")),
-                  QStringList({"Demo.ebf", "Demo.ebp", "Demo.vbw"}));
+        return {{result("ebp"), project},
+                {result("ebf"), form},
+                {result("vbw"), workspace},
+                {result("veltrane.json"), "{}\n"}};
+    }
+
+    WriteOutcome write(const QByteArray &project, const QByteArray &form) const
+    {
+        return WriteResultFiles(folder, files(project, form));
+    }
+
+    void expectTheFirstFiles() const
+    {
+        EXPECT_EQ(contents(result("ebp")), firstProject);
+        EXPECT_EQ(contents(result("ebf")), firstForm);
+        EXPECT_EQ(contents(result("vbw")), workspace);
+        expectNothingElseInTheFolder();
+    }
+
+    void expectNothingElseInTheFolder() const
+    {
+        EXPECT_EQ(entries(folder), QStringList({"Demo.ebf", "Demo.ebp", "Demo.vbw",
+                                                "Demo.veltrane.json"}));
     }
 
     FakeDesktopPlatform platform;
+    const QString folder = platform.under("Orrisk/CodeResult");
+    // Line ends of every kind and no final one: nothing is re-lined.
     const QByteArray workspace{"Workspace\r\nlone LF\nlone CR\r\xe9\x80\xff end"};
-    const LineList firstProject{"Type=Exe", "Name=\"Caf\xe9\"", "", "Bytes \x80\x9f\xff"};
-    const LineList firstForm{"Form line", "App.End", "End Sub"};
+    const QByteArray firstProject{"Type=Exe\r\nName=\"Caf\xe9\"\r\n\r\nBytes \x80\x9f\xff\r\n"};
+    const QByteArray firstForm{"Form line\r\nApp.End\r\nEnd Sub\r\n"};
 };
 
-TEST_F(ResultFiles, WritesTheThreeFilesByteForByte)
+TEST_F(ResultFiles, WritesEveryFileByteForByte)
 {
-    const auto outcome = WriteResultFiles(platform, generated(firstProject, firstForm));
+    const auto outcome = write(firstProject, firstForm);
     ASSERT_TRUE(outcome.ok) << outcome.error;
-
-    EXPECT_EQ(contents(result("ebp")),
-              QByteArray("Type=Exe\r\nName=\"Caf\xe9\"\r\n\r\nBytes \x80\x9f\xff\r\n"));
-    EXPECT_EQ(contents(result("ebf")), QByteArray("Form line\r\nApp.End\r\nEnd Sub\r\n"));
-    EXPECT_EQ(contents(result("vbw")), workspace);
-    expectNothingElseInTheFolders();
+    expectTheFirstFiles();
+    EXPECT_EQ(contents(result("veltrane.json")), "{}\n");
 }
 
 TEST_F(ResultFiles, ASecondWriteReplacesTheFiles)
 {
-    ASSERT_TRUE(WriteResultFiles(platform, generated(firstProject, firstForm)).ok);
-    writeFile(platform.under("Orrisk/CodeBase/SetInstalP.vbw"), "New workspace\r\n");
+    ASSERT_TRUE(write(firstProject, firstForm).ok);
 
-    const auto outcome = WriteResultFiles(platform, generated({"Short"}, {}));
+    const auto outcome = write("Short\r\n", "");
     ASSERT_TRUE(outcome.ok) << outcome.error;
-
     EXPECT_EQ(contents(result("ebp")), "Short\r\n");
     EXPECT_EQ(contents(result("ebf")), "");
-    EXPECT_EQ(contents(result("vbw")), "New workspace\r\n");
-    expectNothingElseInTheFolders();
+    expectNothingElseInTheFolder();
 }
 
 TEST_F(ResultFiles, AMissingResultFolderIsMade)
 {
-    QDir(platform.under("Orrisk/CodeResult")).removeRecursively();
+    QDir(folder).removeRecursively();
 
-    const auto outcome = WriteResultFiles(platform, generated(firstProject, firstForm));
+    const auto outcome = write(firstProject, firstForm);
     ASSERT_TRUE(outcome.ok) << outcome.error;
-    expectNothingElseInTheFolders();
+    expectTheFirstFiles();
 }
 
-TEST_F(ResultFiles, AMissingWorkspaceTemplateIsRefusedBeforeWriting)
+TEST_F(ResultFiles, AResultFolderThatIsABrokenLinkIsNamedAsOne)
 {
-    ASSERT_TRUE(WriteResultFiles(platform, generated(firstProject, firstForm)).ok);
-    const QString template_ = platform.under("Orrisk/CodeBase/SetInstalP.vbw");
-    QFile::remove(template_);
+    QDir(folder).removeRecursively();
+    const QString gone = platform.under("gone");
+    ASSERT_TRUE(QFile::link(gone, folder));
 
-    const auto outcome = WriteResultFiles(platform, generated({"Other"}, {"Other"}));
+    const auto outcome = write(firstProject, firstForm);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.error.find("The workspace template \"" + template_.toStdString() +
-                                 "\" is missing from the CodeBase folder. No result file was "
-                                 "written."),
-              0u)
-        << outcome.error;
-    EXPECT_EQ(contents(result("ebp")).left(9), "Type=Exe\r");
-    EXPECT_EQ(contents(result("ebf")), "Form line\r\nApp.End\r\nEnd Sub\r\n");
-    EXPECT_EQ(contents(result("vbw")), workspace);
+    EXPECT_EQ(outcome.error, "The folder \"" + folder.toStdString() +
+                                 "\" could not be created: it is a link to \"" +
+                                 gone.toStdString() +
+                                 "\", which does not exist. No result file was written.");
+    EXPECT_FALSE(QFileInfo::exists(gone));
 }
 
 // Each result file's name taken by a folder in turn: a failure that root
@@ -202,50 +189,106 @@ class ResultFileBlocked : public ResultFiles, public ::testing::WithParamInterfa
 
 TEST_P(ResultFileBlocked, LeavesTheEarlierFilesAsTheyWere)
 {
-    ASSERT_TRUE(WriteResultFiles(platform, generated(firstProject, firstForm)).ok);
-    const QByteArray project = contents(result("ebp"));
-    const QByteArray form = contents(result("ebf"));
+    ASSERT_TRUE(write(firstProject, firstForm).ok);
     const QString blocked = result(GetParam());
+    const QByteArray before = contents(blocked);
     QFile::remove(blocked);
     QDir().mkdir(blocked);
 
-    const auto outcome = WriteResultFiles(platform, generated({"New"}, {"New"}));
+    const auto outcome = write("New", "New");
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.error, "The file \"" + blocked.toStdString() +
                                  "\" could not be written: Filename refers to a directory. "
                                  "The earlier result files are unchanged.");
-
-    for (const char *extension : {"ebp", "ebf", "vbw"}) {
-        if (result(extension) == blocked)
-            EXPECT_TRUE(QFileInfo(blocked).isDir());
-        else if (QString(extension) == "ebp")
-            EXPECT_EQ(contents(result(extension)), project);
-        else if (QString(extension) == "ebf")
-            EXPECT_EQ(contents(result(extension)), form);
-        else
-            EXPECT_EQ(contents(result(extension)), workspace);
-    }
-    expectNothingElseInTheFolders();
+    EXPECT_TRUE(QFileInfo(blocked).isDir());
+    QDir().rmdir(blocked);
+    writeFile(blocked, before);
+    expectTheFirstFiles();
 }
 
-INSTANTIATE_TEST_SUITE_P(EachFile, ResultFileBlocked, ::testing::Values("ebp", "ebf", "vbw"));
+INSTANTIATE_TEST_SUITE_P(EachFile, ResultFileBlocked,
+                         ::testing::Values("ebp", "ebf", "vbw", "veltrane.json"));
 
-TEST_F(ResultFiles, LaunchOpensTheResultProject)
+TEST_F(ResultFiles, ALinkInTheResultFolderIsNotWrittenThrough)
 {
-    const auto files = generated(firstProject, firstForm);
-    ASSERT_TRUE(WriteResultFiles(platform, files).ok);
+    ASSERT_TRUE(write(firstProject, firstForm).ok);
+    const QString outside = platform.under("outside.txt");
+    writeFile(outside, "keep me");
+    QFile::remove(result("ebp"));
+    ASSERT_TRUE(QFile::link(outside, result("ebp")));
 
-    EXPECT_TRUE(launchResult(platform, files).ok);
-    EXPECT_EQ(platform.opened, std::vector<std::string>{"~\\Orrisk\\CodeResult\\Demo.ebp"});
+    const auto outcome = write("New", "New");
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.error.find("The file \"" + result("ebp").toStdString() +
+                                 "\" is a link to \"" + outside.toStdString() +
+                                 "\", and Veltrane does not write through links"),
+              0u)
+        << outcome.error;
+    EXPECT_EQ(contents(outside), "keep me");
+    EXPECT_EQ(contents(result("ebf")), firstForm);
+    EXPECT_TRUE(QFileInfo(result("ebp")).isSymLink());
+}
+
+// A full disk and a read-only disk, on a small file system of the test's own.
+TEST_F(ResultFiles, AFullOrReadOnlyDiskKeepsTheEarlierFilesAndSaysWhy)
+{
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    for (const bool readOnly : {false, true}) {
+        const auto run = testing::onSmallFileSystem(folder, 256 * 1024, [&](const auto &remount) {
+            if (!write(firstProject, firstForm).ok)
+                return std::string("the first write failed");
+            if (readOnly) {
+                if (!remount())
+                    return std::string("the file system could not be made read-only");
+            } else {
+                // Fill the disk to its last byte.
+                QFile filler(folder + "/filler");
+                filler.open(QIODevice::WriteOnly);
+                const QByteArray block(4096, 'x');
+                while (filler.write(block) == block.size() && filler.flush()) {
+                }
+            }
+            // Smaller than the writer's buffer: its bytes reach the disk
+            // only when the buffer is flushed.
+            const QByteArray small(6000, 'n');
+            const auto outcome = write(small, small);
+            if (outcome.ok)
+                return std::string("the write reported success");
+            const std::string expected = "The file \"" + result("ebp").toStdString() +
+                                         "\" could not be written: ";
+            if (outcome.error.find(expected) != 0 ||
+                outcome.error.find("The earlier result files are unchanged.") ==
+                    std::string::npos)
+                return "unexpected message: " + outcome.error;
+            if (contents(result("ebp")) != firstProject || contents(result("ebf")) != firstForm ||
+                contents(result("vbw")) != workspace)
+                return std::string("an earlier result file was changed");
+            QFile::remove(folder + "/filler");
+            if (entries(folder) != QStringList({"Demo.ebf", "Demo.ebp", "Demo.vbw",
+                                                "Demo.veltrane.json"}))
+                return "left in the folder: " + entries(folder).join(", ").toStdString();
+            return std::string();
+        });
+        if (!run.skipped.empty())
+            GTEST_SKIP() << run.skipped;
+        EXPECT_EQ(run.failure, "") << (readOnly ? "read-only" : "full");
+    }
+}
+
+TEST_F(ResultFiles, LaunchOpensTheResultProjectOrSaysWhereItIs)
+{
+    ASSERT_TRUE(write(firstProject, firstForm).ok);
+
+    EXPECT_TRUE(launchResult(platform, result("ebp")).ok);
+    EXPECT_EQ(platform.opened, QStringList{result("ebp")});
 
     platform.openingFails = true;
-    const auto outcome = launchResult(platform, files);
+    const auto outcome = launchResult(platform, result("ebp"));
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.error,
               "The project was written, but no application on this computer could open it. "
-              "The result files are in \"" +
-                  platform.under("Orrisk/CodeResult").toStdString() + "\".");
-    expectNothingElseInTheFolders();
+              "The result files are in \"" + folder.toStdString() + "\".");
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // The Windows platform on a real Windows system (or Wine): drives, backslash
 // paths, the ANSI code page, listing, replacing result files and opening a
 // document through its association.
-#include "code_assembly.h"
 #include "codepage_1252.h"
+#include "create_code.h"
+#include "memory_platform.h"
 #include "result_writer.h"
+#include "test_files.h"
 #include "windows_platform.h"
+#include "wizard.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -26,6 +29,9 @@
 namespace veltrane {
 namespace {
 
+using testing::contents;
+using testing::writeFile;
+
 // Where the current folder stands while a test runs; put back afterwards.
 class CurrentFolder {
 public:
@@ -40,20 +46,6 @@ private:
 std::string wizardPath(const QString &qtPath)
 {
     return QDir::toNativeSeparators(qtPath).toStdString();
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
 }
 
 TEST(WindowsPlatform, WorkDriveIsTheDriveCurrentAtTheStart)
@@ -97,6 +89,27 @@ TEST(WindowsPlatform, NativePathIsTheBackslashPathWithRunsOfBackslashesAsOne)
         EXPECT_EQ(platform.nativePath(c.wizardPath).toStdString(), c.native) << c.wizardPath;
         EXPECT_EQ(platform.displayPath(c.wizardPath), c.native) << c.wizardPath;
     }
+}
+
+TEST(WindowsPlatform, AChosenDataFolderTakesThePlaceOfBothOrriskFolders)
+{
+    CurrentFolder keep;
+    ASSERT_TRUE(QDir::setCurrent(QStringLiteral("C:/")));
+    WindowsPlatform platform;
+    platform.setDataFolder("E:/Release/data");
+    struct Case {
+        const char *wizardPath;
+        const char *native;
+    };
+    const Case cases[] = {
+        {"C:\\Orrisk\\CodeBase\\SetInstalP.ebp", "E:\\Release\\data\\CodeBase\\SetInstalP.ebp"},
+        {"c:\\orrisk\\PPC\\Arm\\", "E:\\Release\\data\\PPC\\Arm\\"},
+        {"C:\\Orrisk", "E:\\Release\\data"},
+        {"C:\\OrriskOld\\x", "C:\\OrriskOld\\x"},
+        {"D:\\Orrisk\\x", "D:\\Orrisk\\x"},   // not the work drive
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(platform.nativePath(c.wizardPath).toStdString(), c.native) << c.wizardPath;
 }
 
 // Templates written on one system read the same on the other: the ANSI code
@@ -182,76 +195,77 @@ TEST(WindowsPlatform, ReadsWholeFilesAndSaysWhyNot)
     EXPECT_EQ(platform.readFile(path).error, "it is a folder, not a file");
 }
 
-// The writer on Windows: result files are replaced whole, and one that another
-// program holds is reported without touching the others.
-class WindowsResultFiles : public ::testing::Test {
+// CREATE CODE on Windows, with a temporary folder as the data folder: result
+// files are replaced whole, and one that another program holds is reported
+// without touching the others.
+class WindowsCreateCode : public ::testing::Test {
 protected:
+    WindowsCreateCode() : wizard(platform, messages) {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(home.isValid());
-        drive = wizardPath(home.path());
-        const auto folders = ensureDataFolders(platform, drive);
-        ASSERT_TRUE(folders.ok) << folders.error;
+        ASSERT_TRUE(data.isValid());
+        platform.setDataFolder(data.path());
+        wizard.Form_Load();
+        const auto ready = ensureDataFolders(platform, wizard.state().workDrive);
+        ASSERT_TRUE(ready.ok) << ready.error;
+        wizard.state().platformText = "PocketPC";
+        wizard.Combo1_Click();
+        ASSERT_TRUE(messages.shown.empty()) << messages.texts().front();
     }
 
-    GeneratedFiles generated(const std::string &name, LineList project) const
+    CreateCodeStatus createCode(const std::string &name, const std::string &licence)
     {
-        const std::string folder = drive + "\\Orrisk\\CodeResult\\";
-        return {folder,
-                folder + name + ".ebp",
-                std::move(project),
-                folder + name + ".ebf",
-                LineList{"App.End", "End Sub"},
-                drive + "\\Orrisk\\CodeBase\\SetInstalP.vbw",
-                folder + name + ".vbw"};
+        wizard.state().programName = name;
+        wizard.state().licenceText = licence;
+        CreateCodeRequest request;
+        request.open = false;
+        return runCreateCode(wizard, platform, messages, request);
     }
 
-    QString result(const QString &file) const
-    {
-        return home.filePath("Orrisk/CodeResult/" + file);
-    }
+    QString result(const QString &file) const { return data.filePath("CodeResult/" + file); }
 
     QStringList resultFolder() const
     {
-        return QDir(home.filePath("Orrisk/CodeResult"))
+        return QDir(data.filePath("CodeResult"))
             .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     }
 
-    QTemporaryDir home;
-    std::string drive;   // the temporary folder stands in for the work drive
+    QTemporaryDir data;
     WindowsPlatform platform;
+    testing::RecordingMessages messages;
+    Wizard wizard;
 };
 
-TEST_F(WindowsResultFiles, NamesThatTheWizardTakesAreWrittenAndReplaced)
+TEST_F(WindowsCreateCode, NamesThatTheWizardTakesAreWrittenAndReplaced)
 {
     const std::vector<std::string> names{
         "My Demo",             // a blank
         "Caf\xe9 \x80",        // ANSI characters
         "v1.2.final",
-        std::string(244, 'n'), // the longest name; the path is past MAX_PATH
+        std::string(234, 'n'), // the longest name; the path is past MAX_PATH
     };
     for (const std::string &name : names) {
-        ASSERT_FALSE(programNameProblem(name, name)) << name;
-        const auto first = WriteResultFiles(platform, generated(name, {"First", "Longer line"}));
-        ASSERT_TRUE(first.ok) << first.error;
-        const auto again = WriteResultFiles(platform, generated(name, {"Second"}));
-        ASSERT_TRUE(again.ok) << again.error;
+        ASSERT_EQ(createCode(name, "First licence"), CreateCodeStatus::Written)
+            << name << ": " << messages.texts().back();
+        ASSERT_EQ(createCode(name, "Second"), CreateCodeStatus::Written)
+            << name << ": " << messages.texts().back();
 
         const QString shown = QString::fromStdString(platform.fromCodePage(name));
-        EXPECT_EQ(contents(result(shown + ".ebp")), "Second\r\n") << name;
-        EXPECT_EQ(contents(result(shown + ".ebf")), "App.End\r\nEnd Sub\r\n") << name;
-        EXPECT_EQ(contents(result(shown + ".vbw")),
-                  contents(home.filePath("Orrisk/CodeBase/SetInstalP.vbw")))
-            << name;
+        EXPECT_TRUE(contents(result(shown + ".ebf")).contains("Second")) << name;
+        EXPECT_FALSE(contents(result(shown + ".ebf")).contains("First")) << name;
+        for (const char *extension : {".ebp", ".vbw", ".veltrane.json"})
+            EXPECT_TRUE(QFileInfo::exists(result(shown + extension))) << name << extension;
     }
-    EXPECT_EQ(resultFolder().size(), 3 * static_cast<int>(names.size())) << "temporary files left";
+    EXPECT_EQ(resultFolder().size(), 4 * static_cast<int>(names.size())) << "temporary files left";
+    EXPECT_TRUE(messages.shown.empty()) << messages.texts().front();
 }
 
-TEST_F(WindowsResultFiles, AResultFileInUseOrReadOnlyIsReportedAndKept)
+TEST_F(WindowsCreateCode, AResultFileInUseOrReadOnlyIsReportedAndKept)
 {
     struct Case {
         const char *what;
-        DWORD share;        // of the other program's handle, or none
+        DWORD share;        // of the other program's handle
         bool readOnly;
     };
     const Case cases[] = {
@@ -259,8 +273,11 @@ TEST_F(WindowsResultFiles, AResultFileInUseOrReadOnlyIsReportedAndKept)
         {"open for reading, shared", FILE_SHARE_READ | FILE_SHARE_WRITE, false},
         {"read-only", 0, true},
     };
+    ASSERT_EQ(createCode("Demo", "Kept"), CreateCodeStatus::Written);
+    const QStringList written = resultFolder();
+    const QByteArray form = contents(result("Demo.ebf"));
     for (const auto &c : cases) {
-        ASSERT_TRUE(WriteResultFiles(platform, generated("Demo", {"Kept"})).ok) << c.what;
+        messages.shown.clear();
         const QString project = result("Demo.ebp");
         const std::wstring native = QDir::toNativeSeparators(project).toStdWString();
         HANDLE held = INVALID_HANDLE_VALUE;
@@ -272,20 +289,19 @@ TEST_F(WindowsResultFiles, AResultFileInUseOrReadOnlyIsReportedAndKept)
             ASSERT_NE(held, INVALID_HANDLE_VALUE) << c.what;
         }
 
-        const auto outcome = WriteResultFiles(platform, generated("Demo", {"New"}));
+        const auto status = createCode("Demo", "New");
         if (held != INVALID_HANDLE_VALUE)
             CloseHandle(held);
         SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_NORMAL);
 
-        EXPECT_FALSE(outcome.ok) << c.what;
-        const std::string head = "The file \"" + QDir::toNativeSeparators(project).toStdString() +
-                                 "\" could not be written: ";
-        EXPECT_EQ(outcome.error.rfind(head, 0), 0u) << c.what << ": " << outcome.error;
-        EXPECT_NE(outcome.error.find(". The earlier result files are unchanged."),
+        EXPECT_EQ(status, CreateCodeStatus::Refused) << c.what;
+        ASSERT_EQ(messages.shown.size(), 1u) << c.what;
+        EXPECT_NE(messages.shown.front().text.find(
+                      QDir::toNativeSeparators(project).toStdString()),
                   std::string::npos)
-            << c.what << ": " << outcome.error;
-        EXPECT_EQ(contents(project), "Kept\r\n") << c.what;
-        EXPECT_EQ(resultFolder(), QStringList({"Demo.ebf", "Demo.ebp", "Demo.vbw"})) << c.what;
+            << c.what << ": " << messages.shown.front().text;
+        EXPECT_EQ(contents(result("Demo.ebf")), form) << c.what;
+        EXPECT_EQ(resultFolder(), written) << c.what;
     }
 }
 
@@ -355,7 +371,7 @@ TEST(WindowsPlatform, OpensADocumentWithItsAssociatedApplication)
     writeFile(document, "document");
     WindowsPlatform platform;
 
-    ASSERT_TRUE(platform.openDocument(wizardPath(document)));
+    ASSERT_TRUE(platform.openDocument(document));
     // The application gets the path as one argument, blank and all.
     const QString record = folder.filePath("opened.txt");
     QDeadlineTimer deadline(20000);
@@ -365,7 +381,7 @@ TEST(WindowsPlatform, OpensADocumentWithItsAssociatedApplication)
 
     const QString unknown = folder.filePath("Demo.veltranenone");
     writeFile(unknown, "document");
-    EXPECT_FALSE(platform.openDocument(wizardPath(unknown)));
+    EXPECT_FALSE(platform.openDocument(unknown));
 }
 
 } // namespace

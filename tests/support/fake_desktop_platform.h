@@ -3,6 +3,7 @@
 #include "posix_platform.h"
 
 #include <QDir>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <string>
@@ -21,10 +22,10 @@ class FakeDesktopPlatform : private TemporaryHome, public PosixPlatform {
 public:
     FakeDesktopPlatform() : PosixPlatform(home.path()) {}
 
-    std::vector<std::string> opened;
+    QStringList opened;   // native paths
     bool openingFails = false;
 
-    bool openDocument(const std::string &path) override
+    bool openDocument(const QString &path) override
     {
         opened.push_back(path);
         return !openingFails;

@@ -52,8 +52,17 @@ public:
 
 class RecordingMessages : public MessageSink {
 public:
-    std::vector<Message> shown;
+    std::vector<Message> shown;       // questions too, with the question icon
+    std::vector<bool> replies;        // to the questions in turn; No when they run out
     void show(const Message &message) override { shown.push_back(message); }
+    bool ask(const std::string &question) override
+    {
+        shown.push_back({question, MessageIcon::Question});
+        const bool yes = !replies.empty() && replies.front();
+        if (!replies.empty())
+            replies.erase(replies.begin());
+        return yes;
+    }
     std::vector<std::string> texts() const
     {
         std::vector<std::string> out;

@@ -5,6 +5,8 @@
 #include "form1.h"
 #include "memory_platform.h"
 #include "message_boxes.h"
+#include "generate_command.h"
+#include "posix_platform.h"
 #include "result_writer.h"
 
 #include <QAbstractItemView>
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,6 +157,9 @@ private slots:
     void failedWriteLeavesTheWayBackOpen();
     void failedLaunchIsReported();
     void exitClosesTheWindow();
+    void answersFileFillsThePagesAndWritesTheSameFiles();
+    void answersFileThatCannotBeUsedLeavesTheWizardEmpty();
+    void handEditedResultIsReplacedOnlyOnYes();
 };
 
 void Form1Test::startsOnPageZeroWithTheFocusOnNextAndNoMessage()
@@ -271,7 +277,7 @@ void Form1Test::typicalRunWritesTheResultAndOpensIt()
     QVERIFY(!s.control("Command3")->isEnabled());
     QVERIFY(s.control("Command2")->isEnabled());
     QVERIFY(s.control("Command7")->isEnabled());
-    QCOMPARE(s.platform.opened, std::vector<std::string>{"~\\Orrisk\\CodeResult\\Demo.ebp"});
+    QCOMPARE(s.platform.opened, QStringList{QDir::toNativeSeparators(s.resultFile("Demo.ebp"))});
 }
 
 void Form1Test::nextAndBackStayWithinThePagesShowingOnePage()
@@ -675,7 +681,7 @@ void Form1Test::failedLaunchIsReported()
     s.goToPage(4);
     s.click("Command7");
     QVERIFY(QFile::exists(s.resultFile("Demo.ebp")));
-    QCOMPARE(s.platform.opened.size(), 1u);
+    QCOMPARE(s.platform.opened.size(), 1);
     QCOMPARE(s.messages.shown.size(), 1u);
     QCOMPARE(s.messages.shown.back().icon, MessageIcon::Critical);
     QVERIFY(!s.control("Command1")->isEnabled());
@@ -688,6 +694,124 @@ void Form1Test::exitClosesTheWindow()
     s.click("Command2");
     QVERIFY(!s.form.isVisible());
     QVERIFY(s.messages.shown.empty());
+}
+
+// The answers a run writes, opened in a new window or given to `generate`,
+// make the same files again.
+void Form1Test::answersFileFillsThePagesAndWritesTheSameFiles()
+{
+    QByteArray project, form, workspace, answers;
+    {
+        Session first;
+        chooseFromList(first.control<QComboBox>("Combo1"), QStringLiteral("CE HPC Pro"));
+        chooseFromList(first.control<QComboBox>("Combo5"), QStringLiteral("Mips"));
+        first.type("Text1", QStringLiteral("Demo"));
+        first.click("Command1");
+        QTest::keyClick(first.control("Text2"), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(first.control("Text2"), Qt::Key_Return);
+        QTest::keyClicks(first.control("Text2"), QStringLiteral("Signed: \"me\""));
+        first.click("Command1");
+        first.type("Combo2", QStringLiteral("mylib.dll"));
+        first.click("Command4");
+        first.click("Command1");
+        chooseFromList(first.control<QComboBox>("Combo3"), QStringLiteral("\\Temp\\"));
+        first.type("Combo4", QStringLiteral("data.txt"));
+        first.click("Command6");
+        first.goToPage(4);
+        first.click("Command7");
+        QCOMPARE(shownTexts(first.messages), std::vector<std::string>{});
+        project = fileBytes(first.resultFile("Demo.ebp"));
+        form = fileBytes(first.resultFile("Demo.ebf"));
+        workspace = fileBytes(first.resultFile("Demo.vbw"));
+        answers = fileBytes(first.resultFile("Demo.veltrane.json"));
+        QVERIFY(answers.contains("\"programName\": \"Demo\""));
+
+        // Headless, from the same answers, into a folder of its own.
+        PosixPlatform headless(first.platform.homeFolder());
+        const QString preview = first.platform.under("preview");
+        QCOMPARE(runGenerateCommand({"veltrane", "generate", first.resultFile("Demo.veltrane.json"),
+                                     "--output", preview},
+                                    headless),
+                 0);
+        QCOMPARE(fileBytes(preview + "/Demo.ebp"), project);
+        QCOMPARE(fileBytes(preview + "/Demo.ebf"), form);
+        QCOMPARE(fileBytes(preview + "/Demo.vbw"), workspace);
+        QCOMPARE(fileBytes(preview + "/Demo.veltrane.json"), answers);
+    }
+
+    // Another start, on another machine's home.
+    Session second;
+    const QString saved = second.platform.under("saved.veltrane.json");
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(answers);
+    file.close();
+    second.form.openAnswers(saved);
+    QCOMPARE(shownTexts(second.messages), std::vector<std::string>{});
+    QCOMPARE(second.visiblePages(), std::vector<int>{0});
+    QCOMPARE(second.control<QComboBox>("Combo1")->currentText(), QStringLiteral("CE HPC Pro"));
+    QCOMPARE(second.control<QComboBox>("Combo5")->currentText(), QStringLiteral("Mips"));
+    QCOMPARE(second.control<QLineEdit>("Text1")->text(), QStringLiteral("Demo"));
+    QVERIFY(second.control<QPlainTextEdit>("Text2")->toPlainText().endsWith("\nSigned: \"me\""));
+    QCOMPARE(second.control<QLabel>("Label6")->text(), QStringLiteral("1"));
+    QCOMPARE(second.control<QLabel>("Label16")->text(), QStringLiteral("1"));
+    second.goToPage(4);
+    second.click("Command7");
+    QCOMPARE(shownTexts(second.messages), std::vector<std::string>{});
+    QCOMPARE(fileBytes(second.resultFile("Demo.ebp")), project);
+    QCOMPARE(fileBytes(second.resultFile("Demo.ebf")), form);
+    QCOMPARE(fileBytes(second.resultFile("Demo.vbw")), workspace);
+    QCOMPARE(fileBytes(second.resultFile("Demo.veltrane.json")), answers);
+}
+
+void Form1Test::answersFileThatCannotBeUsedLeavesTheWizardEmpty()
+{
+    Session s;
+    const QString path = s.platform.under("bad.veltrane.json");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\"format\": 1, \"platform\": \"Palm\", \"programName\": \"Demo\"}");
+    file.close();
+
+    s.form.openAnswers(path);
+    QCOMPARE(shownTexts(s.messages),
+             std::vector<std::string>{"The answers file \"" +
+                                      QDir::toNativeSeparators(path).toStdString() +
+                                      "\" cannot be used: the platform \"Palm\" is unknown: it "
+                                      "must be one of PocketPC, WinCE 2.11, CE HPC Pro, PC "
+                                      "2000. The wizard starts empty."});
+    QCOMPARE(s.messages.shown.back().icon, MessageIcon::Critical);
+    QCOMPARE(s.control<QLineEdit>("Text1")->text(), QString());
+    QCOMPARE(s.control<QComboBox>("Combo1")->currentText(), QString());
+}
+
+void Form1Test::handEditedResultIsReplacedOnlyOnYes()
+{
+    Session s;
+    chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
+    s.type("Text1", QStringLiteral("Demo"));
+    s.goToPage(4);
+    s.click("Command7");
+    const QString form = s.resultFile("Demo.ebf");
+    const QByteArray edited = fileBytes(form) + "' mine\r\n";
+    QFile file(form);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(edited);
+    file.close();
+
+    const std::string question =
+        "Demo.ebf was changed after Veltrane wrote it. Replace it and lose those changes?";
+    s.messages.replies = {false};
+    s.click("Command7");
+    QCOMPARE(shownTexts(s.messages), std::vector<std::string>{question});
+    QCOMPARE(s.messages.shown.back().icon, MessageIcon::Question);
+    QCOMPARE(fileBytes(form), edited);
+
+    s.messages.replies = {true};
+    s.click("Command7");
+    QCOMPARE(shownTexts(s.messages), (std::vector<std::string>{question, question}));
+    QVERIFY(!fileBytes(form).contains("' mine"));
+    QCOMPARE(s.platform.opened.size(), 2);
 }
 
 QTEST_MAIN(Form1Test)

@@ -1,0 +1,224 @@
+#include "answers_file.h"
+
+#include "file_access.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+namespace veltrane {
+
+namespace {
+
+const char *const Extensions[] = {"ebp", "ebf", "vbw"};
+
+QString text(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+std::string quoted(const char *key)
+{
+    return std::string("\"") + key + "\"";
+}
+
+// Reads the keys of one object and remembers the first that is wrong. A key
+// that is missing keeps the value the wizard starts with.
+class Reader {
+public:
+    explicit Reader(const QJsonObject &object, std::string where = {})
+        : object_(object), where_(std::move(where))
+    {
+    }
+
+    void readText(const char *key, std::string &out)
+    {
+        const QJsonValue value = object_.value(QLatin1String(key));
+        if (value.isUndefined())
+            return;
+        if (!value.isString())
+            return fail(quoted(key) + where_ + " must be a text in quotation marks");
+        out = value.toString().toStdString();
+    }
+
+    void readBool(const char *key, bool &out)
+    {
+        const QJsonValue value = object_.value(QLatin1String(key));
+        if (value.isUndefined())
+            return;
+        if (!value.isBool())
+            return fail(quoted(key) + where_ + " must be true or false");
+        out = value.toBool();
+    }
+
+    bool has(const char *key) const { return object_.contains(QLatin1String(key)); }
+    QJsonValue value(const char *key) const { return object_.value(QLatin1String(key)); }
+
+    void fail(std::string error)
+    {
+        if (error_.empty())
+            error_ = std::move(error);
+    }
+    const std::string &error() const { return error_; }
+
+private:
+    QJsonObject object_;
+    std::string where_;
+    std::string error_;
+};
+
+void readEntries(Reader &reader, Answers &answers)
+{
+    const QJsonValue value = reader.value("entries");
+    if (value.isUndefined())
+        return;
+    if (!value.isArray())
+        return reader.fail("\"entries\" must be a list in square brackets");
+    const QJsonArray list = value.toArray();
+    for (qsizetype i = 0; i < list.size() && reader.error().empty(); ++i) {
+        const std::string where = " of entry " + std::to_string(i + 1);
+        const std::string shape = "entry " + std::to_string(i + 1) +
+                                  " must be either {\"library\": ...} or "
+                                  "{\"file\": ..., \"folder\": ...}";
+        if (!list.at(i).isObject())
+            return reader.fail(shape);
+        Reader entryReader(list.at(i).toObject(), where);
+        Answers::Entry entry;
+        if (entryReader.has("library") && !entryReader.has("file") && !entryReader.has("folder")) {
+            entry.kind = Answers::Entry::Kind::Library;
+            entryReader.readText("library", entry.name);
+        } else if (entryReader.has("file") && entryReader.has("folder") &&
+                   !entryReader.has("library")) {
+            entry.kind = Answers::Entry::Kind::File;
+            entryReader.readText("file", entry.name);
+            entryReader.readText("folder", entry.folder);
+        } else {
+            return reader.fail(shape);
+        }
+        if (!entryReader.error().empty())
+            return reader.fail(entryReader.error());
+        answers.entries.push_back(std::move(entry));
+    }
+}
+
+} // namespace
+
+QByteArray answersJson(const Answers &answers)
+{
+    QJsonArray entries;
+    for (const auto &entry : answers.entries) {
+        if (entry.kind == Answers::Entry::Kind::Library) {
+            entries.append(QJsonObject{{"library", text(entry.name)}});
+        } else {
+            entries.append(QJsonObject{{"file", text(entry.name)}, {"folder", text(entry.folder)}});
+        }
+    }
+    QJsonObject written;
+    for (const char *extension : Extensions) {
+        const auto it = answers.written.find(extension);
+        if (it != answers.written.end())
+            written.insert(QLatin1String(extension), text(it->second));
+    }
+    const QJsonObject root{
+        {"format", answers.format},
+        {"platform", text(answers.platform)},
+        {"processor", text(answers.processor)},
+        {"language", answers.language == Language::Others ? "Others" : "NSBasic"},
+        {"extension", text(answers.extension)},
+        {"programName", text(answers.programName)},
+        {"licence", text(answers.licence)},
+        {"addRuntime", answers.addRuntime},
+        {"entries", entries},
+        {"written", written},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+AnswersRead parseAnswers(const QByteArray &json)
+{
+    AnswersRead read;
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        read.error = "it is not a JSON file (" + parseError.errorString().toStdString() +
+                     " at character " + std::to_string(parseError.offset) + ")";
+        return read;
+    }
+    if (!document.isObject()) {
+        read.error = "it holds no answers: a JSON object in curly brackets was expected";
+        return read;
+    }
+    Reader reader(document.object());
+    Answers answers;
+
+    const QJsonValue format = reader.value("format");
+    if (format.isUndefined()) {
+        read.error = "it has no \"format\": it was not written by Veltrane";
+        return read;
+    }
+    // Whole numbers only: 1.5 is no format.
+    if (!format.isDouble() || format.toDouble() != format.toInt()) {
+        read.error = "its \"format\" must be a whole number";
+        return read;
+    }
+    answers.format = format.toInt();
+    if (answers.format != Answers::CurrentFormat) {
+        read.error = "its format " + std::to_string(answers.format) +
+                     " is not one this version of Veltrane reads (it reads format " +
+                     std::to_string(Answers::CurrentFormat) + ")";
+        return read;
+    }
+
+    reader.readText("platform", answers.platform);
+    reader.readText("processor", answers.processor);
+    std::string language = "NSBasic";
+    reader.readText("language", language);
+    if (language == "Others")
+        answers.language = Language::Others;
+    else if (language != "NSBasic" && reader.error().empty())
+        reader.fail("the language \"" + language + "\" is unknown: it must be NSBasic or Others");
+    reader.readText("extension", answers.extension);
+    reader.readText("programName", answers.programName);
+    reader.readText("licence", answers.licence);
+    reader.readBool("addRuntime", answers.addRuntime);
+    readEntries(reader, answers);
+    if (!reader.error().empty()) {
+        read.error = reader.error();
+        return read;
+    }
+
+    // What was written is only compared, never applied: a record that
+    // cannot be read is no record.
+    const QJsonObject written = reader.value("written").toObject();
+    for (const char *extension : Extensions) {
+        const QJsonValue hash = written.value(QLatin1String(extension));
+        if (hash.isString())
+            answers.written[extension] = hash.toString().toStdString();
+    }
+    read.answers = std::move(answers);
+    return read;
+}
+
+AnswersRead readAnswersFile(const QString &path)
+{
+    const auto file = readWholeFile(path);
+    if (!file.ok)
+        return {std::nullopt, file.error};
+    return parseAnswers(QByteArray::fromStdString(file.bytes));
+}
+
+std::string unusableAnswersMessage(const QString &path, const std::string &reason)
+{
+    return "The answers file " + quotedPath(path) + " cannot be used: " + reason + ".";
+}
+
+std::string partlyAppliedMessage(const QString &path, const std::vector<std::string> &problems)
+{
+    std::string message = "Not all the answers in " + quotedPath(path) + " could be applied:";
+    for (const auto &problem : problems)
+        message += "\n- " + problem;
+    return message;
+}
+
+} // namespace veltrane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "answers.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+namespace veltrane {
+
+// "<name>.veltrane.json"
+inline constexpr const char *AnswersFileSuffix = ".veltrane.json";
+
+// The answers as the file holds them: UTF-8 JSON, indented.
+QByteArray answersJson(const Answers &answers);
+
+struct AnswersRead {
+    std::optional<Answers> answers;
+    std::string error;   // why not, in words that fit after "cannot be used: "
+};
+
+AnswersRead parseAnswers(const QByteArray &json);
+// Reads and parses the file at a native path.
+AnswersRead readAnswersFile(const QString &path);
+
+// `The answers file "<path>" cannot be used: <reason>.`
+std::string unusableAnswersMessage(const QString &path, const std::string &reason);
+// The answers that could not be applied, one to a line, after a line that
+// names the file.
+std::string partlyAppliedMessage(const QString &path, const std::vector<std::string> &problems);
+
+} // namespace veltrane
