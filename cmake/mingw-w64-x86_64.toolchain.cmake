@@ -23,8 +23,8 @@ foreach(tool AR RANLIB NM OBJCOPY OBJDUMP STRIP)
     set(CMAKE_${tool} /usr/bin/${triple}-${name} CACHE FILEPATH "")
 endforeach()
 
-# install(RUNTIME_DEPENDENCY_SET) reads the DLLs a program loads from its
-# import table.
+# file(GET_RUNTIME_DEPENDENCIES), which finds the DLLs to ship, reads a
+# program's import table.
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND /usr/bin/${triple}-objdump)
@@ -33,7 +33,12 @@ if(NOT VELTRANE_QT_WINDOWS AND DEFINED ENV{VELTRANE_QT_WINDOWS})
     set(VELTRANE_QT_WINDOWS "$ENV{VELTRANE_QT_WINDOWS}")
 endif()
 if(NOT VELTRANE_QT_WINDOWS)
-    set(VELTRANE_QT_WINDOWS "$ENV{HOME}/.cache/veltrane/qt6-mingw")
+    # Where scripts/windows-qt puts it.
+    if(DEFINED ENV{XDG_CACHE_HOME})
+        set(VELTRANE_QT_WINDOWS "$ENV{XDG_CACHE_HOME}/veltrane/qt6-mingw")
+    else()
+        set(VELTRANE_QT_WINDOWS "$ENV{HOME}/.cache/veltrane/qt6-mingw")
+    endif()
 endif()
 set(VELTRANE_QT_WINDOWS "${VELTRANE_QT_WINDOWS}" CACHE PATH "Prefix of Qt for Windows")
 # try_compile() projects read the toolchain file again: hand them the prefix.
