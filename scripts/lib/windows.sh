@@ -44,6 +44,8 @@ windows_session() {
     # later window fail.
     export WINEPREFIX="$folder/wineprefix"
     export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
+    # Wine takes the ANSI code page from the locale: Windows-1252 for this one.
+    export LC_ALL=C.UTF-8
     rm -rf "$WINEPREFIX"
     wine wineboot --init >/dev/null 2>&1
     # A fresh prefix has no Arial, which the window asks for, and draws text
