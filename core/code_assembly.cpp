@@ -64,7 +64,10 @@ std::optional<std::string> programNameProblem(const std::string &name, const std
     if (name.empty())
         return std::string(texts::ProgramNameMissing);
     constexpr std::size_t maxFileName = 255;
-    constexpr std::size_t extension = 4; // ".ebp"
+    // ".veltrane.json", the longest of the names beside the result files, and
+    // the ".XXXXXX" that the result writer adds for the temporary file it
+    // writes first (the whole name counts on Windows).
+    constexpr std::size_t extension = 14 + 7;
     if (name.size() + extension > maxFileName) {
         return "The program's name is too long to be used as a file name: it may have at most " +
                std::to_string(maxFileName - extension) + " characters. Pls go back and check";

@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"AuxWithExtension", "aux.txt", "reserves AUX"},
         NameCase{"Com1", "com1", "reserves COM1"},
         NameCase{"Lpt9", "Lpt9.x", "reserves LPT9"},
-        NameCase{"LongestAllowed", std::string(251, 'a'), nullptr},
-        NameCase{"TooLong", std::string(252, 'a'), "too long"}),
+        NameCase{"LongestAllowed", std::string(234, 'a'), nullptr},
+        NameCase{"TooLong", std::string(235, 'a'), "too long"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 class CreateCode : public veltrane::testing::WizardTest {

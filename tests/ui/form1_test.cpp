@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -278,7 +279,7 @@ void Form1Test::typicalRunWritesTheResultAndOpensIt()
     QVERIFY(!s.control("Command3")->isEnabled());
     QVERIFY(s.control("Command2")->isEnabled());
     QVERIFY(s.control("Command7")->isEnabled());
-    QCOMPARE(s.platform.opened, QStringList{s.resultFile("Demo.ebp")});
+    QCOMPARE(s.platform.opened, QStringList{QDir::toNativeSeparators(s.resultFile("Demo.ebp"))});
 }
 
 void Form1Test::nextAndBackStayWithinThePagesShowingOnePage()
@@ -850,7 +851,8 @@ void Form1Test::answersFileThatCannotBeUsedLeavesTheWizardEmpty()
 
     s.form.openAnswers(path);
     QCOMPARE(shownTexts(s.messages),
-             std::vector<std::string>{"The answers file \"" + path.toStdString() +
+             std::vector<std::string>{"The answers file \"" +
+                                      QDir::toNativeSeparators(path).toStdString() +
                                       "\" cannot be used: the platform \"Palm\" is unknown: it "
                                       "must be one of PocketPC, WinCE 2.11, CE HPC Pro, PC "
                                       "2000. The wizard starts empty."});
