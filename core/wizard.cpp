@@ -183,16 +183,19 @@ void Wizard::removeItems(const std::vector<std::size_t> &positions)
     state_.libraryEntries.removeRuns(libraryRuns);
     state_.movedFileEntries.removeRuns(moveRuns);
 
-    std::size_t index = 0;
+    std::size_t kept = 0;
     next = positions.begin();
-    const auto gone = std::remove_if(items.begin(), items.end(), [&](const InstallItem &) {
-        const bool taken = next != positions.end() && index == *next;
-        if (taken)
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (next != positions.end() && i == *next) {
             ++next;
-        ++index;
-        return taken;
-    });
-    items.erase(gone, items.end());
+            continue;
+        }
+        // An item moved onto itself would lose its texts.
+        if (kept != i)
+            items[kept] = std::move(items[i]);
+        ++kept;
+    }
+    items.resize(kept);
 }
 
 void Wizard::Command4_Click()
