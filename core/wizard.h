@@ -4,6 +4,7 @@
 #include "wizard_state.h"
 
 #include <optional>
+#include <vector>
 
 namespace veltrane {
 
@@ -59,7 +60,7 @@ private:
     void inform(const std::string &text);
     void renderItem(const InstallItem &item);
     void addItem(InstallItem item);
-    void renderInstallLists();
+    void removeItems(const std::vector<std::size_t> &positions);
 
     Platform &platform_;
     MessageSink *messages_;
