@@ -34,6 +34,7 @@ void describeProgram(QCoreApplication &app)
 
 int runWithoutWindow(int argc, char *argv[])
 {
+    veltrane::attachToParentConsole();
     QCoreApplication app(argc, argv);
     describeProgram(app);
     const QStringList arguments = QCoreApplication::arguments();

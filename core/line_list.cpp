@@ -1,19 +1,106 @@
 #include "line_list.h"
 
+#include "text.h"
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace veltrane {
 
+LineList LineList::ofText(std::shared_ptr<const std::string> text, std::size_t length)
+{
+    LineList list;
+    if (text && length > 0) {
+        list.length_ = std::min(length, text->size());
+        list.text_ = std::move(text);
+    }
+    return list;
+}
+
+const std::vector<std::string> &LineList::read() const
+{
+    static const std::vector<std::string> none;
+    if (text_) {
+        lines_ = std::make_shared<std::vector<std::string>>(
+            splitLines(std::string_view(*text_).substr(0, length_)));
+        text_.reset();
+        length_ = 0;
+    }
+    return lines_ ? *lines_ : none;
+}
+
+std::vector<std::string> &LineList::write()
+{
+    read();
+    if (!lines_)
+        lines_ = std::make_shared<std::vector<std::string>>();
+    else if (lines_.use_count() > 1)
+        lines_ = std::make_shared<std::vector<std::string>>(*lines_);
+    return *lines_;
+}
+
 void LineList::removeAt(std::size_t index)
 {
-    if (index >= lines_.size())
+    if (index >= count())
         throw std::out_of_range("LineList::removeAt");
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
+    auto &lines = write();
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void LineList::clear()
+{
+    lines_.reset();
+    text_.reset();
+    length_ = 0;
+}
+
+void LineList::removeRuns(const std::vector<std::pair<std::size_t, std::size_t>> &runs)
+{
+    const std::size_t size = count();
+    std::size_t next = 0;
+    for (const auto &[first, count] : runs) {
+        if (first < next || first > size || count > size - first)
+            throw std::out_of_range("LineList::removeRuns");
+        next = first + count;
+    }
+    if (runs.empty())
+        return;
+
+    auto &lines = write();
+    // Lines before the first run stay where they are.
+    std::size_t kept = runs.front().first;
+    // A line moved onto itself would lose its text.
+    const auto keep = [&](std::size_t from, std::size_t to) {
+        if (kept != from) {
+            std::move(lines.begin() + static_cast<std::ptrdiff_t>(from),
+                      lines.begin() + static_cast<std::ptrdiff_t>(to),
+                      lines.begin() + static_cast<std::ptrdiff_t>(kept));
+        }
+        kept += to - from;
+    };
+    next = kept;
+    for (const auto &[first, count] : runs) {
+        keep(next, first);
+        next = first + count;
+    }
+    keep(next, lines.size());
+    lines.resize(kept);
 }
 
 void LineList::append(const LineList &other)
 {
-    lines_.insert(lines_.end(), other.lines_.begin(), other.lines_.end());
+    const std::vector<std::string> &more = other.read();
+    if (more.empty())
+        return;
+    if (&other == this) {
+        const std::vector<std::string> copy = more;
+        auto &lines = write();
+        lines.insert(lines.end(), copy.begin(), copy.end());
+        return;
+    }
+    // Should the two share their lines, ours are copied first and `more` stays.
+    auto &lines = write();
+    lines.insert(lines.end(), more.begin(), more.end());
 }
 
 } // namespace veltrane

@@ -1,36 +1,63 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace veltrane {
 
 // An ordered list of text lines, indexed from 0. Lines are kept as the bytes
 // they were read or built with (8-bit text in the Windows code page).
+//
+// Copies share their lines until one of them changes (copy on write), so
+// that handing tens of thousands of lines from the state to the files to
+// write costs nothing. A list made from a file's text is split into lines
+// only when it is first read: choosing a template costs the reading of it,
+// not a string per line. Both happen inside const members, so a list and its
+// copies are for one thread.
 class LineList {
 public:
     LineList() = default;
-    LineList(std::initializer_list<std::string> lines) : lines_(lines) {}
-    explicit LineList(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+    LineList(std::initializer_list<std::string> lines)
+        : lines_(std::make_shared<std::vector<std::string>>(lines))
+    {
+    }
+    explicit LineList(std::vector<std::string> lines)
+        : lines_(std::make_shared<std::vector<std::string>>(std::move(lines)))
+    {
+    }
+    // The lines of the first `length` bytes of `text`, as splitLines gives them.
+    static LineList ofText(std::shared_ptr<const std::string> text, std::size_t length);
 
-    void add(std::string line) { lines_.push_back(std::move(line)); }
-    const std::string &at(std::size_t index) const { return lines_.at(index); }
-    void replace(std::size_t index, std::string line) { lines_.at(index) = std::move(line); }
+    void add(std::string line) { write().push_back(std::move(line)); }
+    const std::string &at(std::size_t index) const { return read().at(index); }
+    void replace(std::size_t index, std::string line) { write().at(index) = std::move(line); }
     void removeAt(std::size_t index);
-    void clear() { lines_.clear(); }
-    std::size_t count() const { return lines_.size(); }
-    bool empty() const { return lines_.empty(); }
+    // Removes runs of lines, each given as (first, count), in one pass; the
+    // runs stand in ascending order and apart.
+    void removeRuns(const std::vector<std::pair<std::size_t, std::size_t>> &runs);
+    void clear();
+    std::size_t count() const { return read().size(); }
+    bool empty() const { return read().empty(); }
     void append(const LineList &other);
 
-    const std::vector<std::string> &lines() const { return lines_; }
-    auto begin() const { return lines_.begin(); }
-    auto end() const { return lines_.end(); }
+    const std::vector<std::string> &lines() const { return read(); }
+    auto begin() const { return read().cbegin(); }
+    auto end() const { return read().cend(); }
 
-    friend bool operator==(const LineList &, const LineList &) = default;
+    friend bool operator==(const LineList &a, const LineList &b) { return a.lines() == b.lines(); }
 
 private:
-    std::vector<std::string> lines_;
+    const std::vector<std::string> &read() const;
+    // The lines of this list alone, ready to be changed.
+    std::vector<std::string> &write();
+
+    mutable std::shared_ptr<std::vector<std::string>> lines_;   // none: no lines
+    // Text not split yet, and how much of it belongs to the list.
+    mutable std::shared_ptr<const std::string> text_;
+    mutable std::size_t length_ = 0;
 };
 
 } // namespace veltrane

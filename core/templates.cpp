@@ -3,6 +3,8 @@
 #include "platform.h"
 #include "text.h"
 
+#include <memory>
+
 namespace veltrane {
 
 std::string licenceTextOf(const std::string &testoLine)
@@ -22,26 +24,27 @@ TemplateLoad readTemplates(Platform &platform, const std::string &projectPath,
         return load;
     };
 
-    const auto project = platform.readFile(projectPath);
+    auto project = platform.readFile(projectPath);
     if (!project.ok)
         return failed(projectPath, project.error);
-    const auto form = platform.readFile(formPath);
+    auto form = platform.readFile(formPath);
     if (!form.ok)
         return failed(formPath, form.error);
 
+    // Only what the pages show is taken from the templates now: the lines
+    // are split when CREATE CODE reads them.
     LoadedTemplates templates;
-    templates.projectLines = LineList(splitLines(project.bytes));
-    auto formLines = splitLines(form.bytes);
-    if (formLines.size() < 2) {
+    auto projectText = std::make_shared<const std::string>(std::move(project.bytes));
+    templates.projectLines = LineList::ofText(projectText, projectText->size());
+    auto formText = std::make_shared<const std::string>(std::move(form.bytes));
+    const auto lastTwo = startOfLastLines(*formText, 2);
+    if (!lastTwo) {
         return failed(formPath, "a form template must hold at least two lines, and this one holds " +
-                                    std::to_string(formLines.size()));
+                                    std::to_string(splitLines(*formText).size()));
     }
-    for (const auto &line : formLines) {
-        if (startsWith(line, "Testo"))
-            templates.licenceText = licenceTextOf(line);
-    }
-    formLines.resize(formLines.size() - 2);
-    templates.formLines = LineList(std::move(formLines));
+    if (const auto testo = lastLineStartingWith(*formText, "Testo"))
+        templates.licenceText = licenceTextOf(std::string(*testo));
+    templates.formLines = LineList::ofText(formText, *lastTwo);
     load.templates = std::move(templates);
     return load;
 }

@@ -1,5 +1,6 @@
 #include "text.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace veltrane {
@@ -24,17 +25,91 @@ std::vector<std::string> splitLines(std::string_view bytes)
     return lines;
 }
 
-std::string joinLines(const std::vector<std::string> &lines)
+namespace {
+
+bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+// The start of the line that ends at `end`, which is 0 or just after a line end.
+std::size_t lineStart(std::string_view bytes, std::size_t end)
+{
+    while (end > 0 && !isLineEnd(bytes[end - 1]))
+        --end;
+    return end;
+}
+
+// The end of the line whose line end stands just before `next`: CR LF
+// counts as one, and a CR before an LF always belongs to it.
+std::size_t endBefore(std::string_view bytes, std::size_t next)
+{
+    if (next >= 2 && bytes[next - 1] == '\n' && bytes[next - 2] == '\r')
+        return next - 2;
+    return next - 1;
+}
+
+} // namespace
+
+std::optional<std::size_t> startOfLastLines(std::string_view bytes, std::size_t n)
+{
+    std::size_t start = bytes.size();
+    if (n == 0)
+        return start;
+    if (bytes.empty())
+        return std::nullopt;
+    // A line end at the very end starts no further line.
+    std::size_t end = isLineEnd(bytes.back()) ? endBefore(bytes, bytes.size()) : bytes.size();
+    for (std::size_t found = 0;;) {
+        start = lineStart(bytes, end);
+        if (++found == n)
+            return start;
+        if (start == 0)
+            return std::nullopt;
+        end = endBefore(bytes, start);
+    }
+}
+
+std::optional<std::string_view> lastLineStartingWith(std::string_view bytes,
+                                                     std::string_view prefix)
+{
+    if (prefix.empty() || bytes.size() < prefix.size())
+        return std::nullopt;
+    for (std::size_t at = bytes.size() - prefix.size();; --at) {
+        at = bytes.rfind(prefix, at);
+        if (at == std::string_view::npos)
+            return std::nullopt;
+        if (at == 0 || isLineEnd(bytes[at - 1])) {
+            std::size_t end = at;
+            while (end < bytes.size() && !isLineEnd(bytes[end]))
+                ++end;
+            return bytes.substr(at, end - at);
+        }
+    }
+}
+
+std::size_t joinedSize(const std::vector<std::string> &lines)
 {
     std::size_t size = 0;
     for (const auto &line : lines)
         size += line.size() + 2;
-    std::string out;
-    out.reserve(size);
+    return size;
+}
+
+char *joinLinesInto(const std::vector<std::string> &lines, char *out)
+{
     for (const auto &line : lines) {
-        out += line;
-        out += "\r\n";
+        out = std::copy(line.begin(), line.end(), out);
+        *out++ = '\r';
+        *out++ = '\n';
     }
+    return out;
+}
+
+std::string joinLines(const std::vector<std::string> &lines)
+{
+    std::string out(joinedSize(lines), '\0');
+    joinLinesInto(lines, out.data());
     return out;
 }
 

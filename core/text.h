@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,21 @@ inline constexpr char Q = '"';
 // end starts no further line. All other bytes are kept as they are.
 std::vector<std::string> splitLines(std::string_view bytes);
 
+// Where the last `n` lines (as splitLines gives them) begin: the text before
+// that offset holds all the others. Nothing when the text has fewer lines.
+// Reads the text from its end only.
+std::optional<std::size_t> startOfLastLines(std::string_view bytes, std::size_t n);
+
+// The last line that starts with `prefix`, without its line end; searched
+// from the end of the text.
+std::optional<std::string_view> lastLineStartingWith(std::string_view bytes,
+                                                     std::string_view prefix);
+
 // Every line followed by CR LF.
 std::string joinLines(const std::vector<std::string> &lines);
+// The same into a buffer of joinedSize(lines) bytes; returns its end.
+std::size_t joinedSize(const std::vector<std::string> &lines);
+char *joinLinesInto(const std::vector<std::string> &lines, char *out);
 
 // A string literal of the generated code that holds the text: Q + text + Q,
 // with every Q doubled, every line break (CR LF, or a lone CR or LF) written

@@ -178,13 +178,49 @@ void Wizard::addItem(InstallItem item)
     state_.installItems.push_back(std::move(item));
 }
 
-void Wizard::renderInstallLists()
+// Takes out the items at these positions (ascending) with their lines and
+// entries. The other lines stay as they were rendered, so that a Cancel costs
+// a move of the lines behind it rather than a rendering of them all.
+void Wizard::removeItems(const std::vector<std::size_t> &positions)
 {
-    state_.installStatements.clear();
-    state_.libraryEntries.clear();
-    state_.movedFileEntries.clear();
-    for (const auto &item : state_.installItems)
-        renderItem(item);
+    using Runs = std::vector<std::pair<std::size_t, std::size_t>>;
+    Runs statementRuns;
+    Runs libraryRuns;
+    Runs moveRuns;
+    std::size_t line = 0;
+    std::size_t library = 0;
+    std::size_t move = 0;
+    auto next = positions.begin();
+    auto &items = state_.installItems;
+    for (std::size_t i = 0; i < items.size() && next != positions.end(); ++i) {
+        const bool isLibrary = items[i].kind == InstallItem::Kind::Library;
+        const std::size_t lines = isLibrary ? 1 : moveBlockLength(items[i].name);
+        std::size_t &entry = isLibrary ? library : move;
+        if (i == *next) {
+            statementRuns.emplace_back(line, lines);
+            (isLibrary ? libraryRuns : moveRuns).emplace_back(entry, 1);
+            ++next;
+        }
+        line += lines;
+        ++entry;
+    }
+    state_.installStatements.removeRuns(statementRuns);
+    state_.libraryEntries.removeRuns(libraryRuns);
+    state_.movedFileEntries.removeRuns(moveRuns);
+
+    std::size_t kept = 0;
+    next = positions.begin();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (next != positions.end() && i == *next) {
+            ++next;
+            continue;
+        }
+        // An item moved onto itself would lose its texts.
+        if (kept != i)
+            items[kept] = std::move(items[i]);
+        ++kept;
+    }
+    items.resize(kept);
 }
 
 void Wizard::Command4_Click()
@@ -235,13 +271,13 @@ void Wizard::Command5_Click()
     const auto k = static_cast<std::size_t>(
         std::count(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(*entry), name));
     std::size_t seen = 0;
-    for (auto it = state_.installItems.begin(); it != state_.installItems.end(); ++it) {
-        if (it->kind == InstallItem::Kind::Library && it->name == name && seen++ == k) {
-            state_.installItems.erase(it);
+    const auto &items = state_.installItems;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].kind == InstallItem::Kind::Library && items[i].name == name && seen++ == k) {
+            removeItems({i});
             break;
         }
     }
-    renderInstallLists();
     state_.libraryText.clear();
     state_.chosenLibrary.reset();
 }
@@ -276,16 +312,17 @@ void Wizard::Command6_Click()
 void Wizard::Command8_Click()
 {
     const std::string name = state_.fileNameText;
-    auto &items = state_.installItems;
-    const auto removed = std::remove_if(items.begin(), items.end(), [&](const InstallItem &item) {
-        return item.kind == InstallItem::Kind::Move && item.name == name;
-    });
-    if (name.empty() || removed == items.end()) {
+    const auto &items = state_.installItems;
+    std::vector<std::size_t> moves;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].kind == InstallItem::Kind::Move && items[i].name == name)
+            moves.push_back(i);
+    }
+    if (name.empty() || moves.empty()) {
         warn(texts::NoFileSelected);
         return;
     }
-    items.erase(removed, items.end());
-    renderInstallLists();
+    removeItems(moves);
     state_.fileNameText.clear();
 }
 
@@ -304,14 +341,13 @@ std::string Wizard::runtimeFolder() const
 
 void Wizard::Check1_Click()
 {
-    auto &items = state_.installItems;
     // Whatever an earlier tick added goes first, so that no line stands twice.
-    const auto runtimeItems = std::remove_if(
-        items.begin(), items.end(), [](const InstallItem &item) { return item.fromRuntime; });
-    if (runtimeItems != items.end()) {
-        items.erase(runtimeItems, items.end());
-        renderInstallLists();
+    std::vector<std::size_t> runtimeItems;
+    for (std::size_t i = 0; i < state_.installItems.size(); ++i) {
+        if (state_.installItems[i].fromRuntime)
+            runtimeItems.push_back(i);
     }
+    removeItems(runtimeItems);
     state_.runtimeStatements.clear();
     state_.unregisteredFiles.clear();
     state_.unregisteredVisible = state_.addRuntime;

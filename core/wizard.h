@@ -4,6 +4,7 @@
 #include "wizard_state.h"
 
 #include <optional>
+#include <vector>
 
 namespace veltrane {
 
@@ -59,7 +60,7 @@ private:
     void inform(const std::string &text);
     void renderItem(const InstallItem &item);
     void addItem(InstallItem item);
-    void renderInstallLists();
+    void removeItems(const std::vector<std::size_t> &positions);
     std::vector<std::string> usableRuntimeFiles();
     std::optional<std::string> extensionProblem();
     std::optional<std::string> nameProblem(const std::string &what, const std::string &text,

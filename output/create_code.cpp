@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace veltrane {
 
@@ -22,6 +24,14 @@ namespace {
 QByteArray toBytes(const std::string &text)
 {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The lines, each followed by CR LF, straight into the bytes to write.
+QByteArray joinedBytes(const LineList &lines)
+{
+    QByteArray bytes(static_cast<qsizetype>(joinedSize(lines.lines())), Qt::Uninitialized);
+    joinLinesInto(lines.lines(), bytes.data());
+    return bytes;
 }
 
 std::string sha256(const QByteArray &bytes)
@@ -48,23 +58,35 @@ struct Comparison {
     std::vector<QString> handEdited;
 };
 
+bool sameBytes(const std::string &onDisk, const QByteArray &bytes)
+{
+    return onDisk.size() == static_cast<std::size_t>(bytes.size()) &&
+           std::equal(onDisk.begin(), onDisk.end(), bytes.constBegin());
+}
+
 Comparison compareWithDisk(const std::array<Result, 3> &results, const QString &answersPath)
 {
     Comparison comparison;
-    std::optional<Answers> recorded;
-    if (QFileInfo::exists(answersPath))
-        recorded = readAnswersFile(answersPath).answers;
+    // The record is read only when a file differs: regenerating unchanged
+    // code, as a build server does, reads the files and no more.
+    std::optional<std::optional<Answers>> recorded;
     for (const auto &[extension, file] : results) {
         const auto onDisk = readWholeFile(file.path);
-        if (onDisk.ok && toBytes(onDisk.bytes) == file.bytes)
+        if (onDisk.ok && sameBytes(onDisk.bytes, file.bytes))
             continue;
         comparison.differing.push_back(file.path);
         // Without a record of what was written (an answers file of an earlier
         // version, or none), nobody can tell an edit from an older run.
-        if (!onDisk.ok || !recorded)
+        if (!onDisk.ok)
             continue;
-        const auto written = recorded->written.find(extension);
-        if (written != recorded->written.end() &&
+        if (!recorded) {
+            recorded = QFileInfo::exists(answersPath) ? readAnswersFile(answersPath).answers
+                                                      : std::nullopt;
+        }
+        if (!*recorded)
+            continue;
+        const auto written = (*recorded)->written.find(extension);
+        if (written != (*recorded)->written.end() &&
             written->second != sha256(toBytes(onDisk.bytes)))
             comparison.handEdited.push_back(file.path);
     }
@@ -113,8 +135,8 @@ CreateCodeStatus runCreateCode(Wizard &wizard, DesktopPlatform &platform, Messag
             QDir(folder).filePath(QFileInfo(platform.nativePath(path)).fileName()));
     };
     const std::array<Result, 3> results{{
-        {"ebp", {target(generated->projectPath), toBytes(joinLines(generated->projectLines.lines()))}},
-        {"ebf", {target(generated->formPath), toBytes(joinLines(generated->formLines.lines()))}},
+        {"ebp", {target(generated->projectPath), joinedBytes(generated->projectLines)}},
+        {"ebf", {target(generated->formPath), joinedBytes(generated->formLines)}},
         {"vbw", {target(generated->workspacePath), toBytes(workspace.bytes)}},
     }};
     const QString answersPath = target(generated->answersPath);

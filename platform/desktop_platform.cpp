@@ -17,4 +17,8 @@ std::unique_ptr<DesktopPlatform> createDesktopPlatform()
 #endif
 }
 
+#ifndef _WIN32
+void attachToParentConsole() {}
+#endif
+
 } // namespace veltrane

@@ -36,4 +36,9 @@ private:
 // The implementation for the system the program runs on.
 std::unique_ptr<DesktopPlatform> createDesktopPlatform();
 
+// For a run without a window: on Windows, a GUI program started from a
+// console window writes its standard output and error there (unless they are
+// redirected already). Does nothing elsewhere.
+void attachToParentConsole();
+
 } // namespace veltrane

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QUrl>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
@@ -76,18 +78,34 @@ Platform::ReadResult readWholeFile(const QString &path)
         result.error = reasonInSentence(file.errorString());
         return result;
     }
-    // Read one byte past the limit, so that a file that grows while it is
-    // read is caught as well.
-    const QByteArray bytes = file.read(MaxReadBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.error = reasonInSentence(file.errorString());
-        return result;
+    // Read straight into the result, with room for one byte more than the
+    // file holds now, so that one read sees its end. A file that grows while
+    // it is read gets more room, up to one byte past the limit.
+    constexpr auto limit = static_cast<std::size_t>(MaxReadBytes);
+    std::string &bytes = result.bytes;
+    bytes.resize(std::min(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)), limit) + 1);
+    std::size_t total = 0;
+    for (;;) {
+        if (total == bytes.size()) {
+            if (total > limit) {
+                bytes.clear();
+                result.error = tooLarge();
+                return result;
+            }
+            bytes.resize(std::min(total * 2, limit + 1));
+        }
+        const qint64 read =
+            file.read(bytes.data() + total, static_cast<qint64>(bytes.size() - total));
+        if (read < 0 || file.error() != QFileDevice::NoError) {
+            bytes.clear();
+            result.error = reasonInSentence(file.errorString());
+            return result;
+        }
+        if (read == 0)
+            break;
+        total += static_cast<std::size_t>(read);
     }
-    if (bytes.size() > MaxReadBytes) {
-        result.error = tooLarge();
-        return result;
-    }
-    result.bytes.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    bytes.resize(total);
     result.ok = true;
     return result;
 }

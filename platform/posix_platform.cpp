@@ -4,11 +4,13 @@
 #include "file_access.h"
 #include "platform_table.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 namespace veltrane {
@@ -80,13 +82,18 @@ Platform::ReadResult PosixPlatform::readFile(const std::string &path)
 
 std::vector<std::string> PosixPlatform::listFiles(const std::string &folder)
 {
+    // The directory entries tell plain files without a look at each file;
+    // only a link is followed, to see what it leads to.
     std::vector<std::string> names;
-    // Without QDir::Hidden dot-files stay out; links count as what they lead to.
-    const QDir dir(nativePath(folder));
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files, QDir::NoSort);
-    for (const QFileInfo &entry : entries) {
-        if (!entry.fileName().startsWith(QLatin1Char('.')))
-            names.push_back(entry.fileName().toStdString());
+    std::error_code error;
+    std::filesystem::directory_iterator entries(
+        QFile::encodeName(nativePath(folder)).toStdString(), error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        std::string fileName = entries->path().filename().string();
+        std::error_code notAFile;
+        if (fileName.front() == '.' || !entries->is_regular_file(notAFile))
+            continue;
+        names.push_back(std::move(fileName));
     }
     std::sort(names.begin(), names.end());
     return names;

@@ -5,7 +5,6 @@
 #include "platform_table.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QString>
 
 #include <algorithm>
@@ -14,7 +13,10 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+#include <objbase.h>
 #include <shellapi.h>
+
+#include <cstdio>
 
 namespace veltrane {
 
@@ -92,12 +94,12 @@ QString WindowsPlatform::nativePath(const std::string &path)
 {
     const QString wizardPath = fromAnsi(path);
     // Two backslashes in a row, which an empty piece of a path leaves, read as
-    // one; the first character is kept so that a network path stays one.
+    // one; the two at the start of a network path stay.
     QString native;
     native.reserve(wizardPath.size());
     for (qsizetype i = 0; i < wizardPath.size(); ++i) {
         const QChar c = wizardPath.at(i);
-        if (i > 0 && c == QLatin1Char('\\') && native.endsWith(QLatin1Char('\\')))
+        if (i > 1 && c == QLatin1Char('\\') && native.endsWith(QLatin1Char('\\')))
             continue;
         native += c;
     }
@@ -194,14 +196,38 @@ std::string WindowsPlatform::fromCodePage(const std::string &bytes)
 
 bool WindowsPlatform::openDocument(const QString &path)
 {
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return openWithDesktop(path);
-    // Without a window (the headless command) the shell opens it the same
-    // way: by the association of its type, with no command line.
+    // The shell opens the document with the application associated with its
+    // type: the path goes as it is, with no command line to split at its
+    // blanks and no command window. It needs no GUI application, so the
+    // headless command opens its result the same way.
     const std::wstring file = toWide(QDir::toNativeSeparators(path));
-    const auto started = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-    return started > 32;
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof info;
+    // Returns once the application is started, not when it ends; no dialog of
+    // the shell's own when nothing is associated: the caller says so.
+    info.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+    info.lpFile = file.c_str();
+    info.nShow = SW_SHOWNORMAL;
+    const bool opened = ShellExecuteExW(&info);
+    if (SUCCEEDED(com))
+        CoUninitialize();
+    return opened;
+}
+
+void attachToParentConsole()
+{
+    // A GUI program has no console; started from one, it writes to its
+    // parent's. Output sent to a file or a pipe stays where it goes.
+    const auto hasOutput = [](DWORD which) {
+        const HANDLE handle = GetStdHandle(which);
+        return handle != nullptr && handle != INVALID_HANDLE_VALUE;
+    };
+    if (hasOutput(STD_ERROR_HANDLE) || !AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    if (!hasOutput(STD_OUTPUT_HANDLE))
+        std::freopen("CONOUT$", "w", stdout);
+    std::freopen("CONOUT$", "w", stderr);
 }
 
 } // namespace veltrane

@@ -82,6 +82,41 @@ bool endsTyping(const QEvent *event)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// Brings what a list control shows (`before`, as code-page bytes) to `items`,
+// replacing only the run between their common head and tail, so that an entry
+// added to or cancelled from thousands touches one item of the control.
+// `replace(first, gone, came)` does the same to the control, with the items'
+// texts from `text`. False when nothing changed.
+template <class Text, class Replace>
+bool followItems(std::vector<std::string> &before, const std::vector<std::string> &items,
+                 Text text, Replace replace)
+{
+    const std::size_t common = std::min(before.size(), items.size());
+    std::size_t head = 0;
+    while (head < common && before[head] == items[head])
+        ++head;
+    std::size_t tail = 0;
+    while (tail < common - head &&
+           before[before.size() - 1 - tail] == items[items.size() - 1 - tail])
+        ++tail;
+    const std::size_t gone = before.size() - head - tail;
+    const std::size_t came = items.size() - head - tail;
+    if (gone == 0 && came == 0)
+        return false;
+
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(came));
+    for (std::size_t i = head; i < head + came; ++i)
+        texts << text(items[i]);
+    replace(static_cast<int>(head), static_cast<int>(gone), texts);
+    const auto at = before.begin() + static_cast<std::ptrdiff_t>(head);
+    before.erase(at, at + static_cast<std::ptrdiff_t>(gone));
+    const auto from = items.begin() + static_cast<std::ptrdiff_t>(head);
+    before.insert(before.begin() + static_cast<std::ptrdiff_t>(head), from,
+                  from + static_cast<std::ptrdiff_t>(came));
+    return true;
+}
+
 } // namespace
 
 Form1::Form1(DesktopPlatform &platform, MessageSink &messages, QWidget *parent)
@@ -294,18 +329,16 @@ QString Form1::shown(const std::string &bytes) const
 
 void Form1::showItems(QComboBox *box, const std::vector<std::string> &items)
 {
-    QStringList wanted;
-    for (const auto &item : items)
-        wanted << shown(item);
-    QStringList current;
-    for (int i = 0; i < box->count(); ++i)
-        current << box->itemText(i);
-    if (current == wanted)
-        return;
-    box->clear();
-    box->addItems(wanted);
+    const bool changed = followItems(
+        shownItems_[box], items, [this](const std::string &item) { return shown(item); },
+        [box](int first, int gone, const QStringList &came) {
+            if (gone > 0)
+                box->model()->removeRows(first, gone);
+            box->insertItems(first, came);
+        });
     // Adding to an empty box would choose its first item.
-    box->setCurrentIndex(-1);
+    if (changed)
+        box->setCurrentIndex(-1);
 }
 
 void Form1::showEditText(QComboBox *box, const std::string &text)
@@ -352,16 +385,14 @@ void Form1::refresh()
     showItems(ui_->Combo2, s.libraryEntries.lines());
     showEditText(ui_->Combo2, s.libraryText);
     ui_->Label6->setText(shown(s.libraryCount()));
-    QStringList unregistered;
-    for (const auto &name : s.unregisteredFiles)
-        unregistered << shown(name);
-    QStringList listed;
-    for (int i = 0; i < ui_->List6->count(); ++i)
-        listed << ui_->List6->item(i)->text();
-    if (listed != unregistered) {
-        ui_->List6->clear();
-        ui_->List6->addItems(unregistered);
-    }
+    QListWidget *list = ui_->List6;
+    followItems(shownItems_[list], s.unregisteredFiles.lines(),
+                [this](const std::string &name) { return shown(name); },
+                [list](int first, int gone, const QStringList &came) {
+                    if (gone > 0)
+                        list->model()->removeRows(first, gone);
+                    list->insertItems(first, came);
+                });
     ui_->List6->setVisible(s.unregisteredVisible);
     ui_->Label25->setVisible(s.unregisteredVisible);
 

@@ -5,8 +5,10 @@
 #include <QWidget>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -61,6 +63,8 @@ private:
     std::array<QWidget *, 5> Picture1{};
     std::array<QLabel *, 4> Label4{};
     std::array<QLabel *, 4> Image2{};
+    // What each list control shows, as the state's bytes.
+    std::map<const QWidget *, std::vector<std::string>> shownItems_;
 
     bool refreshing_ = false;        // controls are being set from the state
     bool typingEnds_ = false;        // Enter or leaving a combo box is being handled

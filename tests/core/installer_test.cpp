@@ -35,6 +35,8 @@ class MoveBlock : public ::testing::TestWithParam<MoveCase> {};
 TEST_P(MoveBlock, IsExactToTheCharacter)
 {
     EXPECT_EQ(moveBlock(GetParam().file, GetParam().folder), GetParam().block);
+    // A Cancel finds the lines of a move by this length.
+    EXPECT_EQ(moveBlockLength(GetParam().file), GetParam().block.count());
 }
 
 INSTANTIATE_TEST_SUITE_P(

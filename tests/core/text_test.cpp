@@ -1,4 +1,5 @@
 #include "line_list.h"
+#include "printers.h"
 #include "text.h"
 
 #include <gtest/gtest.h>
@@ -70,3 +71,105 @@ TEST(LineList, HoldsMoreLinesThanASixteenBitCount)
 }
 
 } // namespace
+
+TEST(LineList, RemovesRunsInOnePassKeepingTheOtherLines)
+{
+    using Runs = std::vector<std::pair<std::size_t, std::size_t>>;
+    const LineList lines{"a", "b", "c", "d", "e"};
+    const struct {
+        Runs runs;
+        LineList left;
+    } cases[]{
+        {{}, lines},
+        {{{0, 1}}, {"b", "c", "d", "e"}},
+        {{{4, 1}}, {"a", "b", "c", "d"}},
+        {{{1, 2}, {3, 1}}, {"a", "e"}},
+        {{{0, 1}, {2, 1}, {4, 1}}, {"b", "d"}},
+        {{{0, 5}}, {}},
+        {{{2, 0}}, lines},
+    };
+    for (const auto &c : cases) {
+        LineList list = lines;
+        list.removeRuns(c.runs);
+        EXPECT_EQ(list, c.left) << ::testing::PrintToString(c.runs);
+    }
+    for (const Runs &bad : {Runs{{4, 2}}, Runs{{6, 0}}, Runs{{0, 1}, {2, 1}, {1, 1}}}) {
+        LineList list = lines;
+        EXPECT_THROW(list.removeRuns(bad), std::out_of_range) << ::testing::PrintToString(bad);
+        EXPECT_EQ(list, lines);
+    }
+}
+
+// The template loader reads from the end of the text; it must find the lines
+// that splitLines finds from the start, whatever the line ends.
+TEST(TextFromTheEnd, AgreesWithSplitLines)
+{
+    const std::string texts[]{
+        "", "a", "\n", "\r", "\r\n", "\r\n\r\n", "\n\r", "a\r\r\n", "a\n\nb",
+        "Testo = 1\r\nx\r\nTesto = 2\r\nEnd", "x Testo\nTestoA\rTestoB\r\n\r\n",
+        "a\rb\nc\r\nd", "Testo",
+    };
+    for (const std::string &text : texts) {
+        const auto lines = splitLines(text);
+        for (std::size_t n = 0; n <= 4; ++n) {
+            const auto start = startOfLastLines(text, n);
+            ASSERT_EQ(start.has_value(), n <= lines.size()) << ::testing::PrintToString(text) << n;
+            if (!start)
+                continue;
+            const std::vector<std::string> before(lines.begin(), lines.end() - std::ptrdiff_t(n));
+            const std::vector<std::string> after(lines.end() - std::ptrdiff_t(n), lines.end());
+            EXPECT_EQ(splitLines(std::string_view(text).substr(0, *start)), before)
+                << ::testing::PrintToString(text) << n;
+            EXPECT_EQ(splitLines(std::string_view(text).substr(*start)), after)
+                << ::testing::PrintToString(text) << n;
+        }
+        std::optional<std::string> lastTesto;
+        for (const auto &line : lines) {
+            if (startsWith(line, "Testo"))
+                lastTesto = line;
+        }
+        const auto found = lastLineStartingWith(text, "Testo");
+        EXPECT_EQ(found ? std::optional<std::string>(*found) : std::nullopt, lastTesto)
+            << ::testing::PrintToString(text);
+    }
+}
+
+TEST(LineList, MadeFromTextSplitsOnFirstReadAndCopiesStayApart)
+{
+    const auto text = std::make_shared<const std::string>("one\r\ntwo\rthree\nfour");
+    const LineList list = LineList::ofText(text, text->find("four"));
+    LineList copy = list;
+    copy.replace(0, "ONE");
+    copy.add("more");
+    EXPECT_EQ(list, (LineList{"one", "two", "three"}));
+    EXPECT_EQ(copy, (LineList{"ONE", "two", "three", "more"}));
+    EXPECT_EQ(*text, "one\r\ntwo\rthree\nfour");
+    EXPECT_TRUE(LineList::ofText(text, 0).empty());
+}
+
+TEST(LineList, CopiesShareTheirLinesUntilEitherChanges)
+{
+    LineList a{"x", "y"};
+    const LineList untouched = a;
+    LineList b = a;
+    a.add("z");
+    b.replace(0, "X");
+    EXPECT_EQ(a, (LineList{"x", "y", "z"}));
+    EXPECT_EQ(b, (LineList{"X", "y"}));
+
+    LineList c = a;
+    c.append(a);
+    a.append(a);
+    EXPECT_EQ(c, (LineList{"x", "y", "z", "x", "y", "z"}));
+    EXPECT_EQ(a, c);
+
+    LineList d = b;
+    d.removeRuns({{0, 1}});
+    d.removeAt(0);
+    LineList e = b;
+    e.clear();
+    EXPECT_TRUE(d.empty());
+    EXPECT_TRUE(e.empty());
+    EXPECT_EQ(b, (LineList{"X", "y"}));
+    EXPECT_EQ(untouched, (LineList{"x", "y"}));
+}

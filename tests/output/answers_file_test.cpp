@@ -1,5 +1,6 @@
 #include "answers_file.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -85,11 +86,12 @@ TEST(AnswersFile, WhatIsLeftOutTakesTheStartValues)
 
 TEST(AnswersFile, AMissingFileIsNamed)
 {
-    const auto read = readAnswersFile("/nonexistent/Demo.veltrane.json");
+    const QString missing = QStringLiteral("/nonexistent/Demo.veltrane.json");
+    const auto read = readAnswersFile(missing);
     EXPECT_FALSE(read.answers);
-    EXPECT_EQ(unusableAnswersMessage("/nonexistent/Demo.veltrane.json", read.error),
-              "The answers file \"/nonexistent/Demo.veltrane.json\" cannot be used: the file "
-              "does not exist.");
+    EXPECT_EQ(unusableAnswersMessage(missing, read.error),
+              "The answers file \"" + QDir::toNativeSeparators(missing).toStdString() +
+                  "\" cannot be used: the file does not exist.");
 }
 
 } // namespace

@@ -164,8 +164,9 @@ TEST_F(CreateCode, TheAnswersWrittenMakeTheSameFilesAgain)
     request.open = false;
     ASSERT_EQ(again.createCode(request), CreateCodeStatus::Written) << texts(again.messages)[0];
 
-    for (const QString &name : {"Caf\u00e9 Demo.ebp", "Caf\u00e9 Demo.ebf", "Caf\u00e9 Demo.vbw",
-                                "Caf\u00e9 Demo.veltrane.json"}) {
+    const QStringList names{"Caf\u00e9 Demo.ebp", "Caf\u00e9 Demo.ebf", "Caf\u00e9 Demo.vbw",
+                            "Caf\u00e9 Demo.veltrane.json"};
+    for (const QString &name : names) {
         EXPECT_EQ(contents(preview + "/" + name), contents(result(name))) << name.toStdString();
     }
     EXPECT_EQ(platform.opened.size(), 1);

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace veltrane;
@@ -151,6 +153,7 @@ private slots:
     void cancelTakesBackTheEntryChosenFromTheList();
     void fileNameBoxRefusesKeysWithoutADeviceFolder();
     void addRuntimeFillsAndEmptiesTheEntries();
+    void entryListsShowTheStateAfterEveryStep();
     void platformChoiceReshapesAndFillsTheLicenceBox();
     void textOutsideTheCodePageIsRefusedAndTheBoxKeepsItsText();
     void failedWriteLeavesTheWayBackOpen();
@@ -275,7 +278,7 @@ void Form1Test::typicalRunWritesTheResultAndOpensIt()
     QVERIFY(!s.control("Command3")->isEnabled());
     QVERIFY(s.control("Command2")->isEnabled());
     QVERIFY(s.control("Command7")->isEnabled());
-    QCOMPARE(s.platform.opened, QStringList{s.resultFile("Demo.ebp")});
+    QCOMPARE(s.platform.opened, QStringList{QDir::toNativeSeparators(s.resultFile("Demo.ebp"))});
 }
 
 void Form1Test::nextAndBackStayWithinThePagesShowingOnePage()
@@ -603,6 +606,80 @@ void Form1Test::addRuntimeFillsAndEmptiesTheEntries()
     QVERIFY(s.messages.shown.empty());
 }
 
+// The lists are brought up to date piece by piece; after any mix of steps
+// they hold exactly the state's entries, with none of them chosen.
+void Form1Test::entryListsShowTheStateAfterEveryStep()
+{
+    Session s;
+    QVERIFY(QDir().mkpath(s.platform.under("Orrisk/PPC/Arm")));
+    for (const char *name : {"b.dll", "r.dll", "Basic.exe", "Tool.exe"}) {
+        QFile file(s.platform.under(QStringLiteral("Orrisk/PPC/Arm/") + name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
+    chooseFromList(s.control<QComboBox>("Combo5"), QStringLiteral("Arm"));
+
+    const auto items = [](const auto *list) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < list->count(); ++i) {
+            if constexpr (std::is_same_v<decltype(list), const QListWidget *>)
+                texts.push_back(list->item(i)->text().toStdString());
+            else
+                texts.push_back(list->itemText(i).toStdString());
+        }
+        return texts;
+    };
+    // Each step on its own page, as a user takes it.
+    const auto page = [&](int n) {
+        while (s.form.state().currentPage > n)
+            s.click("Command3");
+        s.goToPage(n);
+    };
+    const auto library = [&](const char *button, const char *name) {
+        page(2);
+        s.type("Combo2", QString::fromLatin1(name));
+        s.click(button);
+    };
+    const auto move = [&](const char *button, const char *name) {
+        page(3);
+        s.type("Combo3", QStringLiteral("\\Temp\\"));
+        s.type("Combo4", QString::fromLatin1(name));
+        s.click(button);
+    };
+    const auto tick = [&] {
+        page(0);
+        s.click("Check1");
+    };
+    const std::vector<std::function<void()>> steps{
+        [&] { library("Command4", "a.dll"); }, [&] { library("Command4", "b.dll"); },
+        [&] { library("Command4", "c.dll"); }, [&] { library("Command5", "b.dll"); },
+        [&] { library("Command5", "c.dll"); }, [&] { library("Command4", "a.dll"); },
+        [&] { move("Command6", "x.txt"); },    [&] { move("Command6", "y.txt"); },
+        tick,                                  [&] { library("Command4", "d.dll"); },
+        [&] { library("Command5", "a.dll"); }, [&] { move("Command8", "x.txt"); },
+        tick,                                  [&] { library("Command4", "b.dll"); },
+        tick,                                  [&] { library("Command5", "b.dll"); },
+    };
+    auto *libraries = s.control<QComboBox>("Combo2");
+    auto *files = s.control<QComboBox>("Combo4");
+    auto *unregistered = s.control<QListWidget>("List6");
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        steps[step]();
+        const auto &state = s.form.state();
+        const QByteArray at = "after step " + QByteArray::number(qulonglong(step));
+        QVERIFY2(items(libraries) == state.libraryEntries.lines(), at);
+        QVERIFY2(items(files) == state.movedFileEntries.lines(), at);
+        QVERIFY2(items(unregistered) == state.unregisteredFiles.lines(), at);
+        QCOMPARE(libraries->currentIndex(), -1);
+        QCOMPARE(files->currentIndex(), -1);
+    }
+    // The runtime's entries follow the user's; the last Cancel took the runtime's b.dll.
+    QCOMPARE(items(libraries), (std::vector<std::string>{"a.dll", "d.dll", "b.dll", "r.dll"}));
+    QCOMPARE(items(files), (std::vector<std::string>{"y.txt", "Basic.exe"}));
+    QCOMPARE(items(unregistered), (std::vector<std::string>{"Basic.exe", "Tool.exe"}));
+    QVERIFY(s.messages.shown.empty());
+}
+
 void Form1Test::platformChoiceReshapesAndFillsTheLicenceBox()
 {
     Session s;
@@ -773,7 +850,8 @@ void Form1Test::answersFileThatCannotBeUsedLeavesTheWizardEmpty()
 
     s.form.openAnswers(path);
     QCOMPARE(shownTexts(s.messages),
-             std::vector<std::string>{"The answers file \"" + path.toStdString() +
+             std::vector<std::string>{"The answers file \"" +
+                                      QDir::toNativeSeparators(path).toStdString() +
                                       "\" cannot be used: the platform \"Palm\" is unknown: it "
                                       "must be one of PocketPC, WinCE 2.11, CE HPC Pro, PC "
                                       "2000. The wizard starts empty."});

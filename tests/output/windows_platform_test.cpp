@@ -1,0 +1,396 @@
+// The Windows platform on a real Windows system (or Wine): drives, backslash
+// paths, the ANSI code page, listing, replacing result files and opening a
+// document through its association.
+#include "codepage_1252.h"
+#include "create_code.h"
+#include "memory_platform.h"
+#include "result_writer.h"
+#include "test_files.h"
+#include "windows_platform.h"
+#include "wizard.h"
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+namespace veltrane {
+namespace {
+
+using testing::contents;
+using testing::writeFile;
+
+// Where the current folder stands while a test runs; put back afterwards.
+class CurrentFolder {
+public:
+    CurrentFolder() : saved_(QDir::currentPath()) {}
+    ~CurrentFolder() { QDir::setCurrent(saved_); }
+
+private:
+    QString saved_;
+};
+
+// A backslash path of the wizard for a folder that Qt names.
+std::string wizardPath(const QString &qtPath)
+{
+    return QDir::toNativeSeparators(qtPath).toStdString();
+}
+
+TEST(WindowsPlatform, WorkDriveIsTheDriveCurrentAtTheStart)
+{
+    // A drive other than C: that the tests may write to; scripts/test-windows
+    // maps one for Wine.
+    const char *scratch = std::getenv("VELTRANE_TEST_DRIVE");
+    if (scratch == nullptr || std::string(scratch).size() != 2)
+        GTEST_SKIP() << "VELTRANE_TEST_DRIVE (e.g. D:) names no drive to start from";
+    const std::string drive(scratch);
+    CurrentFolder keep;
+
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(drive + "\\")));
+    WindowsPlatform started;
+    EXPECT_EQ(started.currentDrive(), drive);
+    EXPECT_EQ(started.nativePath(drive + "\\Orrisk\\CodeBase\\"),
+              QString::fromStdString(drive + "\\Orrisk\\CodeBase\\"));
+
+    // Taken once: a later change of the current drive changes no path.
+    ASSERT_TRUE(QDir::setCurrent(QStringLiteral("C:/")));
+    EXPECT_EQ(started.currentDrive(), drive);
+    EXPECT_EQ(WindowsPlatform().currentDrive(), "C:");
+}
+
+TEST(WindowsPlatform, NativePathIsTheBackslashPathWithRunsOfBackslashesAsOne)
+{
+    struct Case {
+        const char *wizardPath;
+        const char *native;
+    };
+    const Case cases[] = {
+        {"D:\\Orrisk\\CodeBase\\SetInstalP.ebp", "D:\\Orrisk\\CodeBase\\SetInstalP.ebp"},
+        {"D:\\\\Orrisk\\\\\\CodeResult\\Demo.ebp", "D:\\Orrisk\\CodeResult\\Demo.ebp"},
+        {"C:\\Orrisk\\PPC\\\\", "C:\\Orrisk\\PPC\\"},   // no processor chosen
+        {"\\\\server\\share\\Orrisk\\", "\\\\server\\share\\Orrisk\\"},
+        // ANSI bytes become the characters they stand for.
+        {"D:\\Orrisk\\CodeResult\\Caf\xe9 \x80.ebp", "D:\\Orrisk\\CodeResult\\Café €.ebp"},
+    };
+    WindowsPlatform platform;
+    for (const auto &c : cases) {
+        EXPECT_EQ(platform.nativePath(c.wizardPath).toStdString(), c.native) << c.wizardPath;
+        EXPECT_EQ(platform.displayPath(c.wizardPath), c.native) << c.wizardPath;
+    }
+}
+
+TEST(WindowsPlatform, AChosenDataFolderTakesThePlaceOfBothOrriskFolders)
+{
+    CurrentFolder keep;
+    ASSERT_TRUE(QDir::setCurrent(QStringLiteral("C:/")));
+    WindowsPlatform platform;
+    platform.setDataFolder("E:/Release/data");
+    struct Case {
+        const char *wizardPath;
+        const char *native;
+    };
+    const Case cases[] = {
+        {"C:\\Orrisk\\CodeBase\\SetInstalP.ebp", "E:\\Release\\data\\CodeBase\\SetInstalP.ebp"},
+        {"c:\\orrisk\\PPC\\Arm\\", "E:\\Release\\data\\PPC\\Arm\\"},
+        {"C:\\Orrisk", "E:\\Release\\data"},
+        {"C:\\OrriskOld\\x", "C:\\OrriskOld\\x"},
+        {"D:\\Orrisk\\x", "D:\\Orrisk\\x"},   // not the work drive
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(platform.nativePath(c.wizardPath).toStdString(), c.native) << c.wizardPath;
+}
+
+// Templates written on one system read the same on the other: the ANSI code
+// page of Windows (1252 in Western Europe and America, and Wine's default)
+// maps every byte as the code page built in for other systems does.
+TEST(WindowsPlatform, AnsiCodePageReadsAndWritesAsWindows1252)
+{
+    ASSERT_EQ(GetACP(), 1252u) << "the system's ANSI code page is not Windows-1252";
+    WindowsPlatform platform;
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string one(1, static_cast<char>(byte));
+        const std::string text = platform.fromCodePage(one);
+        EXPECT_EQ(text, cp1252::decode(one)) << "byte " << byte;
+        const auto back = platform.toCodePage(text);
+        ASSERT_TRUE(back.ok) << "byte " << byte << ": " << back.error;
+        EXPECT_EQ(back.bytes, one) << "byte " << byte;
+    }
+}
+
+TEST(WindowsPlatform, RefusesWhatTheCodePageCannotHoldInsteadOfAnApproximation)
+{
+    WindowsPlatform platform;
+    struct Case {
+        const char *text;
+        const char *named;
+    };
+    // Windows would write "a" for "ā" unless told not to.
+    const Case cases[] = {
+        {"Café ā", "\"ā\" (U+0101)"},
+        {"Done ✓", "\"✓\" (U+2713)"},
+        {"Smile 😀", "\"😀\" (U+1F600)"},
+    };
+    for (const auto &c : cases) {
+        const auto result = platform.toCodePage(c.text);
+        EXPECT_FALSE(result.ok) << c.text;
+        EXPECT_EQ(result.error, std::string("The character ") + c.named +
+                                    " cannot be written in the Windows code page "
+                                    "(Windows-1252). Pls replace it.");
+    }
+}
+
+TEST(WindowsPlatform, ListsPlainVisibleFilesInByteOrder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char *name : {"b.dll", "A.DLL", "Zeta.exe", "é.dll", "✓.dll", "hidden.dll",
+                             "system.dll"})
+        writeFile(folder.filePath(QString::fromUtf8(name)), "x");
+    QDir(folder.path()).mkdir("sub.dll");
+    const auto setAttribute = [&](const char *name, DWORD attribute) {
+        const std::wstring path = QDir::toNativeSeparators(folder.filePath(name)).toStdWString();
+        ASSERT_TRUE(SetFileAttributesW(path.c_str(), attribute));
+    };
+    setAttribute("hidden.dll", FILE_ATTRIBUTE_HIDDEN);
+    setAttribute("system.dll", FILE_ATTRIBUTE_SYSTEM);
+
+    WindowsPlatform platform;
+    // In UTF-8, also "✓.dll", which the code page cannot hold: the wizard
+    // tells the user why it leaves that one out.
+    const std::vector<std::string> expected{"A.DLL", "Zeta.exe", "b.dll", "é.dll", "✓.dll"};
+    const std::string path = wizardPath(folder.path());
+    EXPECT_EQ(platform.listFiles(path + "\\"), expected);
+    EXPECT_EQ(platform.listFiles(path + "\\\\"), expected);
+    EXPECT_EQ(platform.listFiles(path), expected);
+    EXPECT_TRUE(platform.listFiles(path + "\\Missing\\").empty());
+}
+
+TEST(WindowsPlatform, CountsFileNamesInUtf16Units)
+{
+    WindowsPlatform platform;
+    EXPECT_EQ(platform.fileNameLength("Demo"), 4u);
+    EXPECT_EQ(platform.fileNameLength(std::string(130, '\xE9')), 130u);
+}
+
+TEST(WindowsPlatform, ReadsWholeFilesAndSaysWhyNot)
+{
+    QTemporaryDir folder;
+    QByteArray all;
+    for (int byte = 0; byte < 256; ++byte)
+        all += static_cast<char>(byte);
+    writeFile(folder.filePath("Caf\u00e9.ebp"), all);
+    WindowsPlatform platform;
+    const std::string path = wizardPath(folder.path());
+
+    const auto read = platform.readFile(path + "\\\\Caf\xe9.ebp");
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.bytes, all.toStdString());
+    EXPECT_TRUE(platform.fileExists(path + "\\Caf\xe9.ebp"));
+
+    EXPECT_EQ(platform.readFile(path + "\\None.ebp").error, "the file does not exist");
+    EXPECT_EQ(platform.readFile(path).error, "it is a folder, not a file");
+}
+
+// CREATE CODE on Windows, with a temporary folder as the data folder: result
+// files are replaced whole, and one that another program holds is reported
+// without touching the others.
+class WindowsCreateCode : public ::testing::Test {
+protected:
+    WindowsCreateCode() : wizard(platform, messages) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(data.isValid());
+        platform.setDataFolder(data.path());
+        wizard.Form_Load();
+        const auto ready = ensureDataFolders(platform, wizard.state().workDrive);
+        ASSERT_TRUE(ready.ok) << ready.error;
+        wizard.state().platformText = "PocketPC";
+        wizard.Combo1_Click();
+        ASSERT_TRUE(messages.shown.empty()) << messages.texts().front();
+    }
+
+    CreateCodeStatus createCode(const std::string &name, const std::string &licence)
+    {
+        wizard.state().programName = name;
+        wizard.state().licenceText = licence;
+        CreateCodeRequest request;
+        request.open = false;
+        return runCreateCode(wizard, platform, messages, request);
+    }
+
+    QString result(const QString &file) const { return data.filePath("CodeResult/" + file); }
+
+    QStringList resultFolder() const
+    {
+        return QDir(data.filePath("CodeResult"))
+            .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+
+    QTemporaryDir data;
+    WindowsPlatform platform;
+    testing::RecordingMessages messages;
+    Wizard wizard;
+};
+
+TEST_F(WindowsCreateCode, NamesThatTheWizardTakesAreWrittenAndReplaced)
+{
+    const std::vector<std::string> names{
+        "My Demo",             // a blank
+        "Caf\xe9 \x80",        // ANSI characters
+        "v1.2.final",
+        std::string(234, 'n'), // the longest name; the path is past MAX_PATH
+    };
+    for (const std::string &name : names) {
+        ASSERT_EQ(createCode(name, "First licence"), CreateCodeStatus::Written)
+            << name << ": " << messages.texts().back();
+        ASSERT_EQ(createCode(name, "Second"), CreateCodeStatus::Written)
+            << name << ": " << messages.texts().back();
+
+        const QString shown = QString::fromStdString(platform.fromCodePage(name));
+        EXPECT_TRUE(contents(result(shown + ".ebf")).contains("Second")) << name;
+        EXPECT_FALSE(contents(result(shown + ".ebf")).contains("First")) << name;
+        for (const char *extension : {".ebp", ".vbw", ".veltrane.json"})
+            EXPECT_TRUE(QFileInfo::exists(result(shown + extension))) << name << extension;
+    }
+    EXPECT_EQ(resultFolder().size(), 4 * static_cast<int>(names.size())) << "temporary files left";
+    EXPECT_TRUE(messages.shown.empty()) << messages.texts().front();
+}
+
+TEST_F(WindowsCreateCode, AResultFileInUseOrReadOnlyIsReportedAndKept)
+{
+    struct Case {
+        const char *what;
+        DWORD share;        // of the other program's handle
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {"open in another program", 0, false},
+        {"open for reading, shared", FILE_SHARE_READ | FILE_SHARE_WRITE, false},
+        {"read-only", 0, true},
+    };
+    ASSERT_EQ(createCode("Demo", "Kept"), CreateCodeStatus::Written);
+    const QStringList written = resultFolder();
+    const QByteArray form = contents(result("Demo.ebf"));
+    for (const auto &c : cases) {
+        messages.shown.clear();
+        const QString project = result("Demo.ebp");
+        const std::wstring native = QDir::toNativeSeparators(project).toStdWString();
+        HANDLE held = INVALID_HANDLE_VALUE;
+        if (c.readOnly) {
+            ASSERT_TRUE(SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_READONLY));
+        } else {
+            held = CreateFileW(native.c_str(), GENERIC_READ, c.share, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+            ASSERT_NE(held, INVALID_HANDLE_VALUE) << c.what;
+        }
+
+        const auto status = createCode("Demo", "New");
+        if (held != INVALID_HANDLE_VALUE)
+            CloseHandle(held);
+        SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_NORMAL);
+
+        EXPECT_EQ(status, CreateCodeStatus::Refused) << c.what;
+        ASSERT_EQ(messages.shown.size(), 1u) << c.what;
+        EXPECT_NE(messages.shown.front().text.find(
+                      QDir::toNativeSeparators(project).toStdString()),
+                  std::string::npos)
+            << c.what << ": " << messages.shown.front().text;
+        EXPECT_EQ(contents(result("Demo.ebf")), form) << c.what;
+        EXPECT_EQ(resultFolder(), written) << c.what;
+    }
+}
+
+// Registers a document type whose "open" runs the recorder built beside this
+// test, and takes it away afterwards. Windows reads the classes of the current
+// user; Wine reads only the machine's, which it lets anybody write.
+class Association {
+public:
+    Association(const std::wstring &extension, const std::wstring &command)
+        : extension_(L"Software\\Classes\\" + extension)
+    {
+        set(extension_, L"Veltrane.TestDocument");
+        set(ProgId + std::wstring(L"\\shell\\open\\command"), command);
+        HKEY seen = nullptr;
+        if (RegOpenKeyExW(HKEY_CLASSES_ROOT, extension.c_str(), 0, KEY_READ, &seen) ==
+            ERROR_SUCCESS) {
+            RegCloseKey(seen);
+            return;
+        }
+        remove();
+        root_ = HKEY_LOCAL_MACHINE;
+        set(extension_, L"Veltrane.TestDocument");
+        set(ProgId + std::wstring(L"\\shell\\open\\command"), command);
+    }
+    ~Association() { remove(); }
+
+private:
+    static constexpr const wchar_t *ProgId = L"Software\\Classes\\Veltrane.TestDocument";
+
+    void set(const std::wstring &key, const std::wstring &value)
+    {
+        HKEY handle = nullptr;
+        ASSERT_EQ(RegCreateKeyExW(root_, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                                  &handle, nullptr),
+                  ERROR_SUCCESS);
+        const auto bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
+        RegSetValueExW(handle, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE *>(value.c_str()),
+                       bytes);
+        RegCloseKey(handle);
+    }
+
+    void remove()
+    {
+        RegDeleteTreeW(root_, extension_.c_str());
+        RegDeleteTreeW(root_, ProgId);
+    }
+
+    HKEY root_ = HKEY_CURRENT_USER;
+    std::wstring extension_;
+};
+
+QString besideThisProgram(const QString &name)
+{
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    return QFileInfo(QString::fromWCharArray(self)).dir().filePath(name);
+}
+
+TEST(WindowsPlatform, OpensADocumentWithItsAssociatedApplication)
+{
+    const QString recorder = QDir::toNativeSeparators(besideThisProgram("open_recorder.exe"));
+    ASSERT_TRUE(QFileInfo::exists(recorder)) << recorder.toStdString();
+    Association association(L".veltranetest",
+                            L"\"" + recorder.toStdWString() + L"\" \"%1\"");
+    QTemporaryDir folder;
+    const QString document = folder.filePath("My Demo.veltranetest");
+    writeFile(document, "document");
+    WindowsPlatform platform;
+
+    ASSERT_TRUE(platform.openDocument(document));
+    // The application gets the path as one argument, blank and all.
+    const QString record = folder.filePath("opened.txt");
+    QDeadlineTimer deadline(20000);
+    while (!QFileInfo::exists(record) && !deadline.hasExpired())
+        QThread::msleep(50);
+    EXPECT_EQ(contents(record), QDir::toNativeSeparators(document).toUtf8());
+
+    const QString unknown = folder.filePath("Demo.veltranenone");
+    writeFile(unknown, "document");
+    EXPECT_FALSE(platform.openDocument(unknown));
+}
+
+} // namespace
+} // namespace veltrane
