@@ -1,11 +1,6 @@
 #include "code_assembly.h"
 
-#include "messages.h"
 #include "text.h"
-
-#include <algorithm>
-#include <array>
-#include <cctype>
 
 namespace veltrane {
 
@@ -24,6 +19,16 @@ LineList settingLines(const std::string &name)
 }
 
 } // namespace
+
+std::string licenceLine(const std::string &licenceText)
+{
+    return "Testo = " + vbStringLiteral(licenceText);
+}
+
+std::string extensionLine(const std::string &extension)
+{
+    return "Ext = " + (Q + extension + Q);
+}
 
 Assembly assembleCode(const AssemblyInput &input)
 {
@@ -45,9 +50,9 @@ Assembly assembleCode(const AssemblyInput &input)
     out.formLines = *input.formTemplate;
     for (std::size_t i = 0; i < out.formLines.count(); ++i) {
         if (startsWith(out.formLines.at(i), "Testo ="))
-            out.formLines.replace(i, "Testo =" + (Q + input.licenceText));
+            out.formLines.replace(i, licenceLine(input.licenceText));
         if (input.otherLanguage && startsWith(out.formLines.at(i), "Ext"))
-            out.formLines.replace(i, "Ext = " + input.extension);
+            out.formLines.replace(i, extensionLine(input.extension));
         if (endsWith(out.formLines.at(i), "fsModeInput"))
             out.formLines.replace(i, subst.at(3));
         if (endsWith(out.formLines.at(i), "fsModeOutput"))
@@ -56,47 +61,6 @@ Assembly assembleCode(const AssemblyInput &input)
     if (input.installStatements)
         out.formLines.append(*input.installStatements);
     return out;
-}
-
-std::optional<std::string> programNameProblem(const std::string &name, const std::string &shown)
-{
-    const std::string head = "The program's name \"" + shown + "\" cannot be used as a file name";
-    if (name.empty())
-        return std::string(texts::ProgramNameMissing);
-    constexpr std::size_t maxFileName = 255;
-    // ".veltrane.json", the longest of the names beside the result files, and
-    // the ".XXXXXX" that the result writer adds for the temporary file it
-    // writes first (the whole name counts on Windows).
-    constexpr std::size_t extension = 14 + 7;
-    if (name.size() + extension > maxFileName) {
-        return "The program's name is too long to be used as a file name: it may have at most " +
-               std::to_string(maxFileName - extension) + " characters. Pls go back and check";
-    }
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 32 || byte == 127)
-            return head + ": it contains a control character. Pls go back and check";
-        if (std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos) {
-            return head + ": it contains the character " + std::string(1, c) +
-                   ", which Windows does not allow in file names. Pls go back and check";
-        }
-    }
-    if (name.back() == ' ' || name.back() == '.')
-        return head + ": it ends with a blank or a point. Pls go back and check";
-
-    std::string base = name.substr(0, name.find('.'));
-    while (!base.empty() && base.back() == ' ')
-        base.pop_back();
-    std::transform(base.begin(), base.end(), base.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    static const std::array<std::string_view, 4> devices{"CON", "PRN", "AUX", "NUL"};
-    const bool reserved =
-        std::find(devices.begin(), devices.end(), base) != devices.end() ||
-        (base.size() == 4 && (startsWith(base, "COM") || startsWith(base, "LPT")) &&
-         base[3] >= '1' && base[3] <= '9');
-    if (reserved)
-        return head + ": Windows reserves " + base + " for a device. Pls go back and check";
-    return std::nullopt;
 }
 
 } // namespace veltrane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "line_list.h"
+#include "names.h"
 
 #include <optional>
 #include <string>
@@ -26,9 +27,11 @@ struct Assembly {
 // Rewrites the recognised template lines for the program; pure.
 Assembly assembleCode(const AssemblyInput &input);
 
-// Why a program name cannot name the result files on Windows or here, in the
-// user's terms; nothing when it can. `shown` is the name as the user typed it.
-std::optional<std::string> programNameProblem(const std::string &name, const std::string &shown);
+// The form line that carries the licence text, on one line whatever it holds:
+// Testo = "He said ""hi""" & vbCrLf & "on two lines"
+std::string licenceLine(const std::string &licenceText);
+// Ext = "abc": the extension is text, not a name of the generated program.
+std::string extensionLine(const std::string &extension);
 
 // The three result files, as values: nothing is written here.
 struct GeneratedFiles {

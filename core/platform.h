@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,11 +26,17 @@ public:
     };
     virtual ReadResult readFile(const std::string &path) = 0;
 
-    // Names of the plain files in a folder, in name order; folders and hidden
-    // files left out. A folder that does not exist gives no name.
+    // Names of the plain files in a folder, in UTF-8 and in any order;
+    // folders and hidden files left out. A folder that does not exist gives
+    // no name. The names are not in the code page, so that the wizard can
+    // tell the user which of them it cannot use.
     virtual std::vector<std::string> listFiles(const std::string &folder) = 0;
 
     virtual bool fileExists(const std::string &path) = 0;
+
+    // The length of a file name (code page) as the file system counts it
+    // against its limit of 255: UTF-8 bytes here, UTF-16 units on Windows.
+    virtual std::size_t fileNameLength(const std::string &name) = 0;
 
     // The path as the user knows it on this system, for messages.
     virtual std::string displayPath(const std::string &path) = 0;

@@ -11,7 +11,7 @@ std::string licenceTextOf(const std::string &testoLine)
 {
     if (testoLine.size() < 10)
         return {};
-    return testoLine.substr(9, testoLine.size() - 10);
+    return vbStringText(std::string_view(testoLine).substr(9, testoLine.size() - 10));
 }
 
 TemplateLoad readTemplates(Platform &platform, const std::string &projectPath,

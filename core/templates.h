@@ -25,7 +25,8 @@ TemplateLoad readTemplates(Platform &platform, const std::string &projectPath,
                            const std::string &formPath);
 
 // The licence text a "Testo" line carries: its 10th up to its last but one
-// character; empty for a line shorter than 10 characters.
+// character, read back the way the licence line writes it (doubled quotes
+// and " & vbCrLf & " undone); empty for a line shorter than 10 characters.
 std::string licenceTextOf(const std::string &testoLine);
 
 } // namespace veltrane

@@ -41,4 +41,15 @@ std::string joinLines(const std::vector<std::string> &lines);
 std::size_t joinedSize(const std::vector<std::string> &lines);
 char *joinLinesInto(const std::vector<std::string> &lines, char *out);
 
+// A string literal of the generated code that holds the text: Q + text + Q,
+// with every Q doubled, every line break (CR LF, or a lone CR or LF) written
+// as Q + " & vbCrLf & " + Q, and any other control character but the tab as
+// Q + " & Chr(n) & " + Q. The literal always stays on one line.
+std::string vbStringLiteral(std::string_view text);
+
+// The text that the inside of such a literal (without its outer quotes)
+// stands for: the exact inverse. Line breaks come back as CR LF; a lone Q,
+// which no literal holds, is kept as it is.
+std::string vbStringText(std::string_view inside);
+
 } // namespace veltrane

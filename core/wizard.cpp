@@ -7,6 +7,7 @@
 #include "text.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace veltrane {
@@ -122,7 +123,31 @@ void Wizard::Text3_Change()
     if (state_.extension.size() > 3) {
         inform(texts::ThreeLettersOnly);
         state_.extension.clear();
+    } else if (auto problem = extensionProblem()) {
+        inform(*problem);
+        state_.extension.clear();
     }
+}
+
+std::optional<std::string> Wizard::extensionProblem()
+{
+    const auto bad = badNameCharacter(state_.extension, NameUse::FileName);
+    if (!bad)
+        return std::nullopt;
+    return "The extension \"" + platform_.fromCodePage(state_.extension) + "\" holds " + *bad +
+           ", which cannot stand in a Windows file name. Pls type the extension of your "
+           "program's file without it";
+}
+
+std::optional<std::string> Wizard::nameProblem(const std::string &what, const std::string &text,
+                                               NameUse use)
+{
+    const auto bad = badNameCharacter(text, use);
+    if (!bad)
+        return std::nullopt;
+    return "The " + what + " \"" + platform_.fromCodePage(text) + "\" holds " + *bad +
+           ", which cannot stand in a Windows " +
+           (use == NameUse::FileName ? "file name" : "path") + ". Pls correct it";
 }
 
 void Wizard::Command1_Click()
@@ -211,6 +236,10 @@ void Wizard::Command4_Click()
              "device, move it on the next page");
         return;
     }
+    if (auto problem = nameProblem("library name", name, NameUse::FileName)) {
+        warn(*problem + ", then press ADD");
+        return;
+    }
     addItem({InstallItem::Kind::Library, name, {}, false});
     state_.libraryText.clear();
     state_.chosenLibrary.reset();
@@ -263,7 +292,19 @@ void Wizard::Command6_Click()
         warn(texts::DevicePathMissing);
         return;
     }
-    addItem({InstallItem::Kind::Move, state_.fileNameText, state_.deviceFolderText, false});
+    for (auto [what, text, use] :
+         {std::tuple("file name", &state_.fileNameText, NameUse::FileName),
+          std::tuple("device folder", &state_.deviceFolderText, NameUse::Folder)}) {
+        if (auto problem = nameProblem(what, *text, use)) {
+            warn(*problem + ", then press Apply");
+            return;
+        }
+    }
+    // Without its closing backslash the folder would run into the file's name.
+    std::string folder = state_.deviceFolderText;
+    if (!endsWith(folder, "\\"))
+        folder += '\\';
+    addItem({InstallItem::Kind::Move, state_.fileNameText, std::move(folder), false});
     state_.fileNameText.clear();
     state_.deviceFolderText.clear();
 }
@@ -312,7 +353,7 @@ void Wizard::Check1_Click()
     state_.unregisteredVisible = state_.addRuntime;
 
     if (state_.addRuntime) {
-        const auto names = platform_.listFiles(runtimeFolder());
+        const auto names = usableRuntimeFiles();
         for (const auto &name : names) {
             if (endsWith(name, ExeSuffix)) {
                 state_.unregisteredFiles.add(name);
@@ -331,6 +372,36 @@ void Wizard::Check1_Click()
     state_.chosenLibrary.reset();
 }
 
+// The runtime folder's files in the code page. A name that the code page
+// cannot hold, or that holds a character no Windows file name may, could not
+// be written into the generated code: such files are left out, and the user
+// is told which and why.
+std::vector<std::string> Wizard::usableRuntimeFiles()
+{
+    std::vector<std::string> usable;
+    std::string leftOut;
+    for (const auto &listed : platform_.listFiles(runtimeFolder())) {
+        auto name = platform_.toCodePage(listed);
+        std::string reason;
+        if (!name.ok)
+            reason = name.error;
+        else if (auto bad = badNameCharacter(name.bytes, NameUse::FileName))
+            reason = "The name holds " + *bad + ", which cannot stand in a Windows file name.";
+        if (reason.empty())
+            usable.push_back(std::move(name.bytes));
+        else
+            leftOut += "\n\"" + listed + "\": " + reason;
+    }
+    if (!leftOut.empty()) {
+        inform("These files of the runtime folder " + platform_.displayPath(runtimeFolder()) +
+               " were left out, as the set-up program could not name them:" + leftOut +
+               "\nRename them and tick Add Runtime again to include them.");
+    }
+    // In the order of their bytes in the code page, as the entries always were.
+    std::sort(usable.begin(), usable.end());
+    return usable;
+}
+
 std::optional<GeneratedFiles> Wizard::Command7_Click()
 {
     if (state_.programName.empty()) {
@@ -343,9 +414,18 @@ std::optional<GeneratedFiles> Wizard::Command7_Click()
         return std::nullopt;
     }
     if (auto problem =
-            programNameProblem(state_.programName, platform_.fromCodePage(state_.programName))) {
+            programNameProblem(state_.programName, platform_.fromCodePage(state_.programName),
+                               [this](const std::string &name) {
+                                   return platform_.fileNameLength(name);
+                               })) {
         warn(*problem);
         return std::nullopt;
+    }
+    if (state_.language == Language::Others) {
+        if (auto problem = extensionProblem()) {
+            warn(*problem);
+            return std::nullopt;
+        }
     }
 
     // Always from the templates as loaded, so that a second press writes
@@ -371,7 +451,7 @@ std::optional<GeneratedFiles> Wizard::Command7_Click()
                           state_.formLines,
                           state_.workspaceTemplatePath,
                           folder + name + ".vbw",
-                          folder + name + ".veltrane.json"};
+                          folder + name + AnswersFileEnding};
 }
 
 void Wizard::resultFilesWritten()

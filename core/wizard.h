@@ -61,6 +61,10 @@ private:
     void renderItem(const InstallItem &item);
     void addItem(InstallItem item);
     void removeItems(const std::vector<std::size_t> &positions);
+    std::vector<std::string> usableRuntimeFiles();
+    std::optional<std::string> extensionProblem();
+    std::optional<std::string> nameProblem(const std::string &what, const std::string &text,
+                                           NameUse use);
 
     Platform &platform_;
     MessageSink *messages_;

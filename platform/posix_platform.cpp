@@ -93,11 +93,8 @@ std::vector<std::string> PosixPlatform::listFiles(const std::string &folder)
         std::error_code notAFile;
         if (fileName.front() == '.' || !entries->is_regular_file(notAFile))
             continue;
-        auto name = cp1252::encode(fileName);
-        if (name.ok)
-            names.push_back(std::move(name.bytes));
+        names.push_back(std::move(fileName));
     }
-    // std::string compares bytes as unsigned char: the same order everywhere.
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -105,6 +102,11 @@ std::vector<std::string> PosixPlatform::listFiles(const std::string &folder)
 bool PosixPlatform::fileExists(const std::string &path)
 {
     return isPlainFile(nativePath(path));
+}
+
+std::size_t PosixPlatform::fileNameLength(const std::string &name)
+{
+    return cp1252::decode(name).size();
 }
 
 std::string PosixPlatform::displayPath(const std::string &path)

@@ -17,11 +17,11 @@ public:
 
     std::string currentDrive() override;
     ReadResult readFile(const std::string &path) override;
-    // Names sorted by their bytes, not by the locale, so that the generated
-    // code is the same on every machine. A name that Windows-1252 cannot hold
-    // is left out: the wizard could not write it into the generated code.
+    // Every name, as Qt decodes it, sorted by its bytes.
     std::vector<std::string> listFiles(const std::string &folder) override;
     bool fileExists(const std::string &path) override;
+    // UTF-8 bytes, as the file systems here count them.
+    std::size_t fileNameLength(const std::string &name) override;
     std::string displayPath(const std::string &path) override;
     EncodeResult toCodePage(const std::string &utf8) override;
     std::string fromCodePage(const std::string &bytes) override;

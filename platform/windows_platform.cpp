@@ -142,9 +142,9 @@ std::vector<std::string> WindowsPlatform::listFiles(const std::string &folder)
             FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
         if (found.dwFileAttributes & Skipped)
             continue;
-        // A name the code page cannot hold could not go into the generated code.
-        if (auto name = toAnsi(found.cFileName))
-            names.push_back(std::move(*name));
+        // UTF-8, whatever the code page: the wizard tells the user about a
+        // name that the code page cannot hold.
+        names.push_back(QString::fromWCharArray(found.cFileName).toStdString());
     } while (FindNextFileW(search, &found));
     FindClose(search);
     std::sort(names.begin(), names.end());
@@ -154,6 +154,12 @@ std::vector<std::string> WindowsPlatform::listFiles(const std::string &folder)
 bool WindowsPlatform::fileExists(const std::string &path)
 {
     return isPlainFile(QDir::fromNativeSeparators(nativePath(path)));
+}
+
+std::size_t WindowsPlatform::fileNameLength(const std::string &name)
+{
+    // NTFS and FAT count UTF-16 units.
+    return static_cast<std::size_t>(fromAnsi(name).size());
 }
 
 std::string WindowsPlatform::displayPath(const std::string &path)

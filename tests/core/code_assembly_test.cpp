@@ -1,6 +1,8 @@
 #include "code_assembly.h"
 #include "printers.h"
 #include "messages.h"
+#include "templates.h"
+#include "text.h"
 #include "wizard_fixture.h"
 
 using namespace veltrane;
@@ -40,24 +42,62 @@ TEST(CodeAssembly, ReplacesTheRecognisedFormLines)
                         "x, fsModeOutput", "x, fsModeInput ", "Testo=\"no blank\""};
     const auto nsbasic = assemble({}, form);
     EXPECT_EQ(nsbasic.formLines,
-              (LineList{"Testo =\"L", "Ext = \"nsb\"",
+              (LineList{"Testo = \"L\"", "Ext = \"nsb\"",
                         "File1.Open IntPath & \"Demo.lnk\", fsModeInput",
                         "File1.Open IntPath & \"Demo.lnk\", fsModeOutput", "x, fsModeInput ",
                         "Testo=\"no blank\""}));
-    EXPECT_EQ(assemble({}, form, true, "abc").formLines.at(1), "Ext = abc");
-    EXPECT_EQ(assemble({}, form, true, "").formLines.at(1), "Ext = ");
-    EXPECT_EQ(assemble({}, LineList{"Extra"}, true, "x").formLines.at(0), "Ext = x");
+    // The extension is text for the generated program, never a name in it.
+    EXPECT_EQ(assemble({}, form, true, "abc").formLines.at(1), "Ext = \"abc\"");
+    EXPECT_EQ(assemble({}, form, true, "").formLines.at(1), "Ext = \"\"");
+    EXPECT_EQ(assemble({}, LineList{"Extra"}, true, "x").formLines.at(0), "Ext = \"x\"");
 }
 
-TEST(CodeAssembly, InsertsTheLicenceTextAsItStands)
+struct WrittenLicenceCase {
+    const char *name;
+    friend void PrintTo(const WrittenLicenceCase &c, std::ostream *os) { *os << c.name; }
+    std::string text;
+    std::string line;
+    std::string readBack;  // what loading the line gives: line breaks as CR LF
+};
+
+class WrittenLicence : public ::testing::TestWithParam<WrittenLicenceCase> {};
+
+TEST_P(WrittenLicence, IsOneStringLiteralThatLoadingReadsBack)
 {
-    const LineList form{"Testo = \"old\""};
-    EXPECT_EQ(assemble({}, form, false, {}, "say \"hi\"\r\nbye").formLines.at(0),
-              "Testo =\"say \"hi\"\r\nbye");
-    // A later test of the same line sees what an earlier one put there.
-    EXPECT_EQ(assemble({}, form, false, {}, "ends in fsModeInput").formLines.at(0),
-              "File1.Open IntPath & \"Demo.lnk\", fsModeInput");
+    const auto &c = GetParam();
+    const auto form = assemble({}, LineList{"Testo = \"old\""}, false, {}, c.text).formLines;
+    ASSERT_EQ(form.count(), 1u);
+    EXPECT_EQ(form.at(0), c.line);
+    EXPECT_EQ(licenceTextOf(form.at(0)), c.readBack);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WrittenLicence,
+    ::testing::Values(
+        WrittenLicenceCase{"Plain", "Free to use.", "Testo = \"Free to use.\"", "Free to use."},
+        WrittenLicenceCase{"Empty", "", "Testo = \"\"", ""},
+        WrittenLicenceCase{"QuotesAndLineBreak", "He said \"hi\"\r\non two lines",
+                    "Testo = \"He said \"\"hi\"\"\" & vbCrLf & \"on two lines\"",
+                    "He said \"hi\"\r\non two lines"},
+        WrittenLicenceCase{"OnlyAQuote", "\"", "Testo = \"\"\"\"", "\""},
+        WrittenLicenceCase{"BreaksAtBothEnds", "\r\nx\r\n",
+                    "Testo = \"\" & vbCrLf & \"x\" & vbCrLf & \"\"", "\r\nx\r\n"},
+        WrittenLicenceCase{"QuoteNextToBreaks", "\"\r\n\"",
+                    "Testo = \"\"\"\" & vbCrLf & \"\"\"\"", "\"\r\n\""},
+        WrittenLicenceCase{"LoneCrAndLf", "a\rb\nc",
+                    "Testo = \"a\" & vbCrLf & \"b\" & vbCrLf & \"c\"", "a\r\nb\r\nc"},
+        WrittenLicenceCase{"ControlCharacters", "a\tb\x01\x7F",
+                           "Testo = \"a\tb\" & Chr(1) & \"\" & Chr(127) & \"\"",
+                           "a\tb\x01\x7F"},
+        WrittenLicenceCase{"LooksLikeTheEscapes", "\" & vbCrLf & \" & Chr(7) & ",
+                           "Testo = \"\"\" & vbCrLf & \"\" & Chr(7) & \"",
+                           "\" & vbCrLf & \" & Chr(7) & "},
+        WrittenLicenceCase{"HighBytes", "\xA9 Caf\xE9", "Testo = \"\xA9 Caf\xE9\"",
+                           "\xA9 Caf\xE9"},
+        // No longer taken for a file-open statement by the later tests of the line.
+        WrittenLicenceCase{"EndsInOpenMode", "x, fsModeInput", "Testo = \"x, fsModeInput\"",
+                    "x, fsModeInput"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(CodeAssembly, AppendsTheInstallStatementsInOrder)
 {
@@ -79,7 +119,12 @@ class ProgramName : public ::testing::TestWithParam<NameCase> {};
 TEST_P(ProgramName, IsCheckedAsAFileNameOnWindowsAndHere)
 {
     const auto &c = GetParam();
-    const auto problem = programNameProblem(c.programName, c.programName);
+    // Counted as UTF-8 counts the code page's bytes: one past ASCII takes two.
+    const auto utf8Length = [](const std::string &name) {
+        return name.size() + static_cast<std::size_t>(std::count_if(
+                                 name.begin(), name.end(), [](char ch) { return ch & 0x80; }));
+    };
+    const auto problem = programNameProblem(c.programName, c.programName, utf8Length);
     if (!c.problem) {
         EXPECT_FALSE(problem) << *problem;
     } else {
@@ -97,16 +142,17 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"HighByte", "Caf\xE9", nullptr},
         NameCase{"Console", "Console", nullptr},
         NameCase{"Com0", "COM0", nullptr},
-        NameCase{"Colon", "a:b", "character :"},
-        NameCase{"Slash", "a/b", "character /"},
-        NameCase{"Backslash", "a\\b", "character \\"},
-        NameCase{"Quote", "a\"b", "character \""},
-        NameCase{"Star", "a*", "character *"},
-        NameCase{"Pipe", "a|b", "character |"},
-        NameCase{"Less", "a<b", "character <"},
-        NameCase{"Question", "a?", "character ?"},
+        NameCase{"Colon", "a:b", "character \":\""},
+        NameCase{"Slash", "a/b", "character \"/\""},
+        NameCase{"Backslash", "a\\b", "character \"\\\""},
+        NameCase{"Quote", "a\"b", "quotation mark"},
+        NameCase{"Star", "a*", "character \"*\""},
+        NameCase{"Pipe", "a|b", "character \"|\""},
+        NameCase{"Less", "a<b", "character \"<\""},
+        NameCase{"Question", "a?", "character \"?\""},
         NameCase{"ShellAmpersandIsFine", "a&b", nullptr},
-        NameCase{"Tab", "a\tb", "control character"},
+        NameCase{"Tab", "a\tb", "control character (code 9)"},
+        NameCase{"LineBreak", "a\r\nb", "line break"},
         NameCase{"TrailingBlank", "Demo ", "ends with a blank or a point"},
         NameCase{"TrailingDot", "Demo.", "ends with a blank or a point"},
         NameCase{"Con", "CON", "reserves CON"},
@@ -114,8 +160,15 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"AuxWithExtension", "aux.txt", "reserves AUX"},
         NameCase{"Com1", "com1", "reserves COM1"},
         NameCase{"Lpt9", "Lpt9.x", "reserves LPT9"},
+        // Superscript one, two and three, bytes B9, B2 and B3 of the code page.
+        NameCase{"ComSuperscriptOne", "COM\xB9", "reserves COM\xB9"},
+        NameCase{"LptSuperscriptThree", "lpt\xB3.txt", "reserves LPT\xB3"},
+        NameCase{"ComSuperscriptTwo", "Com\xB2", "reserves COM\xB2"},
         NameCase{"LongestAllowed", std::string(234, 'a'), nullptr},
-        NameCase{"TooLong", std::string(235, 'a'), "too long"}),
+        NameCase{"TooLong", std::string(235, 'a'), "too long"},
+        // 130 letters, 260 bytes on the disk here.
+        NameCase{"TooLongInBytes", std::string(130, '\xE9'), "too long"},
+        NameCase{"LongestInBytes", std::string(117, '\xE9'), nullptr}),
     [](const auto &info) { return std::string(info.param.name); });
 
 class CreateCode : public veltrane::testing::WizardTest {
@@ -146,6 +199,20 @@ TEST_F(CreateCode, GivesTheResultFilesAsValues)
     EXPECT_EQ(form.at(form.count() - 1), "End Sub");
     EXPECT_EQ(state().formLines, form);
     EXPECT_EQ(state().substitutionLines.count(), 5u);
+}
+
+TEST_F(CreateCode, AResultFormFileUsedAsATemplateGivesTheLicenceBack)
+{
+    const std::string licence = "He said \"hi\"\r\non \"two\" lines\r\n\"";
+    state().licenceText = licence;
+    const auto files = wizard.Command7_Click();
+    ASSERT_TRUE(files);
+
+    putTemplates("SetInstalC", ProjectTemplate, joinLines(files->formLines.lines()));
+    choosePlatform("WinCE 2.11");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(state().licenceText, licence);
+    EXPECT_EQ(wizard.Command7_Click()->formLines, files->formLines);
 }
 
 TEST_F(CreateCode, WritesTheRuntimeStatementsOnlyWhileTicked)
@@ -192,6 +259,7 @@ struct RefusalCase {
     bool choosePlatform;
     std::string programName;
     const char *message;
+    std::optional<std::string> otherExtension = {};  // Others chosen, with this extension
 };
 
 class CreateCodeRefusal : public veltrane::testing::WizardTest,
@@ -204,6 +272,10 @@ TEST_P(CreateCodeRefusal, TellsWhyAndChangesNothing)
     if (c.choosePlatform)
         choosePlatform("PocketPC");
     state().programName = c.programName;
+    if (c.otherExtension) {
+        wizard.Option2_Click();
+        state().extension = *c.otherExtension;  // as an answers file may give it
+    }
     const LineList project = state().projectLines;
     const LineList form = state().formLines;
 
@@ -224,7 +296,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NoName", true, "", texts::ProgramNameMissing},
         RefusalCase{"NoNameNoPlatform", false, "", texts::ProgramNameMissing},
         RefusalCase{"NoPlatform", false, "Demo", "No O.S. (Operative System) selected"},
-        RefusalCase{"BadName", true, "a:b", "cannot be used as a file name"}),
+        RefusalCase{"BadName", true, "a:b", "cannot be used as a file name"},
+        RefusalCase{"BadExtension", true, "Demo", "extension \"a\"\" holds a quotation mark",
+                    "a\""}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -60,19 +60,31 @@ INSTANTIATE_TEST_SUITE_P(
                       FocusCase{"NSBasicNoExtension", "PocketPC", false, "", nullptr}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(FieldChecks, ExtensionOfMoreThanThreeCharactersIsEmptied)
+TEST_F(FieldChecks, ExtensionIsEmptiedWhenTooLongOrNoFileNameCanHoldIt)
 {
-    for (const std::string text : {"", "a", ".nb", "abc"}) {
+    for (const std::string text : {"", "a", ".nb", "abc", "a b"}) {
         state().extension = text;
         wizard.Text3_Change();
         EXPECT_EQ(state().extension, text);
     }
     EXPECT_TRUE(messages.shown.empty());
 
-    state().extension = "abcd";
-    wizard.Text3_Change();
-    EXPECT_EQ(state().extension, "");
-    EXPECT_EQ(messages.shown, (std::vector<Message>{{texts::ThreeLettersOnly, MessageIcon::None}}));
+    const std::pair<std::string, const char *> refused[] = {
+        {"abcd", texts::ThreeLettersOnly},
+        {"a\"b", "The extension \"a\"b\" holds a quotation mark"},
+        {"*", "holds the character \"*\""},
+        {"\r\n", "holds a line break"},
+    };
+    for (const auto &[text, message] : refused) {
+        messages.shown.clear();
+        state().extension = text;
+        wizard.Text3_Change();
+        EXPECT_EQ(state().extension, "");
+        ASSERT_EQ(messages.shown.size(), 1u) << text;
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::None);
+        EXPECT_NE(messages.shown[0].text.find(message), std::string::npos)
+            << messages.shown[0].text;
+    }
 }
 
 TEST_F(FieldChecks, LanguageSwitchesOnlyVisibilities)

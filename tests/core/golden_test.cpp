@@ -107,11 +107,11 @@ const TemplateSet TemplateSets[] = {
     {"PC 2000", "SetInstalP2"},
 };
 
-// The licence as the user left it on page 1: one line, with a code page
-// character that is not ASCII ("\xA9" is the copyright sign).
+// The licence as the user left it on page 1: two lines, quotation marks and
+// a code page character that is not ASCII ("\xA9" is the copyright sign).
 const std::string EditedLicence =
-    "Demo is free for private use. It comes without warranty: you use it at your own "
-    "risk. \xA9 2024 Demo Works";
+    "Demo is free for private use. It comes \"as is\", without warranty: you use it at your "
+    "own risk.\r\n\xA9 2024 Demo Works";
 
 class GoldenRun : public ::testing::Test {
 protected:

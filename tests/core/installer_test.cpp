@@ -123,7 +123,7 @@ struct AddCase {
     const char *name;
     friend void PrintTo(const AddCase &c, std::ostream *os) { *os << c.name; }
     std::string text;
-    bool accepted;
+    const char *refusal;  // a piece of the message; nullptr: accepted
 };
 
 class Add : public Installer, public ::testing::WithParamInterface<AddCase> {};
@@ -132,7 +132,7 @@ TEST_P(Add, RegistersTheNameOrRefusesItWithAMessage)
 {
     const auto &c = GetParam();
     addLibrary(c.text);
-    if (c.accepted) {
+    if (!c.refusal) {
         expectLists({reg(c.text)}, {c.text}, {});
         EXPECT_TRUE(state().libraryText.empty());
         EXPECT_TRUE(messages.shown.empty());
@@ -141,18 +141,28 @@ TEST_P(Add, RegistersTheNameOrRefusesItWithAMessage)
         EXPECT_EQ(state().libraryText, c.text) << "a refused name stays in the box";
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+        EXPECT_NE(messages.shown[0].text.find(c.refusal), std::string::npos)
+            << messages.shown[0].text;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Add,
-                         ::testing::Values(AddCase{"Library", "mylib.dll", true},
-                                           AddCase{"CapitalExe", "SETUP.EXE", true},
-                                           AddCase{"ThreeLetters", "exe", true},
-                                           AddCase{"Blanks", "   ", true},
-                                           AddCase{"Program", "setup.exe", false},
-                                           AddCase{"ExeAlone", ".exe", false},
-                                           AddCase{"Empty", "", false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, Add,
+    ::testing::Values(AddCase{"Library", "mylib.dll", nullptr},
+                      AddCase{"CapitalExe", "SETUP.EXE", nullptr},
+                      AddCase{"ThreeLetters", "exe", nullptr},
+                      AddCase{"Blanks", "   ", nullptr},
+                      AddCase{"AmpersandAndApostrophe", "R&D's.dll", nullptr},
+                      AddCase{"Program", "setup.exe", "is a program"},
+                      AddCase{"ExeAlone", ".exe", "is a program"},
+                      AddCase{"Empty", "", "Type the Library name"},
+                      AddCase{"Quote", "my\"lib.dll", "holds a quotation mark"},
+                      AddCase{"Pipe", "a|b.dll", "holds the character \"|\""},
+                      AddCase{"Backslash", "sub\\a.dll", "holds the character \"\\\""},
+                      AddCase{"Colon", "c:a.dll", "holds the character \":\""},
+                      AddCase{"LineBreak", "a\r\nb.dll", "holds a line break"},
+                      AddCase{"Tab", "a\tb.dll", "control character (code 9)"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Installer, AddsDuplicatesAndCancelsTheChosenOne)
 {
@@ -229,14 +239,54 @@ TEST_F(Installer, ApplyAppendsAMoveBlockAndEmptiesBothBoxes)
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(Installer, ApplyRefusesAnEmptyNameOrFolder)
+struct ApplyCase {
+    const char *name;
+    friend void PrintTo(const ApplyCase &c, std::ostream *os) { *os << c.name; }
+    std::string file;
+    std::string folder;
+    const char *refusal;  // a piece of the message
+};
+
+class ApplyRefusal : public Installer, public ::testing::WithParamInterface<ApplyCase> {};
+
+TEST_P(ApplyRefusal, TellsWhyAndKeepsBothBoxes)
 {
-    applyMove("", "\\Temp\\");
-    applyMove("a.dll", "");
+    const auto &c = GetParam();
+    applyMove(c.file, c.folder);
     expectLists({}, {}, {});
-    EXPECT_EQ(state().fileNameText, "a.dll");
-    ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[1].text, texts::DevicePathMissing);
+    EXPECT_EQ(state().fileNameText, c.file);
+    EXPECT_EQ(state().deviceFolderText, c.folder);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+    EXPECT_NE(messages.shown[0].text.find(c.refusal), std::string::npos)
+        << messages.shown[0].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ApplyRefusal,
+    ::testing::Values(
+        ApplyCase{"NoFile", "", "\\Temp\\", "Type or select the name of the file"},
+        ApplyCase{"NoFolder", "a.dll", "", texts::DevicePathMissing},
+        ApplyCase{"FileWithQuote", "a\".txt", "\\Temp\\",
+                  "file name \"a\".txt\" holds a quotation"},
+        ApplyCase{"FileWithBackslash", "x\\a.txt", "\\Temp\\", "character \"\\\""},
+        ApplyCase{"FileWithSlash", "x/a.txt", "\\Temp\\", "character \"/\""},
+        ApplyCase{"FileWithLineBreak", "a\nb.txt", "\\Temp\\", "line break"},
+        ApplyCase{"FolderWithQuote", "a.txt", "\\Te\"mp\\", "device folder"},
+        ApplyCase{"FolderWithStar", "a.txt", "\\*\\", "character \"*\""},
+        ApplyCase{"FolderWithLess", "a.txt", "\\a<b\\", "character \"<\""},
+        ApplyCase{"FolderWithControl", "a.txt", "\\Temp\x1F\\", "code 31"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Installer, ApplyGivesTheDeviceFolderItsClosingBackslash)
+{
+    applyMove("data.txt", "\\Temp");
+    applyMove("b.txt", "\\Storage Card/Sub");
+    LineList expected = moveBlock("data.txt", "\\Temp\\");
+    expected.append(moveBlock("b.txt", "\\Storage Card/Sub\\"));
+    expectLists(expected, {}, {"data.txt", "b.txt"});
+    EXPECT_EQ(expected.at(1), "FileSystem1.MoveFile \"\\Windows\\data.txt\",\"\\Temp\\data.txt\"");
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(Installer, CancelOfAFileRemovesExactlyThatFile)
@@ -319,6 +369,32 @@ TEST_F(Runtime, FolderFollowsPlatformAndProcessor)
     EXPECT_EQ(listedFor("", ""), "C:\\Orrisk\\");
     EXPECT_EQ(listedFor("PocketPC", ""), "C:\\Orrisk\\PPC\\");
     EXPECT_EQ(listedFor("WinCE 2.11", "Mips"), "C:\\Orrisk\\CE211\\Mips\\");
+}
+
+TEST_F(Runtime, FilesTheCodeCannotNameAreLeftOutAndNamed)
+{
+    platform.folders["C:\\Orrisk\\PPC\\Arm\\"] = {
+        "Basic.exe", "a\"b.dll", "caf\xC3\xA9.dll", "ok.dll", "two\nlines.dll", "\xE2\x9C\x93.dll",
+        "what?.exe"};
+    choose("PocketPC", "Arm");
+    tick(true);
+
+    LineList expected{reg("caf\xE9.dll"), reg("ok.dll")};
+    expected.append(moveBlock("Basic.exe", "\\Program Files\\NS Basic\\"));
+    expectLists(expected, {"caf\xE9.dll", "ok.dll"}, {"Basic.exe"});
+    EXPECT_EQ(state().unregisteredFiles, LineList{"Basic.exe"});
+    EXPECT_EQ(state().runtimeStatements, associationLines());
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const Message &told = messages.shown[0];
+    EXPECT_EQ(told.icon, MessageIcon::None) << "the tick goes on: this informs";
+    for (const char *piece :
+         {"C:\\Orrisk\\PPC\\Arm\\", "\"a\"b.dll\": The name holds a quotation mark",
+          "\"two\nlines.dll\": The name holds a line break",
+          "\"\xE2\x9C\x93.dll\": \"\xE2\x9C\x93\" is not in the code page",
+          "\"what?.exe\": The name holds the character \"?\"", "tick Add Runtime again"})
+        EXPECT_NE(told.text.find(piece), std::string::npos) << piece << "\n" << told.text;
+    EXPECT_EQ(told.text.find("ok.dll"), std::string::npos);
 }
 
 TEST_F(Runtime, MissingFolderAddsOnlyTheAssociation)

@@ -122,6 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
         LicenceCase{"OtherCase", "testo = \"no\"\r\nx\r\ny\r\n", std::nullopt, 1},
         LicenceCase{"LeadingBlank", " Testo = \"no\"\r\nx\r\ny\r\n", std::nullopt, 1},
         LicenceCase{"FollowedByLetters", "Testosterone\"\r\nx\r\ny\r\n", "one", 1},
+        LicenceCase{"Escaped", "Testo = \"a \"\"b\"\"\" & vbCrLf & \"c\"\r\nx\r\ny\r\n",
+                    "a \"b\"\r\nc", 1},
+        LicenceCase{"LoneQuoteKept", "Testo = \"a\"b\"\r\nx\r\ny\r\n", "a\"b", 1},
         LicenceCase{"HighBytes", "Testo = \"\xA9 Caf\xE9\"\r\nx\r\ny\r\n", "\xA9 Caf\xE9", 1}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -73,9 +73,10 @@ TEST(PosixPlatform, ListsPlainFilesInByteOrder)
     ASSERT_TRUE(QFile::link(folder + "/b.dll", folder + "/link.dll"));
     ASSERT_TRUE(QFile::link(folder + "/gone.dll", folder + "/dead.dll"));
 
-    // "✓.dll" cannot be named in the code page; é is byte 0xE9, after ASCII.
-    const std::vector<std::string> expected{"B.dll",    "Zeta.exe", "a.DLL",
-                                            "b.dll",    "link.dll", "\xe9.dll"};
+    // In UTF-8, also "✓.dll", which the code page cannot hold: the wizard
+    // tells the user why it leaves that one out.
+    const std::vector<std::string> expected{"B.dll", "Zeta.exe", "a.DLL", "b.dll",
+                                            "link.dll", "é.dll", "✓.dll"};
     EXPECT_EQ(platform.listFiles("C:\\Orrisk\\PPC\\Arm\\"), expected);
     EXPECT_EQ(platform.listFiles("~\\Orrisk\\PPC\\\\Arm\\"), expected);
     EXPECT_TRUE(platform.listFiles("C:\\Orrisk\\PPC\\Sh3\\").empty());
@@ -148,6 +149,14 @@ TEST(PosixPlatform, ConvertsUserTextThroughTheCodePage)
     const auto refused = platform.toCodePage("Done ✓");
     EXPECT_FALSE(refused.ok);
     EXPECT_NE(refused.error.find("\"✓\" (U+2713)"), std::string::npos);
+}
+
+TEST(PosixPlatform, CountsFileNamesInUtf8Bytes)
+{
+    PosixPlatform platform("/home/me");
+    EXPECT_EQ(platform.fileNameLength("Demo"), 4u);
+    EXPECT_EQ(platform.fileNameLength(std::string(130, '\xE9')), 260u);
+    EXPECT_EQ(platform.fileNameLength("\x80"), 3u) << "the euro sign";
 }
 
 } // namespace

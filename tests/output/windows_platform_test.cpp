@@ -167,13 +167,21 @@ TEST(WindowsPlatform, ListsPlainVisibleFilesInByteOrder)
     setAttribute("system.dll", FILE_ATTRIBUTE_SYSTEM);
 
     WindowsPlatform platform;
-    // "✓.dll" cannot be named in the code page; é is byte 0xE9, after ASCII.
-    const std::vector<std::string> expected{"A.DLL", "Zeta.exe", "b.dll", "\xe9.dll"};
+    // In UTF-8, also "✓.dll", which the code page cannot hold: the wizard
+    // tells the user why it leaves that one out.
+    const std::vector<std::string> expected{"A.DLL", "Zeta.exe", "b.dll", "é.dll", "✓.dll"};
     const std::string path = wizardPath(folder.path());
     EXPECT_EQ(platform.listFiles(path + "\\"), expected);
     EXPECT_EQ(platform.listFiles(path + "\\\\"), expected);
     EXPECT_EQ(platform.listFiles(path), expected);
     EXPECT_TRUE(platform.listFiles(path + "\\Missing\\").empty());
+}
+
+TEST(WindowsPlatform, CountsFileNamesInUtf16Units)
+{
+    WindowsPlatform platform;
+    EXPECT_EQ(platform.fileNameLength("Demo"), 4u);
+    EXPECT_EQ(platform.fileNameLength(std::string(130, '\xE9')), 130u);
 }
 
 TEST(WindowsPlatform, ReadsWholeFilesAndSaysWhyNot)

@@ -12,7 +12,8 @@ namespace veltrane::testing {
 
 // Files held in memory under their backslash paths; "~" is the work drive.
 // Text is Windows-1252 bytes; the tests that need a real code page use the
-// platform library instead.
+// platform library instead. Listed names are UTF-8, and its code page is
+// Latin-1 for them: a character past U+00FF cannot be held.
 class MemoryPlatform : public Platform {
 public:
     std::map<std::string, std::string> files;
@@ -43,8 +44,32 @@ public:
     }
 
     bool fileExists(const std::string &path) override { return files.count(path) > 0; }
+    // As a UTF-8 file system counts Latin-1 text: a byte past ASCII takes two.
+    std::size_t fileNameLength(const std::string &name) override
+    {
+        return name.size() + static_cast<std::size_t>(std::count_if(
+                                 name.begin(), name.end(), [](char c) { return c & 0x80; }));
+    }
     std::string displayPath(const std::string &path) override { return path; }
-    EncodeResult toCodePage(const std::string &utf8) override { return {true, utf8, {}}; }
+    EncodeResult toCodePage(const std::string &utf8) override
+    {
+        std::string bytes;
+        for (std::size_t i = 0; i < utf8.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(utf8[i]);
+            const bool latin1 = (byte == 0xC2 || byte == 0xC3) && i + 1 < utf8.size();
+            if (byte < 0x80) {
+                bytes += utf8[i];
+            } else if (latin1) {
+                bytes += static_cast<char>(((byte & 0x03) << 6) | (utf8[++i] & 0x3F));
+            } else {
+                std::size_t end = i + 1;
+                while (end < utf8.size() && (utf8[end] & 0xC0) == 0x80)
+                    ++end;
+                return {false, {}, "\"" + utf8.substr(i, end - i) + "\" is not in the code page"};
+            }
+        }
+        return {true, bytes, {}};
+    }
     std::string fromCodePage(const std::string &bytes) override { return bytes; }
 
     std::vector<std::string> listed;

@@ -257,8 +257,7 @@ void Form1Test::typicalRunWritesTheResultAndOpensIt()
     QVERIFY(project.contains(QStringLiteral("ExeName32=\"Demo.vb\"")));
 
     const QStringList form = fileLines(s.resultFile("Demo.ebf"));
-    QVERIFY(form.contains(QStringLiteral("Testo =\"Free to use.")));
-    QVERIFY(form.contains(QStringLiteral("\u00a9 Demo")));
+    QVERIFY(form.contains(QStringLiteral("Testo = \"Free to use.\" & vbCrLf & \"\u00a9 Demo\"")));
     QVERIFY(form.contains(QStringLiteral("File1.Open IntPath & \"Demo.lnk\", fsModeInput")));
     const QString registration = QStringLiteral(
         "Retval = CreateProcess(\"regsvrce.exe\", \"/s \\Windows\\%1\", 0, 0, 0, 0, 0, 0, 0, 0)");

@@ -1,0 +1,66 @@
+// Code assembly with any answers and templates: the lines the wizard writes
+// hold only whole string literals, and the licence line reads back as the
+// licence text, whenever the answers pass the wizard's checks.
+
+#include "code_assembly.h"
+#include "fuzz_support.h"
+#include "templates.h"
+#include "text.h"
+
+using namespace veltrane;
+
+namespace {
+
+LineList lines(fuzz::Input &input)
+{
+    LineList out;
+    for (std::size_t n = input.byte() % 16; n > 0; --n)
+        out.add(input.text(64));
+    return out;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    fuzz::Input input(data, size);
+    const std::string name = input.text(32);
+    const bool others = input.byte() & 1;
+    const std::string extension = input.text(3);
+    const LineList project = lines(input);
+    const LineList form = lines(input);
+    const LineList statements = lines(input);
+    const std::string licence = input.rest();
+
+    const auto out =
+        assembleCode({name, licence, others, extension, &project, &form, &statements});
+    fuzz::expect(out.substitutionLines.count() == 5, "five setting lines");
+    fuzz::expect(out.projectLines.count() == project.count(), "the project keeps its lines");
+    fuzz::expect(out.formLines.count() == form.count() + statements.count(),
+                 "the form gets the statements appended");
+
+    const bool nameAccepted =
+        !programNameProblem(name, name, [](const std::string &n) { return n.size(); });
+    const bool extensionAccepted = !badNameCharacter(extension, NameUse::FileName);
+    for (std::size_t i = 0; i < form.count(); ++i) {
+        const std::string &line = out.formLines.at(i);
+        if (line == form.at(i))
+            continue;
+        if (startsWith(line, "Testo =")) {
+            fuzz::expect(fuzz::isSoundLine(line), "the licence line is sound", line);
+            fuzz::expect(licenceTextOf(line) == fuzz::withCrLf(licence),
+                         "the licence line reads back as the licence", line);
+        } else if (startsWith(line, "Ext")) {
+            fuzz::expect(others, "the extension line is written only for other languages");
+            if (extensionAccepted)
+                fuzz::expect(fuzz::isSoundLine(line), "the extension line is sound", line);
+        } else if (nameAccepted) {
+            fuzz::expect(fuzz::isSoundLine(line), "a file-open line is sound", line);
+        }
+    }
+    if (nameAccepted) {
+        for (const auto &line : out.substitutionLines)
+            fuzz::expect(fuzz::isSoundLine(line), "a setting line is sound", line);
+    }
+    return 0;
+}

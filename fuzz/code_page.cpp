@@ -1,0 +1,28 @@
+// The code page both ways: every byte read from a file survives the way to
+// UTF-8 and back, and user text is either refused with a message or comes
+// back unchanged.
+
+#include "codepage_1252.h"
+#include "fuzz_support.h"
+
+using namespace veltrane;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char *>(data), size);
+
+    const auto back = cp1252::encode(cp1252::decode(bytes));
+    fuzz::expect(back.ok && back.bytes == bytes, "code page bytes survive UTF-8 and back",
+                 back.error);
+
+    const auto encoded = cp1252::encode(bytes);
+    if (encoded.ok) {
+        fuzz::expect(cp1252::decode(encoded.bytes) == bytes,
+                     "accepted user text comes back unchanged");
+    } else {
+        fuzz::expect(encoded.error.find("cannot be written in the Windows code page") !=
+                         std::string::npos,
+                     "a refusal says what cannot be written", encoded.error);
+    }
+    return 0;
+}

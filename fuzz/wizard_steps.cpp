@@ -1,0 +1,212 @@
+// The wizard driven by any sequence of the user's reactions, on a platform in
+// memory. After every step the entries of pages 2 and 3, their counters and
+// InstallStatements agree, and no line of generated code holds a broken string
+// literal; after CREATE CODE the licence line reads back as the licence.
+
+#include "fuzz_support.h"
+#include "memory_platform.h"
+#include "statements.h"
+#include "templates.h"
+#include "text.h"
+#include "wizard.h"
+
+#include <algorithm>
+
+using namespace veltrane;
+
+namespace {
+
+const std::string ProjectTemplate =
+    "Type=Exe\r\nForm=Setup.ebf\r\nTitle=\"Setup\"\r\nExeName32=\"Setup.vb\"\r\n";
+const std::string FormTemplate =
+    "Dim Testo\r\nTesto = \"Licence \"\"as is\"\"\" & vbCrLf & \"second line\"\r\n"
+    "Ext = \"nsb\"\r\nFile1.Open IntPath & \"Setup.lnk\", fsModeInput\r\n"
+    "File1.Open IntPath & \"Setup.lnk\", fsModeOutput\r\nSub Form_Load()\r\n"
+    "App.End\r\nEnd Sub\r\n";
+
+void putTemplates(testing::MemoryPlatform &platform)
+{
+    const std::string base = "~\\Orrisk\\CodeBase\\";
+    for (const char *stem : {"SetInstalP", "SetInstalH"}) {
+        platform.files[base + stem + ".ebp"] = ProjectTemplate;
+        platform.files[base + stem + ".ebf"] = FormTemplate;
+        platform.files[base + stem + ".vbw"] = "[Workspace]\r\n";
+    }
+    // One platform's form template is too short, another's are missing.
+    platform.files[base + "SetInstalC.ebp"] = ProjectTemplate;
+    platform.files[base + "SetInstalC.ebf"] = "Testo = \"one line\"";
+    // Runtime files, names that no code can hold among them.
+    platform.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"Basic.exe", "Tool.exe", "a.dll",
+                                                  "caf\xC3\xA9.dll", "q\"uote.dll",
+                                                  "\xE2\x9C\x93.dll", "two\nlines.dll"};
+    platform.folders["C:\\Orrisk\\PPC\\"] = {"Basic.exe", "rt.dll"};
+}
+
+// Walks InstallStatements alongside the entries: each registration line is the
+// next library entry's, each move block moves the next file entry.
+void checkInstallLists(const WizardState &s)
+{
+    const auto &lines = s.installStatements;
+    std::size_t library = 0;
+    std::size_t file = 0;
+    std::size_t i = 0;
+    while (i < lines.count()) {
+        const std::string &line = lines.at(i);
+        if (startsWith(line, "Retval = CreateProcess(")) {
+            fuzz::expect(library < s.libraryEntries.count() &&
+                             line == registrationLine(s.libraryEntries.at(library)),
+                         "a registration line stands for the next library entry", line);
+            ++library;
+            ++i;
+            continue;
+        }
+        fuzz::expect(file < s.movedFileEntries.count() &&
+                         startsWith(line, "If Len(FileSystem1.Dir("),
+                     "a move block stands for the next file entry", line);
+        const std::string &name = s.movedFileEntries.at(file);
+        const std::size_t length = name == RuntimeProgram ? 7 : 3;
+        fuzz::expect(i + length <= lines.count(), "a move block is whole", name);
+        fuzz::expect(startsWith(lines.at(i + 1),
+                                "FileSystem1.MoveFile \"\\Windows\\" + name + "\",") &&
+                         lines.at(i + length - 1) == "End if",
+                     "a move block moves its entry's file", lines.at(i + 1));
+        ++file;
+        i += length;
+    }
+    fuzz::expect(library == s.libraryEntries.count() && file == s.movedFileEntries.count(),
+                 "every entry has its statements");
+    fuzz::expect(s.libraryCount() == std::to_string(s.libraryEntries.count()) &&
+                     s.movedFileCount() == std::to_string(s.movedFileEntries.count()),
+                 "the counters count the entries");
+}
+
+void checkState(const WizardState &s)
+{
+    checkInstallLists(s);
+    for (const auto *list : {&s.installStatements, &s.runtimeStatements}) {
+        for (const auto &line : *list)
+            fuzz::expect(fuzz::isSoundLine(line), "a generated statement is sound", line);
+    }
+    fuzz::expect(s.runtimeStatements.empty() != s.addRuntime,
+                 "the runtime statements stand exactly while Add Runtime is ticked");
+    fuzz::expect(s.currentPage >= 0 && s.currentPage <= LastPage, "the page is one of five");
+    fuzz::expect(s.extension.size() <= 3, "the extension has at most three characters");
+}
+
+void checkCreated(const WizardState &s, const GeneratedFiles &files)
+{
+    const auto &form = files.formLines;
+    fuzz::expect(form.count() >= 2 && form.at(form.count() - 2) == "App.End" &&
+                     form.at(form.count() - 1) == "End Sub",
+                 "the form ends with the closing lines");
+    for (const auto &line : form) {
+        const bool fromTemplate = std::find(s.formTemplateLines.begin(),
+                                            s.formTemplateLines.end(),
+                                            line) != s.formTemplateLines.end();
+        if (!fromTemplate)
+            fuzz::expect(fuzz::isSoundLine(line), "a generated form line is sound", line);
+        if (!fromTemplate && startsWith(line, "Testo ="))
+            fuzz::expect(licenceTextOf(line) == fuzz::withCrLf(s.licenceText),
+                         "the licence line reads back as the licence", line);
+    }
+    for (const auto &line : files.projectLines)
+        fuzz::expect(fuzz::isSoundLine(line) || !startsWith(line, "Title="),
+                     "the title line is sound", line);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    fuzz::Input input(data, size);
+    testing::MemoryPlatform platform;
+    putTemplates(platform);
+    testing::RecordingMessages messages;
+    Wizard wizard(platform, messages);
+    wizard.Form_Load();
+    auto &s = wizard.state();
+    const auto item = [&](const auto &items) -> std::string {
+        const std::size_t pick = input.byte();
+        return pick < items.size() ? std::string(items[pick]) : input.text(16);
+    };
+
+    for (int steps = 0; steps < 64 && !input.empty(); ++steps) {
+        switch (input.byte() % 17) {
+        case 0:
+            s.platformText = item(s.platformItems);
+            wizard.Combo1_Click();
+            break;
+        case 1:
+            s.processorText = item(s.processorItems);
+            wizard.Combo5_Click();
+            break;
+        case 2:
+            s.programName = input.text(16);
+            wizard.Text1_GotFocus();
+            break;
+        case 3:
+            s.licenceText = input.text();
+            break;
+        case 4:
+            s.extension = input.text(5);
+            wizard.Text3_Change();
+            break;
+        case 5:
+            wizard.Option1_Click();
+            break;
+        case 6:
+            wizard.Option2_Click();
+            break;
+        case 7:
+            s.libraryText = item(s.libraryEntries.lines());
+            wizard.Command4_Click();
+            break;
+        case 8: {
+            const std::size_t pick = input.byte();
+            if (pick < s.libraryEntries.count()) {
+                s.libraryText = s.libraryEntries.at(pick);
+                s.chosenLibrary = pick;
+            } else {
+                s.libraryText = input.text(16);
+            }
+            wizard.Command5_Click();
+            break;
+        }
+        case 9:
+            s.deviceFolderText = item(s.deviceFolders.lines());
+            s.fileNameText = item(s.movedFileEntries.lines());
+            wizard.Command6_Click();
+            break;
+        case 10:
+            s.fileNameText = item(s.movedFileEntries.lines());
+            wizard.Command8_Click();
+            break;
+        case 11:
+            s.deviceFolderText = input.text(8);
+            wizard.Combo4_KeyPress();
+            break;
+        case 12:
+        case 13:
+            s.addRuntime = !s.addRuntime;
+            wizard.Check1_Click();
+            break;
+        case 14:
+            wizard.Command1_Click();
+            break;
+        case 15:
+            wizard.Command3_Click();
+            break;
+        case 16:
+            if (const auto files = wizard.Command7_Click()) {
+                checkCreated(s, *files);
+                wizard.resultFilesWritten();
+            }
+            break;
+        }
+        checkState(s);
+        for (const auto &message : messages.shown)
+            fuzz::expect(!message.text.empty(), "a message says something");
+        messages.shown.clear();
+    }
+    return 0;
+}

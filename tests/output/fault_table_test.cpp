@@ -1,0 +1,454 @@
+// One table of bad inputs and one of file-system faults, each met the way a
+// user meets it: the wizard's reactions and CREATE CODE on the POSIX platform
+// in a home of the test's own, with the bundled templates, after a first
+// CREATE CODE has written good result files. Every row ends in a clear
+// message or a correct result; the earlier result files stay whole unless new
+// ones replace them, and no temporary file is left behind.
+
+#include "create_code.h"
+#include "fake_desktop_platform.h"
+#include "memory_platform.h"
+#include "messages.h"
+#include "result_writer.h"
+#include "small_file_system.h"
+#include "templates.h"
+#include "test_files.h"
+#include "text.h"
+#include "vb_lines.h"
+#include "wizard.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include <sys/stat.h>
+
+namespace veltrane {
+namespace {
+
+using testing::contents;
+using testing::writeFile;
+
+// The names of the files CREATE CODE writes for a program.
+QStringList resultNames(const std::string &program)
+{
+    const QString name = QString::fromLatin1(program);
+    return {name + ".ebf", name + ".ebp", name + ".vbw", name + AnswersFileEnding};
+}
+
+const QStringList ResultNames = resultNames("Demo");
+
+// The lines of a result form file that the wizard writes or rewrites.
+const char *const GeneratedPrefixes[] = {"Testo =",       "Ext =",       "Retval =",
+                                         "If Len(",       "FileSystem1.", "File1.Open ",
+                                         "CreateNewKey ", "SetKeyValue "};
+
+// One run of the wizard in a fresh home.
+class Scene {
+public:
+    Scene() : wizard(platform, messages) {}
+
+    // Starts the wizard, chooses PocketPC on Arm and writes the first result
+    // files for "Demo"; what went wrong, or nothing.
+    std::string start()
+    {
+        if (const auto ready = ensureDataFolders(platform, "~"); !ready.ok)
+            return ready.error;
+        wizard.Form_Load();
+        choosePlatform("PocketPC");
+        state().processorText = "Arm";
+        wizard.Combo5_Click();
+        state().programName = "Demo";
+        if (createCode() != CreateCodeStatus::Written)
+            return "the first CREATE CODE failed: " + shown();
+        for (const QString &name : ResultNames)
+            earlier[name] = contents(result(name));
+        messages.shown.clear();
+        return {};
+    }
+
+    WizardState &state() { return wizard.state(); }
+
+    void choosePlatform(const std::string &name)
+    {
+        state().platformText = name;
+        wizard.Combo1_Click();
+    }
+
+    void addLibrary(const std::string &name)
+    {
+        state().libraryText = name;
+        wizard.Command4_Click();
+    }
+
+    void applyMove(const std::string &file, const std::string &folder)
+    {
+        state().fileNameText = file;
+        state().deviceFolderText = folder;
+        wizard.Command6_Click();
+    }
+
+    void tickRuntime()
+    {
+        state().addRuntime = true;
+        wizard.Check1_Click();
+    }
+
+    void chooseOthers(const std::string &extension, bool typed = true)
+    {
+        wizard.Option2_Click();
+        state().extension = extension;
+        if (typed)
+            wizard.Text3_Change();
+    }
+
+    CreateCodeStatus createCode()
+    {
+        CreateCodeRequest request;
+        request.open = false;
+        return runCreateCode(wizard, platform, messages, request);
+    }
+
+    QString home(const QString &relative) const { return platform.under(relative); }
+    QString result(const QString &name) const { return home("Orrisk/CodeResult/" + name); }
+    QString codeBase(const QString &name) const { return home("Orrisk/CodeBase/" + name); }
+
+    std::string shown() const
+    {
+        std::string all;
+        for (const auto &text : messages.texts())
+            all += "[" + text + "] ";
+        return all;
+    }
+
+    testing::FakeDesktopPlatform platform;
+    testing::RecordingMessages messages;
+    Wizard wizard;
+    std::map<QString, QByteArray> earlier;
+    QStringList placed;                        // put into the result folder by the row
+    std::map<QString, QByteArray> untouched;   // files the row expects unchanged
+    std::function<bool()> remountReadOnly;     // on a small file system only
+};
+
+enum class Ending { Refused, Written };   // what the last CREATE CODE does
+
+struct Row {
+    const char *name;
+    std::function<void(Scene &)> act;   // after the first CREATE CODE
+    const char *message;                // a piece of what the user is told; nullptr: nothing
+    Ending ending;
+    const char *resultHolds = nullptr;  // a piece of the new result form file
+    bool smallDisk = false;             // CodeResult on a small file system of its own
+
+    friend void PrintTo(const Row &row, std::ostream *os) { *os << row.name; }
+};
+
+// Everything a row promises; what it broke, or nothing.
+std::string check(Scene &scene, const Row &row, CreateCodeStatus status)
+{
+    std::string failures;
+    const auto fail = [&](const std::string &what) { failures += what + "\n"; };
+
+    const auto texts = scene.messages.texts();
+    if (!row.message && !texts.empty())
+        fail("unexpected messages: " + scene.shown());
+    if (row.message && std::none_of(texts.begin(), texts.end(), [&](const std::string &text) {
+            return text.find(row.message) != std::string::npos;
+        }))
+        fail(std::string("no message holds \"") + row.message + "\": " + scene.shown());
+
+    if (row.ending == Ending::Refused) {
+        if (status == CreateCodeStatus::Written)
+            fail("CREATE CODE wrote the result files");
+        for (const QString &name : ResultNames) {
+            const QFileInfo file(scene.result(name));
+            if (file.isFile() && !file.isSymLink() &&
+                contents(scene.result(name)) != scene.earlier[name])
+                fail("the earlier " + name.toStdString() + " was changed");
+        }
+    } else {
+        if (status != CreateCodeStatus::Written)
+            fail("CREATE CODE wrote nothing: " + scene.shown());
+        const QByteArray form = contents(scene.result(resultNames(scene.state().programName)[0]));
+        const auto lines = splitLines(std::string_view(form.constData(), form.size()));
+        if (lines.size() < 2 || lines[lines.size() - 2] != "App.End" || lines.back() != "End Sub")
+            fail("the result form file does not end with App.End and End Sub");
+        for (const auto &line : lines) {
+            const bool generated =
+                std::any_of(std::begin(GeneratedPrefixes), std::end(GeneratedPrefixes),
+                            [&](const char *prefix) { return startsWith(line, prefix); });
+            if (generated && !testing::isSoundLine(line))
+                fail("a broken line of code: " + line);
+            if (startsWith(line, "Testo =") &&
+                licenceTextOf(line) != testing::withCrLf(scene.state().licenceText))
+                fail("the licence line does not read back as the licence: " + line);
+        }
+        if (row.resultHolds && !form.contains(row.resultHolds))
+            fail(std::string("the result form file lacks ") + row.resultHolds);
+    }
+
+    for (const auto &[path, bytes] : scene.untouched) {
+        if (contents(path) != bytes)
+            fail(path.toStdString() + " was changed");
+    }
+
+    // No temporary file, in the result folder or the data folder.
+    if (QFileInfo(scene.result("")).isDir()) {
+        for (const QString &entry : QDir(scene.result("")).entryList(
+                 QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (!ResultNames.contains(entry) && !scene.placed.contains(entry) &&
+                !resultNames(scene.state().programName).contains(entry))
+                fail("left in the result folder: " + entry.toStdString());
+        }
+    }
+    for (const QString &entry : QDir(scene.home("Orrisk")).entryList(QDir::Files | QDir::Hidden)) {
+        if (!scene.untouched.count(scene.home("Orrisk/" + entry)))
+            fail("left in the data folder: " + entry.toStdString());
+    }
+    return failures;
+}
+
+std::string runRow(Scene &scene, const Row &row)
+{
+    if (auto problem = scene.start(); !problem.empty())
+        return problem;
+    row.act(scene);
+    const CreateCodeStatus status = scene.createCode();
+    return check(scene, row, status);
+}
+
+class Faults : public ::testing::TestWithParam<Row> {
+protected:
+    void run()
+    {
+        const Row &row = GetParam();
+        Scene scene;
+        if (!row.smallDisk) {
+            EXPECT_EQ(runRow(scene, row), "");
+            return;
+        }
+        // The result folder gets a file system of a few pages, in a child
+        // process that has a private mount namespace.
+        ASSERT_TRUE(QDir().mkpath(scene.result("")));
+        const auto isolated = testing::onSmallFileSystem(
+            scene.result(""), 256 * 1024, [&](const std::function<bool()> &remountReadOnly) {
+                scene.remountReadOnly = remountReadOnly;
+                return runRow(scene, row);
+            });
+        if (!isolated.skipped.empty())
+            GTEST_SKIP() << isolated.skipped;
+        EXPECT_EQ(isolated.failure, "");
+    }
+};
+
+class BadInputs : public Faults {};
+
+TEST_P(BadInputs, GetAClearMessageOrACorrectResult)
+{
+    run();
+}
+
+const std::string HeSaidHi = "He said \"hi\"\r\non two lines";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadInputs,
+    ::testing::Values(
+        // Program names.
+        Row{"NoName", [](Scene &s) { s.state().programName.clear(); },
+            texts::ProgramNameMissing, Ending::Refused},
+        Row{"NameWithColon", [](Scene &s) { s.state().programName = "a:b"; },
+            "holds the character \":\"", Ending::Refused},
+        Row{"NameOfADevice", [](Scene &s) { s.state().programName = "CON"; }, "reserves CON",
+            Ending::Refused},
+        Row{"NameOfADeviceInSuperscript", [](Scene &s) { s.state().programName = "COM\xB9"; },
+            "reserves COM\xC2\xB9", Ending::Refused},
+        Row{"NameEndingInAPoint", [](Scene &s) { s.state().programName = "Demo."; },
+            "ends with a blank or a point", Ending::Refused},
+        Row{"NameTooLong", [](Scene &s) { s.state().programName = std::string(235, 'a'); },
+            "too long", Ending::Refused},
+        // Written twice: the second time each file is replaced through a
+        // temporary file whose name is longer still.
+        Row{"LongestName",
+            [](Scene &s) {
+                s.state().programName = std::string(234, 'a');
+                s.createCode();
+            },
+            nullptr, Ending::Written},
+        Row{"NameTooLongInBytes",
+            [](Scene &s) { s.state().programName = std::string(130, '\xE9'); }, "too long",
+            Ending::Refused},
+        // Templates: the platform keeps the templates loaded before.
+        Row{"TemplateMissing",
+            [](Scene &s) {
+                QFile::remove(s.codeBase("SetInstalP.ebp"));
+                s.choosePlatform("PocketPC");
+            },
+            "the file does not exist", Ending::Written},
+        Row{"FormTemplateOfOneLine",
+            [](Scene &s) {
+                writeFile(s.codeBase("SetInstalP.ebf"), "Testo = \"x\"\r\n");
+                s.choosePlatform("PocketPC");
+            },
+            "at least two lines", Ending::Written},
+        Row{"TemplateIsAPipe",
+            [](Scene &s) {
+                QFile::remove(s.codeBase("SetInstalP.ebf"));
+                mkfifo(QFile::encodeName(s.codeBase("SetInstalP.ebf")).constData(), 0600);
+                s.choosePlatform("PocketPC");
+            },
+            "named pipe", Ending::Written},
+        Row{"TemplateIsAnEndlessDevice",
+            [](Scene &s) {
+                QFile::remove(s.codeBase("SetInstalP.ebp"));
+                QFile::link("/dev/zero", s.codeBase("SetInstalP.ebp"));
+                s.choosePlatform("PocketPC");
+            },
+            "a device", Ending::Written},
+        Row{"TemplateTooLarge",
+            [](Scene &s) {
+                QFile huge(s.codeBase("SetInstalP.ebf"));
+                huge.open(QIODevice::ReadWrite);
+                huge.resize(64 * 1024 * 1024 + 1);   // sparse: costs no disk
+                s.choosePlatform("PocketPC");
+            },
+            "larger than 64 MB", Ending::Written},
+        // Runtime folders.
+        Row{"RuntimeNamesTheCodeCannotHold",
+            [](Scene &s) {
+                for (const char *name : {"Basic.exe", "a.dll", "q\"uote.dll", "✓.dll",
+                                         "two\nlines.dll"})
+                    writeFile(s.home("Orrisk/PPC/Arm/") + QString::fromUtf8(name), "x");
+                s.tickRuntime();
+            },
+            "were left out", Ending::Written, "\"/s \\Windows\\a.dll\""},
+        Row{"RuntimeFolderMissing", [](Scene &s) { s.tickRuntime(); }, nullptr, Ending::Written,
+            "CreateNewKey HKEY_CLASSES_ROOT, \".nsb\""},
+        // Entries of pages 2 and 3.
+        Row{"LibraryWithPipe", [](Scene &s) { s.addLibrary("a|b.dll"); },
+            "holds the character \"|\"", Ending::Written},
+        Row{"LibraryThatIsAProgram", [](Scene &s) { s.addLibrary("setup.exe"); },
+            "is a program", Ending::Written},
+        Row{"FileNameWithColon", [](Scene &s) { s.applyMove("c:x.txt", "\\Temp\\"); },
+            "holds the character \":\"", Ending::Written},
+        Row{"FolderWithQuestionMark", [](Scene &s) { s.applyMove("x.txt", "\\Te?mp\\"); },
+            "holds the character \"?\"", Ending::Written},
+        Row{"FolderWithoutItsBackslash", [](Scene &s) { s.applyMove("x.txt", "\\Temp"); },
+            nullptr, Ending::Written, "\"\\Windows\\x.txt\",\"\\Temp\\x.txt\""},
+        // Licence.
+        Row{"LicenceWithQuotesAndLineBreaks", [](Scene &s) { s.state().licenceText = HeSaidHi; },
+            nullptr, Ending::Written,
+            "Testo = \"He said \"\"hi\"\"\" & vbCrLf & \"on two lines\"\r\n"},
+        Row{"LicenceWithControlCharacters",
+            [](Scene &s) { s.state().licenceText = "a\x01" "b\tc\x7F"; }, nullptr,
+            Ending::Written, "Testo = \"a\" & Chr(1) & \"b\tc\" & Chr(127) & \"\""},
+        // Extension.
+        Row{"ExtensionWithQuote", [](Scene &s) { s.chooseOthers("a\"b"); },
+            "holds a quotation mark", Ending::Written, "Ext = \"\""},
+        Row{"ExtensionTooLong", [](Scene &s) { s.chooseOthers("abcd"); },
+            texts::ThreeLettersOnly, Ending::Written, "Ext = \"\""},
+        Row{"ExtensionNotTyped", [](Scene &s) { s.chooseOthers("a|b", false); },
+            "holds the character \"|\"", Ending::Refused},
+        Row{"ExtensionWithApostrophe", [](Scene &s) { s.chooseOthers("n'b"); }, nullptr,
+            Ending::Written, "Ext = \"n'b\""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+class FileSystemFaults : public Faults {};
+
+TEST_P(FileSystemFaults, GetAClearMessageOrACorrectResult)
+{
+    run();
+}
+
+// New answers, so that a write that went through would show.
+void changeAnswers(Scene &s)
+{
+    s.state().licenceText = "Changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FileSystemFaults,
+    ::testing::Values(
+        Row{"FullDisk",
+            [](Scene &s) {
+                changeAnswers(s);
+                // Fill the disk to its last byte.
+                QFile filler(s.result("filler"));
+                filler.open(QIODevice::WriteOnly);
+                const QByteArray block(4096, 'x');
+                while (filler.write(block) == block.size() && filler.flush()) {
+                }
+                s.placed << "filler";
+            },
+            "could not be written", Ending::Refused, nullptr, true},
+        Row{"ReadOnlyResultFolder",
+            [](Scene &s) {
+                changeAnswers(s);
+                s.remountReadOnly();
+            },
+            "could not be written", Ending::Refused, nullptr, true},
+        Row{"ResultNameTakenByAFolder",
+            [](Scene &s) {
+                changeAnswers(s);
+                QFile::remove(s.result("Demo.ebf"));
+                QDir().mkdir(s.result("Demo.ebf"));
+            },
+            "could not be written", Ending::Refused},
+        Row{"ResultFileIsALink",
+            [](Scene &s) {
+                changeAnswers(s);
+                writeFile(s.home("outside.txt"), "keep me");
+                s.untouched[s.home("outside.txt")] = "keep me";
+                QFile::remove(s.result("Demo.ebp"));
+                QFile::link(s.home("outside.txt"), s.result("Demo.ebp"));
+                // Asked whether to replace what looks like an edit, the user says yes.
+                s.messages.replies = {true};
+            },
+            "does not write through links", Ending::Refused},
+        Row{"CodeResultReplacedByAFile",
+            [](Scene &s) {
+                changeAnswers(s);
+                QDir(s.result("")).removeRecursively();
+                writeFile(s.home("Orrisk/CodeResult"), "in the way");
+                s.untouched[s.home("Orrisk/CodeResult")] = "in the way";
+            },
+            "a file of that name is in the way", Ending::Refused},
+        Row{"CodeResultADanglingLink",
+            [](Scene &s) {
+                changeAnswers(s);
+                QDir(s.result("")).removeRecursively();
+                QFile::link(s.home("gone"), s.home("Orrisk/CodeResult"));
+            },
+            "which does not exist", Ending::Refused},
+        Row{"WorkspaceTemplateDeletedAfterTheChoice",
+            [](Scene &s) {
+                changeAnswers(s);
+                QFile::remove(s.codeBase("SetInstalP.vbw"));
+            },
+            "is missing from the CodeBase folder", Ending::Refused},
+        Row{"FormTemplateDeletedAfterTheChoice",
+            [](Scene &s) {
+                changeAnswers(s);
+                QFile::remove(s.codeBase("SetInstalP.ebf"));
+            },
+            nullptr, Ending::Written, "Testo = \"Changed\""},
+        Row{"CodeBaseMissing",
+            [](Scene &s) {
+                changeAnswers(s);
+                QDir(s.home("Orrisk/CodeBase")).removeRecursively();
+            },
+            nullptr, Ending::Written, "Testo = \"Changed\""},
+        Row{"DataFolderMissing",
+            [](Scene &s) {
+                changeAnswers(s);
+                QDir(s.home("Orrisk")).removeRecursively();
+            },
+            nullptr, Ending::Written, "Testo = \"Changed\""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace veltrane
