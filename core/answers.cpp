@@ -15,8 +15,8 @@ namespace {
 // message there is a refusal.
 class CapturedMessages : public MessageSink {
 public:
-    std::vector<std::string> texts;
-    void show(const Message &message) override { texts.push_back(message.text); }
+    std::vector<Message> shown;
+    void show(const Message &message) override { shown.push_back(message); }
 };
 
 class RedirectedMessages {
@@ -26,6 +26,7 @@ public:
     {
     }
     ~RedirectedMessages() { wizard_.redirectMessages(previous_); }
+    MessageSink &previous() const { return previous_; }
     RedirectedMessages(const RedirectedMessages &) = delete;
     RedirectedMessages &operator=(const RedirectedMessages &) = delete;
 
@@ -136,11 +137,11 @@ Replay replayAnswers(Wizard &wizard, Platform &platform, const Answers &answers)
     const RedirectedMessages redirected(wizard, captured);
     // Runs a reaction; what it says is a refusal of the answer named.
     const auto run = [&](const std::string &what, void (Wizard::*reaction)()) {
-        captured.texts.clear();
+        captured.shown.clear();
         (wizard.*reaction)();
-        for (const auto &text : captured.texts)
-            problems.push_back(what + ": " + text);
-        return captured.texts.empty();
+        for (const auto &message : captured.shown)
+            problems.push_back(what + ": " + message.text);
+        return captured.shown.empty();
     };
     const auto encode = [&](const std::string &what, const std::string &text, std::string &out) {
         auto encoded = platform.toCodePage(text);
@@ -169,8 +170,13 @@ Replay replayAnswers(Wizard &wizard, Platform &platform, const Answers &answers)
     if (encode(extension, answers.extension, state.extension))
         run(extension, &Wizard::Text3_Change);
     if (answers.addRuntime) {
+        // Ticking refuses nothing: what it tells (runtime files it had to
+        // leave out) reaches the user as it would in the window.
         state.addRuntime = true;
-        run("Add Runtime", &Wizard::Check1_Click);
+        captured.shown.clear();
+        wizard.Check1_Click();
+        for (const auto &message : captured.shown)
+            redirected.previous().show(message);
     }
     encode("the program's name " + quoted(answers.programName), answers.programName,
            state.programName);

@@ -71,6 +71,12 @@ Comparison compareWithDisk(const std::array<Result, 3> &results, const QString &
     // code, as a build server does, reads the files and no more.
     std::optional<std::optional<Answers>> recorded;
     for (const auto &[extension, file] : results) {
+        // A link is not written through: the writer refuses it, and what it
+        // leads to is no result file to compare.
+        if (linkTarget(file.path)) {
+            comparison.differing.push_back(file.path);
+            continue;
+        }
         const auto onDisk = readWholeFile(file.path);
         if (onDisk.ok && sameBytes(onDisk.bytes, file.bytes))
             continue;

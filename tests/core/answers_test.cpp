@@ -150,6 +150,21 @@ TEST(Answers, RefusedAnswersAreNamedAndTheOthersApplied)
     EXPECT_EQ(h.messages.shown, std::vector<Message>{});
 }
 
+// What the tick tells is no refusal: the user reads it as in the window.
+TEST(Answers, RuntimeFilesLeftOutAreToldNotRefused)
+{
+    AnswersHarness h;
+    h.platform.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"a.dll", "a\"b.dll"};
+
+    const Replay replay = h.replay(given());
+    EXPECT_TRUE(replay.applied);
+    EXPECT_EQ(replay.problems, std::vector<std::string>{});
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::None);
+    EXPECT_NE(h.messages.shown[0].text.find("\"a\"b.dll\""), std::string::npos);
+    EXPECT_EQ(h.state().libraryEntries, (LineList{"a.dll", "mylib.dll", "other.dll"}));
+}
+
 TEST(Answers, APlatformWhoseTemplatesFailIsNamed)
 {
     AnswersHarness h;

@@ -404,9 +404,9 @@ INSTANTIATE_TEST_SUITE_P(
                 writeFile(s.home("outside.txt"), "keep me");
                 s.untouched[s.home("outside.txt")] = "keep me";
                 QFile::remove(s.result("Demo.ebp"));
+                // Refused at once: no question whether to replace what the
+                // link leads to (it would be answered No here).
                 QFile::link(s.home("outside.txt"), s.result("Demo.ebp"));
-                // Asked whether to replace what looks like an edit, the user says yes.
-                s.messages.replies = {true};
             },
             "does not write through links", Ending::Refused},
         Row{"CodeResultReplacedByAFile",
