@@ -2,6 +2,7 @@
 
 #include "memory_platform.h"
 #include "printers.h"
+#include "user_actions.h"
 #include "wizard.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,8 @@
 namespace veltrane::testing {
 
 // A wizard after start-up, on templates held in memory.
-struct WizardHarness {
-    WizardHarness() : wizard(platform, messages) { wizard.Form_Load(); }
+struct WizardHarness : UserActions {
+    WizardHarness() : UserActions(wizard), wizard(platform, messages) { wizard.Form_Load(); }
 
     WizardState &state() { return wizard.state(); }
 
@@ -21,25 +22,6 @@ struct WizardHarness {
         platform.files[base + ".ebp"] = project;
         platform.files[base + ".ebf"] = form;
         platform.files[base + ".vbw"] = workspace;
-    }
-
-    void choosePlatform(const std::string &name)
-    {
-        state().platformText = name;
-        wizard.Combo1_Click();
-    }
-
-    void addLibrary(const std::string &name)
-    {
-        state().libraryText = name;
-        wizard.Command4_Click();
-    }
-
-    void applyMove(const std::string &file, const std::string &folder)
-    {
-        state().fileNameText = file;
-        state().deviceFolderText = folder;
-        wizard.Command6_Click();
     }
 
     MemoryPlatform platform;

@@ -9,6 +9,7 @@
 #include "result_writer.h"
 #include "wizard.h"
 #include "test_files.h"
+#include "user_actions.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -34,36 +35,14 @@ std::vector<std::string> texts(const RecordingMessages &messages)
 }
 
 // A start of the wizard on a fresh home, as the window or `generate` makes it.
-struct WizardRun {
-    explicit WizardRun(FakeDesktopPlatform &platform) : platform(platform), wizard(platform, messages)
+struct WizardRun : testing::UserActions {
+    explicit WizardRun(FakeDesktopPlatform &platform)
+        : UserActions(wizard), platform(platform), wizard(platform, messages)
     {
         wizard.Form_Load();
     }
 
     WizardState &state() { return wizard.state(); }
-
-    void choose(const std::string &platformName, const std::string &processor = {})
-    {
-        state().platformText = platformName;
-        wizard.Combo1_Click();
-        if (!processor.empty()) {
-            state().processorText = processor;
-            wizard.Combo5_Click();
-        }
-    }
-
-    void addLibrary(const std::string &name)
-    {
-        state().libraryText = name;
-        wizard.Command4_Click();
-    }
-
-    void applyMove(const std::string &file, const std::string &folder)
-    {
-        state().fileNameText = file;
-        state().deviceFolderText = folder;
-        wizard.Command6_Click();
-    }
 
     CreateCodeStatus createCode(CreateCodeRequest request = {})
     {
@@ -81,7 +60,8 @@ protected:
     {
         const auto ready = ensureDataFolders(platform, "~");
         ASSERT_TRUE(ready.ok) << ready.error;
-        run.choose("PocketPC", "Arm");
+        run.choosePlatform("PocketPC");
+        run.chooseProcessor("Arm");
         run.state().programName = "Demo";
     }
 
@@ -141,8 +121,7 @@ TEST_F(CreateCode, TheAnswersWrittenMakeTheSameFilesAgain)
 {
     for (const char *name : {"a.dll", "Basic.exe", "b.dll", "Tool.exe"})
         writeFile(platform.under(QString("Orrisk/PPC/Arm/") + name), "x");
-    run.state().addRuntime = true;
-    run.wizard.Check1_Click();
+    run.tickRuntime();
     run.wizard.Option2_Click();
     run.state().extension = "ab\xe9";
     run.state().programName = "Caf\xe9 Demo";

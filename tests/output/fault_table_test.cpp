@@ -14,6 +14,7 @@
 #include "templates.h"
 #include "test_files.h"
 #include "text.h"
+#include "user_actions.h"
 #include "vb_lines.h"
 #include "wizard.h"
 
@@ -49,9 +50,9 @@ const char *const GeneratedPrefixes[] = {"Testo =",       "Ext =",       "Retval
                                          "CreateNewKey ", "SetKeyValue "};
 
 // One run of the wizard in a fresh home.
-class Scene {
+class Scene : public testing::UserActions {
 public:
-    Scene() : wizard(platform, messages) {}
+    Scene() : UserActions(wizard), wizard(platform, messages) {}
 
     // Starts the wizard, chooses PocketPC on Arm and writes the first result
     // files for "Demo"; what went wrong, or nothing.
@@ -61,8 +62,7 @@ public:
             return ready.error;
         wizard.Form_Load();
         choosePlatform("PocketPC");
-        state().processorText = "Arm";
-        wizard.Combo5_Click();
+        chooseProcessor("Arm");
         state().programName = "Demo";
         if (createCode() != CreateCodeStatus::Written)
             return "the first CREATE CODE failed: " + shown();
@@ -73,31 +73,6 @@ public:
     }
 
     WizardState &state() { return wizard.state(); }
-
-    void choosePlatform(const std::string &name)
-    {
-        state().platformText = name;
-        wizard.Combo1_Click();
-    }
-
-    void addLibrary(const std::string &name)
-    {
-        state().libraryText = name;
-        wizard.Command4_Click();
-    }
-
-    void applyMove(const std::string &file, const std::string &folder)
-    {
-        state().fileNameText = file;
-        state().deviceFolderText = folder;
-        wizard.Command6_Click();
-    }
-
-    void tickRuntime()
-    {
-        state().addRuntime = true;
-        wizard.Check1_Click();
-    }
 
     void chooseOthers(const std::string &extension, bool typed = true)
     {
