@@ -213,10 +213,18 @@ std::string unusableAnswersMessage(const QString &path, const std::string &reaso
     return "The answers file " + quotedPath(path) + " cannot be used: " + reason + ".";
 }
 
-std::string partlyAppliedMessage(const QString &path, const std::vector<std::string> &problems)
+std::string replayProblemsMessage(const QString &path, const Replay &replay)
 {
+    if (replay.problems.empty())
+        return {};
+    if (!replay.applied) {
+        std::string problems;
+        for (const auto &problem : replay.problems)
+            problems += (problems.empty() ? "" : "; ") + problem;
+        return unusableAnswersMessage(path, problems);
+    }
     std::string message = "Not all the answers in " + quotedPath(path) + " could be applied:";
-    for (const auto &problem : problems)
+    for (const auto &problem : replay.problems)
         message += "\n- " + problem;
     return message;
 }

@@ -27,8 +27,8 @@ AnswersRead readAnswersFile(const QString &path);
 
 // `The answers file "<path>" cannot be used: <reason>.`
 std::string unusableAnswersMessage(const QString &path, const std::string &reason);
-// The answers that could not be applied, one to a line, after a line that
-// names the file.
-std::string partlyAppliedMessage(const QString &path, const std::vector<std::string> &problems);
+// What a replay of the file could not apply, or nothing: the file cannot be
+// used when it names the unknown, else the answers left out, one to a line.
+std::string replayProblemsMessage(const QString &path, const Replay &replay);
 
 } // namespace veltrane

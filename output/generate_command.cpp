@@ -119,12 +119,7 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
     }
     const Replay replay = replayAnswers(wizard, platform, *read.answers);
     if (!replay.problems.empty()) {
-        std::string problems;
-        for (const auto &problem : replay.problems)
-            problems += (problems.empty() ? "" : "; ") + problem;
-        messages.show({(replay.applied ? partlyAppliedMessage(answersPath, replay.problems)
-                                       : unusableAnswersMessage(answersPath, problems)) +
-                           "\nNo result file was written.",
+        messages.show({replayProblemsMessage(answersPath, replay) + "\nNo result file was written.",
                        MessageIcon::Critical});
         return GenerateFailed;
     }

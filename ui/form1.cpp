@@ -295,15 +295,9 @@ void Form1::openAnswers(const QString &path)
     refresh();
     if (replay.problems.empty())
         return;
-    if (!replay.applied) {
-        std::string problems;
-        for (const auto &problem : replay.problems)
-            problems += (problems.empty() ? "" : "; ") + problem;
-        warn(unusableAnswersMessage(path, problems) + " The wizard starts empty.");
-    } else {
-        warn(partlyAppliedMessage(path, replay.problems) +
-             "\nThe pages show the answers that could be applied.");
-    }
+    warn(replayProblemsMessage(path, replay) +
+         (replay.applied ? "\nThe pages show the answers that could be applied."
+                         : " The wizard starts empty."));
 }
 
 void Form1::warn(const std::string &text)
