@@ -1,6 +1,7 @@
 #include "answers_file.h"
 
 #include "file_access.h"
+#include "text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,6 +43,21 @@ public:
         out = value.toString().toStdString();
     }
 
+    void readTexts(const char *key, std::vector<std::string> &out)
+    {
+        const QJsonValue value = object_.value(QLatin1String(key));
+        if (value.isUndefined())
+            return;
+        const std::string must = quoted(key) + where_ + " must be a list of texts in quotation marks";
+        if (!value.isArray())
+            return fail(must);
+        for (const QJsonValue &text : value.toArray()) {
+            if (!text.isString())
+                return fail(must);
+            out.push_back(text.toString().toStdString());
+        }
+    }
+
     void readBool(const char *key, bool &out)
     {
         const QJsonValue value = object_.value(QLatin1String(key));
@@ -75,24 +91,43 @@ void readEntries(Reader &reader, Answers &answers)
         return;
     if (!value.isArray())
         return reader.fail("\"entries\" must be a list in square brackets");
+    const bool runtimeEntries = answers.format >= 2;
     const QJsonArray list = value.toArray();
+    bool runtimeSeen = false;
     for (qsizetype i = 0; i < list.size() && reader.error().empty(); ++i) {
         const std::string where = " of entry " + std::to_string(i + 1);
         const std::string shape = "entry " + std::to_string(i + 1) +
                                   " must be either {\"library\": ...} or "
-                                  "{\"file\": ..., \"folder\": ...}";
+                                  "{\"file\": ..., \"folder\": ...}" +
+                                  (runtimeEntries ? " or {\"runtime\": {...}}" : "");
         if (!list.at(i).isObject())
             return reader.fail(shape);
         Reader entryReader(list.at(i).toObject(), where);
+        const bool library = entryReader.has("library");
+        const bool file = entryReader.has("file") || entryReader.has("folder");
+        const bool runtime = runtimeEntries && entryReader.has("runtime");
         Answers::Entry entry;
-        if (entryReader.has("library") && !entryReader.has("file") && !entryReader.has("folder")) {
+        if (library && !file && !runtime) {
             entry.kind = Answers::Entry::Kind::Library;
             entryReader.readText("library", entry.name);
-        } else if (entryReader.has("file") && entryReader.has("folder") &&
-                   !entryReader.has("library")) {
+        } else if (entryReader.has("file") && entryReader.has("folder") && !library && !runtime) {
             entry.kind = Answers::Entry::Kind::File;
             entryReader.readText("file", entry.name);
             entryReader.readText("folder", entry.folder);
+        } else if (runtime && !library && !file) {
+            if (runtimeSeen) {
+                return reader.fail("entry " + std::to_string(i + 1) +
+                                   " is a second runtime: the runtime stands once at most");
+            }
+            runtimeSeen = true;
+            entry.kind = Answers::Entry::Kind::Runtime;
+            const QJsonValue block = entryReader.value("runtime");
+            if (!block.isObject())
+                return reader.fail("\"runtime\"" + where + " must be {} or {\"leftOut\": [...]}");
+            Reader runtimeReader(block.toObject(), " of the runtime");
+            runtimeReader.readTexts("leftOut", entry.leftOut);
+            if (!runtimeReader.error().empty())
+                return reader.fail(runtimeReader.error());
         } else {
             return reader.fail(shape);
         }
@@ -108,27 +143,49 @@ QByteArray answersJson(const Answers &answers)
 {
     QJsonArray entries;
     for (const auto &entry : answers.entries) {
-        if (entry.kind == Answers::Entry::Kind::Library) {
+        switch (entry.kind) {
+        case Answers::Entry::Kind::Library:
             entries.append(QJsonObject{{"library", text(entry.name)}});
-        } else {
+            break;
+        case Answers::Entry::Kind::File:
             entries.append(QJsonObject{{"file", text(entry.name)}, {"folder", text(entry.folder)}});
+            break;
+        case Answers::Entry::Kind::Runtime: {
+            QJsonObject runtime;
+            if (!entry.leftOut.empty()) {
+                QJsonArray leftOut;
+                for (const auto &name : entry.leftOut)
+                    leftOut.append(text(name));
+                runtime.insert("leftOut", leftOut);
+            }
+            entries.append(QJsonObject{{"runtime", runtime}});
+            break;
+        }
         }
     }
+    // One fingerprint as a text; several, while a run is on its way, as a list.
     QJsonObject written;
     for (const char *extension : Extensions) {
         const auto it = answers.written.find(extension);
-        if (it != answers.written.end())
-            written.insert(QLatin1String(extension), text(it->second));
+        if (it == answers.written.end() || it->second.empty())
+            continue;
+        if (it->second.size() == 1) {
+            written.insert(QLatin1String(extension), text(it->second.front()));
+        } else {
+            QJsonArray fingerprints;
+            for (const auto &fingerprint : it->second)
+                fingerprints.append(text(fingerprint));
+            written.insert(QLatin1String(extension), fingerprints);
+        }
     }
     const QJsonObject root{
-        {"format", answers.format},
+        {"format", Answers::CurrentFormat},
         {"platform", text(answers.platform)},
         {"processor", text(answers.processor)},
         {"language", answers.language == Language::Others ? "Others" : "NSBasic"},
         {"extension", text(answers.extension)},
         {"programName", text(answers.programName)},
         {"licence", text(answers.licence)},
-        {"addRuntime", answers.addRuntime},
         {"entries", entries},
         {"written", written},
     };
@@ -163,9 +220,9 @@ AnswersRead parseAnswers(const QByteArray &json)
         return read;
     }
     answers.format = format.toInt();
-    if (answers.format != Answers::CurrentFormat) {
+    if (answers.format < 1 || answers.format > Answers::CurrentFormat) {
         read.error = "its format " + std::to_string(answers.format) +
-                     " is not one this version of Veltrane reads (it reads format " +
+                     " is not one this version of Veltrane reads (it reads formats 1 to " +
                      std::to_string(Answers::CurrentFormat) + ")";
         return read;
     }
@@ -181,8 +238,17 @@ AnswersRead parseAnswers(const QByteArray &json)
     reader.readText("extension", answers.extension);
     reader.readText("programName", answers.programName);
     reader.readText("licence", answers.licence);
-    reader.readBool("addRuntime", answers.addRuntime);
     readEntries(reader, answers);
+    // Format 1 knew the runtime only as ticked or not; when ticked, it came
+    // before the entries.
+    bool addRuntime = false;
+    reader.readBool("addRuntime", addRuntime);
+    if (answers.format >= 2 && reader.has("addRuntime")) {
+        reader.fail("\"addRuntime\" belongs to format 1: in format 2 the runtime is an entry "
+                    "of its own, {\"runtime\": {}}, where it is to stand");
+    }
+    if (addRuntime && answers.format == 1)
+        answers.entries.insert(answers.entries.begin(), {Answers::Entry::Kind::Runtime, {}, {}, {}});
     if (!reader.error().empty()) {
         read.error = reader.error();
         return read;
@@ -192,9 +258,16 @@ AnswersRead parseAnswers(const QByteArray &json)
     // cannot be read is no record.
     const QJsonObject written = reader.value("written").toObject();
     for (const char *extension : Extensions) {
-        const QJsonValue hash = written.value(QLatin1String(extension));
-        if (hash.isString())
-            answers.written[extension] = hash.toString().toStdString();
+        const QJsonValue value = written.value(QLatin1String(extension));
+        std::vector<std::string> fingerprints;
+        if (value.isString())
+            fingerprints.push_back(value.toString().toStdString());
+        for (const QJsonValue &one : value.toArray()) {
+            if (one.isString())
+                fingerprints.push_back(one.toString().toStdString());
+        }
+        if (!fingerprints.empty())
+            answers.written[extension] = std::move(fingerprints);
     }
     read.answers = std::move(answers);
     return read;
@@ -223,10 +296,8 @@ std::string replayProblemsMessage(const QString &path, const Replay &replay)
             problems += (problems.empty() ? "" : "; ") + problem;
         return unusableAnswersMessage(path, problems);
     }
-    std::string message = "Not all the answers in " + quotedPath(path) + " could be applied:";
-    for (const auto &problem : replay.problems)
-        message += "\n- " + problem;
-    return message;
+    return "Not all the answers in " + quotedPath(path) +
+           " could be applied:" + listedInMessage(replay.problems, "- ");
 }
 
 } // namespace veltrane

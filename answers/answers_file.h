@@ -10,10 +10,8 @@
 
 namespace veltrane {
 
-// "<name>.veltrane.json"
-inline constexpr const char *AnswersFileSuffix = ".veltrane.json";
-
-// The answers as the file holds them: UTF-8 JSON, indented.
+// The answers as the file holds them: UTF-8 JSON, indented, in the current
+// format whatever format they were read from.
 QByteArray answersJson(const Answers &answers);
 
 struct AnswersRead {
@@ -21,6 +19,7 @@ struct AnswersRead {
     std::string error;   // why not, in words that fit after "cannot be used: "
 };
 
+// Reads formats 1 and 2; keys it does not know are passed over.
 AnswersRead parseAnswers(const QByteArray &json);
 // Reads and parses the file at a native path.
 AnswersRead readAnswersFile(const QString &path);

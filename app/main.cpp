@@ -8,91 +8,115 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 
-#include <cstring>
-#include <memory>
+#include <optional>
 
 namespace {
 
-// `veltrane generate ...`, --help and --version run without a window, so
-// that they need no display.
-bool runsWithoutWindow(int argc, char *argv[])
+const char *const LicenceLine = "Released under the MIT licence by the Veltrane developers.";
+
+void describeProgram()
 {
-    for (int i = 1; i < argc; ++i) {
-        for (const char *word : {"generate", "-h", "--help", "-v", "--version"}) {
-            if (std::strcmp(argv[i], word) == 0)
-                return true;
-        }
+    QCoreApplication::setApplicationName(QStringLiteral("veltrane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELTRANE_VERSION));
+}
+
+// What the command line of the window asks for.
+struct WindowCommandLine {
+    std::optional<int> exitAtOnce;   // help, version or an error was printed
+    QString answers;                 // an answers file to start from, or empty
+};
+
+// Read before there is a window, so that help, version and every mistake
+// need no display and say so on the console.
+WindowCommandLine readWindowCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes the set-up program of a handheld device.\n\n"
+        "veltrane [ANSWERS]\n"
+        "    opens the wizard, filled in from an answers file (<name>.veltrane.json)\n"
+        "    when one is given.\n"
+        "veltrane generate ANSWERS [options]\n"
+        "    writes the result files of an answers file without a window; see\n"
+        "    veltrane generate --help."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({"h", "help"}, QStringLiteral("Shows this help."));
+    const QCommandLineOption version({"v", "version"},
+                                     QStringLiteral("Shows the version and the licence."));
+    parser.addOptions({help, version});
+    parser.addPositionalArgument(QStringLiteral("ANSWERS"),
+                                 QStringLiteral("An answers file to start from."), "[ANSWERS]");
+
+    const auto print = [](FILE *stream, const QString &text) {
+        veltrane::attachToParentConsole();
+        QTextStream(stream) << text;
+    };
+    const QString usage = QStringLiteral("Usage: veltrane [ANSWERS]; veltrane generate ANSWERS "
+                                         "[options]; see veltrane --help.\n");
+    if (!parser.parse(arguments)) {
+        print(stderr, parser.errorText() + QLatin1Char('\n') + usage);
+        return {2, {}};
     }
-    return false;
+    if (parser.isSet(help)) {
+        print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                QStringLiteral("veltrane")));
+        return {0, {}};
+    }
+    if (parser.isSet(version)) {
+        print(stdout, QStringLiteral("veltrane " VELTRANE_VERSION "\n") +
+                          QString::fromUtf8(LicenceLine) + QLatin1Char('\n'));
+        return {0, {}};
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) {
+        print(stderr, QStringLiteral("Veltrane opens one answers file at a time; it was given "
+                                     "%1 names.\n")
+                              .arg(positional.size()) +
+                          usage);
+        return {2, {}};
+    }
+    return {std::nullopt, positional.value(0)};
 }
 
-void describeProgram(QCoreApplication &app)
-{
-    app.setApplicationName(QStringLiteral("veltrane"));
-    app.setApplicationVersion(QStringLiteral(VELTRANE_VERSION));
-}
-
-int runWithoutWindow(int argc, char *argv[])
+int runWithoutWindow(int argc, char *argv[], const QStringList &arguments)
 {
     veltrane::attachToParentConsole();
     QCoreApplication app(argc, argv);
-    describeProgram(app);
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1 && arguments.at(1) == QLatin1String("generate")) {
-        const auto platform = veltrane::createDesktopPlatform();
-        return veltrane::runGenerateCommand(arguments, *platform);
-    }
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Writes the set-up program of a handheld device.\n\n"
-                       "veltrane [ANSWERS]: opens the wizard, filled in from an answers file "
-                       "(<name>.veltrane.json) when one is given.\n"
-                       "veltrane generate ANSWERS [options]: writes the result files without a "
-                       "window; see veltrane generate --help."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("ANSWERS"),
-                                 QStringLiteral("An answers file to start from."), "[ANSWERS]");
-    if (!parser.parse(arguments)) {
-        QTextStream(stderr) << parser.errorText() << Qt::endl;
-        return 2;
-    }
-    if (parser.isSet(version)) {
-        QTextStream(stdout) << app.applicationName() << ' ' << app.applicationVersion()
-                            << Qt::endl;
-        return 0;
-    }
-    QTextStream(stdout) << parser.helpText();
-    return 0;
+    describeProgram();
+    const auto platform = veltrane::createDesktopPlatform();
+    return veltrane::runGenerateCommand(arguments, *platform);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (runsWithoutWindow(argc, argv))
-        return runWithoutWindow(argc, argv);
+    // `generate` only as the first word: an answers file may have any name.
+    const QStringList arguments = veltrane::programArguments(argc, argv);
+    if (arguments.size() > 1 && arguments.at(1) == QLatin1String("generate"))
+        return runWithoutWindow(argc, argv, arguments);
+    const WindowCommandLine commandLine = readWindowCommandLine(arguments);
+    if (commandLine.exitAtOnce)
+        return *commandLine.exitAtOnce;
 
     QApplication app(argc, argv);
-    describeProgram(app);
-    const QStringList arguments = QApplication::arguments();
+    describeProgram();
     const auto platform = veltrane::createDesktopPlatform();
     veltrane::MessageBoxes messages;
+    if (const auto unknown = platform->dataFolderUnknown()) {
+        messages.show({*unknown + " Veltrane cannot start without it.",
+                       veltrane::MessageIcon::Critical});
+        return 1;
+    }
 
     // The templates are put in place quietly; only a failure is worth a word.
-    const auto ready = veltrane::ensureDataFolders(*platform, platform->currentDrive());
-    if (!ready.ok)
-        messages.show({ready.error, veltrane::MessageIcon::Critical});
+    if (const auto ready = veltrane::ensureDataFolders(*platform, platform->currentDrive());
+        !ready)
+        messages.show({ready.error().reason, veltrane::MessageIcon::Critical});
 
     veltrane::Form1 form(*platform, messages);
     form.show();
-    if (arguments.size() > 2) {
-        messages.show({"Veltrane opens one answers file at a time; it was given " +
-                           std::to_string(arguments.size() - 1) + " names.",
-                       veltrane::MessageIcon::Critical});
-    } else if (arguments.size() == 2) {
-        form.openAnswers(arguments.at(1));
-    }
+    if (!commandLine.answers.isEmpty())
+        form.openAnswers(commandLine.answers);
     return app.exec();
 }

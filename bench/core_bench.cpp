@@ -39,7 +39,7 @@ void BM_AssembleCode(benchmark::State &state)
         statements.add("Retval = CreateProcess(\"regsvrce.exe\", \"/s \\Windows\\x.dll\")");
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            assembleCode({"Demo", "licence", true, "abc", &project, &form, &statements}));
+            assembleCode({"Demo", "licence", true, "abc", project, form, statements}));
     }
 }
 BENCHMARK(BM_AssembleCode)->Arg(1000)->Arg(100000);
@@ -60,7 +60,7 @@ void BM_EnterLibrariesAndMoves(benchmark::State &state)
             wizard.state().deviceFolderText = "\\Temp\\";
             wizard.Command6_Click();
         }
-        benchmark::DoNotOptimize(wizard.state().installStatements.count());
+        benchmark::DoNotOptimize(wizard.state().installStatements().count());
     }
 }
 BENCHMARK(BM_EnterLibrariesAndMoves)->Arg(100)->Arg(1000);

@@ -3,42 +3,16 @@
 #include "messages.h"
 #include "platform.h"
 #include "platform_table.h"
+#include "text.h"
 #include "wizard.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <variant>
 
 namespace veltrane {
 
 namespace {
-
-// Collects what the reactions say while the answers are replayed: any
-// message there is a refusal.
-class CapturedMessages : public MessageSink {
-public:
-    std::vector<Message> shown;
-    void show(const Message &message) override { shown.push_back(message); }
-};
-
-class RedirectedMessages {
-public:
-    RedirectedMessages(Wizard &wizard, MessageSink &sink)
-        : wizard_(wizard), previous_(wizard.redirectMessages(sink))
-    {
-    }
-    ~RedirectedMessages() { wizard_.redirectMessages(previous_); }
-    MessageSink &previous() const { return previous_; }
-    RedirectedMessages(const RedirectedMessages &) = delete;
-    RedirectedMessages &operator=(const RedirectedMessages &) = delete;
-
-private:
-    Wizard &wizard_;
-    MessageSink &previous_;
-};
-
-std::string quoted(const std::string &text)
-{
-    return "\"" + text + "\"";
-}
 
 std::string listed(const std::vector<std::string> &names)
 {
@@ -69,9 +43,16 @@ std::string withCrLf(const std::string &text)
 std::string describe(std::size_t index, const Answers::Entry &entry)
 {
     const std::string number = "entry " + std::to_string(index + 1);
-    if (entry.kind == Answers::Entry::Kind::Library)
-        return number + " (library " + quoted(entry.name) + ")";
-    return number + " (file " + quoted(entry.name) + " to " + quoted(entry.folder) + ")";
+    switch (entry.kind) {
+    case Answers::Entry::Kind::Library:
+        return number + " (library " + quotedInMessage(entry.name) + ")";
+    case Answers::Entry::Kind::File:
+        return number + " (file " + quotedInMessage(entry.name) + " to " +
+               quotedInMessage(entry.folder) + ")";
+    case Answers::Entry::Kind::Runtime:
+        break;
+    }
+    return number + " (the runtime)";
 }
 
 } // namespace
@@ -85,23 +66,30 @@ Answers answersOf(const WizardState &state, Platform &platform)
         if (!state.platformCode.empty() && row.code == state.platformCode)
             answers.platform = row.name;
     }
-    answers.processor = platform.fromCodePage(state.processorName);
+    const auto text = [&](const std::string &bytes) { return platform.fromCodePage(bytes); };
+    answers.processor = text(state.processorName);
     answers.language = state.language;
-    answers.extension = platform.fromCodePage(state.extension);
-    answers.programName = platform.fromCodePage(state.programName);
-    answers.licence = platform.fromCodePage(state.licenceText);
-    answers.addRuntime = state.addRuntime;
-    for (const auto &item : state.installItems) {
-        if (item.fromRuntime)
-            continue;
-        if (item.kind == InstallItem::Kind::Library) {
-            answers.entries.push_back(
-                {Answers::Entry::Kind::Library, platform.fromCodePage(item.name), {}});
-        } else {
-            answers.entries.push_back({Answers::Entry::Kind::File,
-                                       platform.fromCodePage(item.name),
-                                       platform.fromCodePage(item.folder)});
-        }
+    answers.extension = text(state.extension);
+    answers.programName = text(state.programName);
+    answers.licence = text(state.licenceText);
+    using Kind = Answers::Entry::Kind;
+    for (const auto &item : state.plan.items()) {
+        std::visit(
+            [&](const auto &one) {
+                using T = std::decay_t<decltype(one)>;
+                if constexpr (std::is_same_v<T, InstallPlan::Library>) {
+                    answers.entries.push_back({Kind::Library, text(one.name), {}, {}});
+                } else if constexpr (std::is_same_v<T, InstallPlan::Move>) {
+                    answers.entries.push_back(
+                        {Kind::File, text(one.name), text(one.folder), {}});
+                } else {
+                    Answers::Entry runtime{Kind::Runtime, {}, {}, {}};
+                    for (const auto &name : one.leftOut)
+                        runtime.leftOut.push_back(text(name));
+                    answers.entries.push_back(std::move(runtime));
+                }
+            },
+            item);
     }
     return answers;
 }
@@ -113,19 +101,19 @@ Replay replayAnswers(Wizard &wizard, Platform &platform, const Answers &answers)
     WizardState &state = wizard.state();
 
     // Names this version does not know: nothing is applied.
-    if (answers.format != Answers::CurrentFormat) {
+    if (answers.format < 1 || answers.format > Answers::CurrentFormat) {
         problems.push_back("its format " + std::to_string(answers.format) +
-                           " is not one this version of Veltrane reads (it reads format " +
+                           " is not one this version of Veltrane reads (it reads formats 1 to " +
                            std::to_string(Answers::CurrentFormat) + ")");
     }
     if (!answers.platform.empty() && !PlatformTable::find(answers.platform)) {
-        problems.push_back("the platform " + quoted(answers.platform) +
+        problems.push_back("the platform " + quotedInMessage(answers.platform) +
                            " is unknown: it must be one of " + listed(state.platformItems));
     }
     const auto &processors = state.processorItems;
     if (!answers.processor.empty() &&
         std::find(processors.begin(), processors.end(), answers.processor) == processors.end()) {
-        problems.push_back("the processor " + quoted(answers.processor) +
+        problems.push_back("the processor " + quotedInMessage(answers.processor) +
                            " is unknown: it must be one of " + listed(processors));
     }
     if (!problems.empty()) {
@@ -133,15 +121,11 @@ Replay replayAnswers(Wizard &wizard, Platform &platform, const Answers &answers)
         return replay;
     }
 
-    CapturedMessages captured;
-    const RedirectedMessages redirected(wizard, captured);
-    // Runs a reaction; what it says is a refusal of the answer named.
-    const auto run = [&](const std::string &what, void (Wizard::*reaction)()) {
-        captured.shown.clear();
-        (wizard.*reaction)();
-        for (const auto &message : captured.shown)
-            problems.push_back(what + ": " + message.text);
-        return captured.shown.empty();
+    // A refusal of a reaction is a problem of the answer named.
+    const auto check = [&](const std::string &what, const Outcome &outcome) {
+        if (!outcome)
+            problems.push_back(what + ": " + outcome.error().text);
+        return outcome.has_value();
     };
     const auto encode = [&](const std::string &what, const std::string &text, std::string &out) {
         auto encoded = platform.toCodePage(text);
@@ -156,7 +140,7 @@ Replay replayAnswers(Wizard &wizard, Platform &platform, const Answers &answers)
     // Page 0.
     if (!answers.platform.empty()) {
         state.platformText = answers.platform;
-        run("the platform " + quoted(answers.platform), &Wizard::Combo1_Click);
+        check("the platform " + quotedInMessage(answers.platform), wizard.Combo1_Click());
     }
     if (!answers.processor.empty()) {
         state.processorText = answers.processor;
@@ -166,43 +150,52 @@ Replay replayAnswers(Wizard &wizard, Platform &platform, const Answers &answers)
         wizard.Option2_Click();
     else
         wizard.Option1_Click();
-    const std::string extension = "the extension " + quoted(answers.extension);
+    const std::string extension = "the extension " + quotedInMessage(answers.extension);
     if (encode(extension, answers.extension, state.extension))
-        run(extension, &Wizard::Text3_Change);
-    if (answers.addRuntime) {
-        // Ticking refuses nothing: what it tells (runtime files it had to
-        // leave out) reaches the user as it would in the window.
-        state.addRuntime = true;
-        captured.shown.clear();
-        wizard.Check1_Click();
-        for (const auto &message : captured.shown)
-            redirected.previous().show(message);
-    }
-    encode("the program's name " + quoted(answers.programName), answers.programName,
+        check(extension, wizard.Text3_Change());
+    encode("the program's name " + quotedInMessage(answers.programName), answers.programName,
            state.programName);
 
     // Page 1.
     encode("the licence text", withCrLf(answers.licence), state.licenceText);
 
-    // Pages 2 and 3, in the order entered.
+    // Pages 2 and 3 and the runtime, in the order the set-up program installs them.
     for (std::size_t i = 0; i < answers.entries.size(); ++i) {
         const auto &entry = answers.entries[i];
         const std::string what = describe(i, entry);
         std::string name;
         std::string folder;
-        if (!encode(what, entry.name, name))
-            continue;
-        if (entry.kind == Answers::Entry::Kind::Library) {
+        switch (entry.kind) {
+        case Answers::Entry::Kind::Library:
+            if (!encode(what, entry.name, name))
+                break;
             state.libraryText = std::move(name);
-            if (!run(what, &Wizard::Command4_Click))
+            if (!check(what, wizard.Command4_Click()))
                 state.libraryText.clear();
-        } else if (encode(what, entry.folder, folder)) {
+            break;
+        case Answers::Entry::Kind::File:
+            if (!encode(what, entry.name, name) || !encode(what, entry.folder, folder))
+                break;
             state.deviceFolderText = std::move(folder);
             state.fileNameText = std::move(name);
-            if (!run(what, &Wizard::Command6_Click)) {
+            if (!check(what, wizard.Command6_Click())) {
                 state.fileNameText.clear();
                 state.deviceFolderText.clear();
             }
+            break;
+        case Answers::Entry::Kind::Runtime: {
+            // Ticking refuses nothing: what it tells (runtime files it had to
+            // leave out) reaches the user as it would in the window.
+            state.addRuntime = true;
+            wizard.Check1_Click();
+            std::vector<std::string> leftOut;
+            for (const auto &file : entry.leftOut) {
+                if (encode(what, file, name))
+                    leftOut.push_back(name);
+            }
+            wizard.leaveOutOfRuntime(leftOut);
+            break;
+        }
         }
     }
     return replay;

@@ -15,13 +15,16 @@ class Wizard;
 // same code can be made again. Texts are UTF-8, as the user sees them; line
 // breaks in the licence are CR LF.
 struct Answers {
-    static constexpr int CurrentFormat = 1;
+    // 1: the runtime, when ticked, came before the entries. 2: it is an
+    // entry of its own, where it stood, with the files the user cancelled.
+    static constexpr int CurrentFormat = 2;
 
     struct Entry {
-        enum class Kind { Library, File };
+        enum class Kind { Library, File, Runtime };
         Kind kind = Kind::Library;
-        std::string name;     // library or file name
-        std::string folder;   // device folder of a file
+        std::string name;                   // library or file name
+        std::string folder;                 // device folder of a file
+        std::vector<std::string> leftOut;   // the runtime's files the user cancelled
 
         friend bool operator==(const Entry &, const Entry &) = default;
     };
@@ -33,12 +36,14 @@ struct Answers {
     std::string extension;
     std::string programName;
     std::string licence;
-    bool addRuntime = false;
-    // The user's own entries of pages 2 and 3 in the order entered; what the
-    // runtime adds is read from the runtime folder again.
+    // Pages 2 and 3 and the runtime, in the order the set-up program
+    // installs them.
     std::vector<Entry> entries;
-    // SHA-256 (hex) of the result files as written, by extension: "ebp", "ebf", "vbw".
-    std::map<std::string, std::string> written;
+    // Fingerprints (SHA-256, hex) of the result files as Veltrane wrote them,
+    // by extension: "ebp", "ebf", "vbw". One each once a run has written
+    // them all; while a run is on its way, also the one each file had before,
+    // so that whatever stands there was written by Veltrane.
+    std::map<std::string, std::vector<std::string>> written;
 
     friend bool operator==(const Answers &, const Answers &) = default;
 };
@@ -52,8 +57,9 @@ struct Replay {
 };
 
 // Fills the pages from the answers through the reactions a user triggers, in
-// page order: page 0, the licence, then the entries of pages 2 and 3. An
-// answer that a reaction refuses is passed over and named.
+// page order: page 0, the licence, then the entries of pages 2 and 3 and the
+// runtime. An answer that a reaction refuses is passed over and named; what
+// the reactions only tell reaches the wizard's messages as in the window.
 Replay replayAnswers(Wizard &wizard, Platform &platform, const Answers &answers);
 
 } // namespace veltrane

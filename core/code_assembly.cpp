@@ -36,7 +36,7 @@ Assembly assembleCode(const AssemblyInput &input)
     out.substitutionLines = settingLines(input.programName);
     const auto &subst = out.substitutionLines;
 
-    out.projectLines = *input.projectTemplate;
+    out.projectLines = input.projectTemplate;
     for (std::size_t i = 0; i < out.projectLines.count(); ++i) {
         // Each test reads the line afresh: it sees what an earlier test put there.
         if (startsWith(out.projectLines.at(i), "Form="))
@@ -47,7 +47,7 @@ Assembly assembleCode(const AssemblyInput &input)
             out.projectLines.replace(i, subst.at(2));
     }
 
-    out.formLines = *input.formTemplate;
+    out.formLines = input.formTemplate;
     for (std::size_t i = 0; i < out.formLines.count(); ++i) {
         if (startsWith(out.formLines.at(i), "Testo ="))
             out.formLines.replace(i, licenceLine(input.licenceText));
@@ -58,8 +58,7 @@ Assembly assembleCode(const AssemblyInput &input)
         if (endsWith(out.formLines.at(i), "fsModeOutput"))
             out.formLines.replace(i, subst.at(4));
     }
-    if (input.installStatements)
-        out.formLines.append(*input.installStatements);
+    out.formLines.append(input.installStatements);
     return out;
 }
 

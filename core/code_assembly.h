@@ -13,9 +13,9 @@ struct AssemblyInput {
     std::string licenceText;
     bool otherLanguage = false;
     std::string extension;
-    const LineList *projectTemplate = nullptr;
-    const LineList *formTemplate = nullptr;
-    const LineList *installStatements = nullptr;
+    const LineList &projectTemplate;
+    const LineList &formTemplate;
+    const LineList &installStatements;
 };
 
 struct Assembly {

@@ -39,6 +39,13 @@ inline constexpr const char *ProgramNameMissing = "Program's name missing. Pls g
 inline constexpr const char *OsNotSelected = "O.S. (Operative System) not selected";
 inline constexpr const char *ExtensionMissing = "Missing extention for other language";
 inline constexpr const char *ThreeLettersOnly = "Insert 3 letters only without the point.";
+inline constexpr const char *RuntimeReadLater =
+    "Add Runtime is ticked. The runtime is read from its folder once both a platform and a "
+    "processor are chosen on this page.";
+inline constexpr const char *NoProcessorForRuntime =
+    "Add Runtime is ticked, but no processor is chosen, so Veltrane cannot tell which runtime "
+    "to put on the device. Pls go back to the first page and choose the processor, or untick "
+    "Add Runtime";
 } // namespace texts
 
 } // namespace veltrane

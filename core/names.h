@@ -32,10 +32,10 @@ std::optional<std::string> programNameProblem(
 inline constexpr const char *AnswersFileEnding = ".veltrane.json";
 
 // The longest program name the file system takes: the answers file adds
-// its ending, and each result file is first written under its name plus a
-// suffix of 7 characters (".XXXXXX") before it replaces the file there.
+// its ending. (The files on their way to the result folder have names of
+// their own, shorter than that.)
 inline constexpr std::size_t MaxFileNameLength = 255;
 inline constexpr std::size_t MaxProgramNameLength =
-    MaxFileNameLength - std::char_traits<char>::length(AnswersFileEnding) - 7;
+    MaxFileNameLength - std::char_traits<char>::length(AnswersFileEnding);
 
 } // namespace veltrane

@@ -39,11 +39,6 @@ LineList moveBlock(const std::string &file, const std::string &folder)
     return {folderTest, move, "End if"};
 }
 
-std::size_t moveBlockLength(const std::string &file)
-{
-    return file == RuntimeProgram ? 7 : 3;
-}
-
 const LineList &associationLines()
 {
     static const LineList lines = [] {

@@ -10,8 +10,6 @@ namespace veltrane {
 std::string registrationLine(const std::string &library);
 // Three lines, or seven for "Basic.exe". The folder must not be empty.
 LineList moveBlock(const std::string &file, const std::string &folder);
-// How many lines moveBlock gives for the file.
-std::size_t moveBlockLength(const std::string &file);
 // The ten lines that register the .nsb file type on the device.
 const LineList &associationLines();
 

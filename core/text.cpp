@@ -181,4 +181,29 @@ std::string vbStringText(std::string_view inside)
     return out;
 }
 
+std::string quotedInMessage(std::string_view utf8)
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        // Count the first byte of each character, never a continuation byte.
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80)
+            continue;
+        if (characters++ == MaxQuotedCharacters)
+            return "\"" + std::string(utf8.substr(0, i)) + "...\"";
+    }
+    return "\"" + std::string(utf8) + "\"";
+}
+
+std::string listedInMessage(const std::vector<std::string> &lines, std::string_view lead,
+                            std::size_t shown)
+{
+    std::string out;
+    for (std::size_t i = 0; i < lines.size() && i < shown; ++i)
+        out += "\n" + std::string(lead) + lines[i];
+    if (lines.size() > shown)
+        out += "\n" + std::string(lead) + "... and " + std::to_string(lines.size() - shown) +
+               " more";
+    return out;
+}
+
 } // namespace veltrane

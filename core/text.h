@@ -41,6 +41,18 @@ std::string joinLines(const std::vector<std::string> &lines);
 std::size_t joinedSize(const std::vector<std::string> &lines);
 char *joinLinesInto(const std::vector<std::string> &lines, char *out);
 
+// A text of the user's (UTF-8) as a message quotes it: in quotation marks,
+// and cut short with "..." after MaxQuotedCharacters characters, so that a
+// message stays readable whatever was typed or read.
+inline constexpr std::size_t MaxQuotedCharacters = 60;
+std::string quotedInMessage(std::string_view utf8);
+
+// Lines of a message, each after `lead`: the first `shown` of them, and a
+// last line that counts the others ("... and 12 more").
+inline constexpr std::size_t MaxListedLines = 10;
+std::string listedInMessage(const std::vector<std::string> &lines, std::string_view lead,
+                            std::size_t shown = MaxListedLines);
+
 // A string literal of the generated code that holds the text: Q + text + Q,
 // with every Q doubled, every line break (CR LF, or a lone CR or LF) written
 // as Q + " & vbCrLf & " + Q, and any other control character but the tab as

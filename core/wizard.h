@@ -1,19 +1,27 @@
 #pragma once
 
 #include "code_assembly.h"
+#include "expected.h"
+#include "messages.h"
 #include "wizard_state.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace veltrane {
 
-class MessageSink;
 class Platform;
 
+// What a reaction did: what it was asked, or nothing, refused with the
+// message that says why. Messages that only inform (a warning as the user
+// types, runtime files left out) go to the wizard's message sink as they
+// arise and are no refusal.
+using Outcome = Expected<void, Message>;
+
 // The reactions of the window, on the WizardState and without widgets. The
-// window copies what the user edited into the state, calls a reaction and
-// shows what changed; messages go to the sink.
+// window copies what the user edited into the state, calls a reaction, shows
+// its refusal if any, and shows what changed.
 class Wizard {
 public:
     Wizard(Platform &platform, MessageSink &messages);
@@ -23,52 +31,58 @@ public:
 
     void Form_Load();
 
-    void Combo1_Click();     // a platform chosen from the list
-    void Combo5_Click();     // a processor chosen from the list
+    Outcome Combo1_Click();   // a platform chosen from the list
+    void Combo5_Click();      // a processor chosen from the list
     void Option1_Click();
     void Option2_Click();
     void Text1_GotFocus();
-    void Text3_Change();
+    Outcome Text3_Change();
 
-    void Command1_Click();   // NEXT
-    void Command3_Click();   // Back
+    void Command1_Click();    // NEXT
+    void Command3_Click();    // Back
 
-    void Command4_Click();   // ADD a library
-    void Command5_Click();   // Cancel a library
-    void Command6_Click();   // Apply a file move
-    void Command8_Click();   // Cancel a file move
+    Outcome Command4_Click(); // ADD a library
+    Outcome Command5_Click(); // Cancel a library
+    Outcome Command6_Click(); // Apply a file move
+    Outcome Command8_Click(); // Cancel a file move
     // A key typed into the file name box; false when it is to be discarded.
     bool Combo4_KeyPress();
-    void Check1_Click();     // Add Runtime, after the click changed the tick
+    void Check1_Click();      // Add Runtime, after the click changed the tick
 
-    // CREATE CODE, up to the files as values: checks the answers, assembles
-    // the code into the state and returns what is to be written, or nothing
-    // after telling the user why.
-    std::optional<GeneratedFiles> Command7_Click();
+    // CREATE CODE, up to the files as values: checks the answers, reads the
+    // runtime folder again, assembles the code into the state and returns
+    // what is to be written.
+    Expected<GeneratedFiles, Message> Command7_Click();
     // The result files stand: the way back through the wizard closes.
     void resultFilesWritten();
+
+    // Leaves these files of the runtime out, as Cancel on pages 2 and 3
+    // does for one; for answers that name the files the user cancelled.
+    void leaveOutOfRuntime(const std::vector<std::string> &names);
 
     // Runtime folder for the chosen platform and processor, backslash form.
     std::string runtimeFolder() const;
 
-    // Sends the reactions' messages to `sink` from now on; returns the sink
-    // they went to before, to be put back.
-    MessageSink &redirectMessages(MessageSink &sink);
-
 private:
-    void warn(const std::string &text);
     void inform(const std::string &text);
-    void renderItem(const InstallItem &item);
-    void addItem(InstallItem item);
-    void removeItems(const std::vector<std::size_t> &positions);
-    std::vector<std::string> usableRuntimeFiles();
+    // Reads the runtime folder into the runtime block, once platform and
+    // processor are chosen; tells about files it had to leave out when they
+    // are news.
+    void readRuntime();
+    RuntimeFiles listRuntime();
     std::optional<std::string> extensionProblem();
     std::optional<std::string> nameProblem(const std::string &what, const std::string &text,
                                            NameUse use);
 
     Platform &platform_;
-    MessageSink *messages_;
+    MessageSink &messages_;
     WizardState state_;
 };
+
+// A refusal with the critical icon and the title "Warning!".
+inline Unexpected<Message> refusal(std::string text)
+{
+    return Unexpected(Message{std::move(text), MessageIcon::Critical});
+}
 
 } // namespace veltrane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "install_plan.h"
 #include "line_list.h"
 #include "platform_table.h"
 
@@ -10,19 +11,6 @@
 namespace veltrane {
 
 enum class Language { NSBasic, Others };
-
-// One library registration or one file move, as the user (or the runtime
-// inclusion) entered it. InstallStatements, the entry lists of pages 2 and 3
-// and their counters are all rendered from these, so they can never disagree.
-struct InstallItem {
-    enum class Kind { Library, Move };
-    Kind kind = Kind::Library;
-    std::string name;    // library or file name, exactly as typed
-    std::string folder;  // device folder of a move
-    bool fromRuntime = false;
-
-    friend bool operator==(const InstallItem &, const InstallItem &) = default;
-};
 
 // Everything the wizard knows during one run. Texts are 8-bit text in the
 // Windows code page; the window converts what the user types.
@@ -49,11 +37,9 @@ struct WizardState {
     bool addRuntime = false;                  // Check1
     std::string libraryText;                  // Combo2
     std::optional<std::size_t> chosenLibrary; // entry last chosen from Combo2's list
-    LineList libraryEntries;
     std::string deviceFolderText;             // Combo3
     LineList deviceFolders;
     std::string fileNameText;                 // Combo4
-    LineList movedFileEntries;
     std::string disclaimer;                   // Label4(0..3)
 
     bool extensionBoxVisible = false;         // Text3 and Label23
@@ -64,18 +50,25 @@ struct WizardState {
     LineList projectLines;                    // List1
     LineList formLines;                       // List2
     LineList substitutionLines;               // List3
-    LineList installStatements;               // List4
-    LineList runtimeStatements;               // List5
-    LineList unregisteredFiles;               // List6
 
     // The chosen templates as loaded; CREATE CODE always starts from these.
     LineList projectTemplateLines;
     LineList formTemplateLines;
-    std::vector<InstallItem> installItems;
+
+    // What the set-up program installs. The lists of pages 2 and 3, List4 and
+    // List6 are its views.
+    InstallPlan plan;
+
+    const LineList &installStatements() const { return plan.statements(); }      // List4
+    const LineList &libraryEntries() const { return plan.libraryEntries(); }     // Combo2
+    const LineList &movedFileEntries() const { return plan.movedFileEntries(); } // Combo4
+    const LineList &unregisteredFiles() const { return plan.unregisteredFiles(); } // List6
+    // List5: the lines that register the .nsb file type, while the runtime is included.
+    const LineList &runtimeStatements() const;
 
     // The counters of pages 2 and 3 (Label6, Label16): one per entry.
-    std::string libraryCount() const { return std::to_string(libraryEntries.count()); }
-    std::string movedFileCount() const { return std::to_string(movedFileEntries.count()); }
+    std::string libraryCount() const { return std::to_string(libraryEntries().count()); }
+    std::string movedFileCount() const { return std::to_string(movedFileEntries().count()); }
 };
 
 inline constexpr int LastPage = 4;

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string licence = input.rest();
 
     const auto out =
-        assembleCode({name, licence, others, extension, &project, &form, &statements});
+        assembleCode({name, licence, others, extension, project, form, statements});
     fuzz::expect(out.substitutionLines.count() == 5, "five setting lines");
     fuzz::expect(out.projectLines.count() == project.count(), "the project keeps its lines");
     fuzz::expect(out.formLines.count() == form.count() + statements.count(),

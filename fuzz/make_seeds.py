@@ -67,7 +67,7 @@ for name, data in {
     "separator": b"a\\b",
     "dots": b"..",
     "trailing_blank": b"Demo ",
-    "longest": b"a" * 234,
+    "longest": b"a" * 241,
     "long_in_bytes": b"\xe9" * 130,
 }.items():
     write("program_name", name, data)
@@ -88,6 +88,13 @@ write("wizard_steps", "cancel_and_untick",
       bytes([PLATFORM, 2, PLATFORM, 0, TICK, ADD]) + TYPED + text(b"a.dll") +
       bytes([CANCEL_LIB, 0, CANCEL_FILE, 0, TICK, TICK, CANCEL_LIB]) + TYPED + text(b"zz") +
       bytes([NAME]) + text(b"x") + bytes([CREATE, BACK, KEY]) + text(b""))
+# The runtime where the user put it, less a library the user cancelled, and
+# read again for another processor: the answers must give it all back.
+write("wizard_steps", "runtime_round_trip",
+      bytes([PLATFORM, 0, PROCESSOR, 0, ADD]) + TYPED + text(b"mine.dll") +
+      bytes([APPLY, 1]) + TYPED + text(b"x.txt") +
+      bytes([TICK, CANCEL_LIB, 1, PROCESSOR, 1, NAME]) + text(b"Demo") +
+      bytes([CREATE, CANCEL_FILE, 0, TICK, TICK, CREATE]))
 write("wizard_steps", "refusals",
       bytes([ADD]) + TYPED + text(b'a"b.dll') + bytes([ADD]) + TYPED + text(b"setup.exe") +
       bytes([APPLY]) + TYPED + text(b"\\a|b\\") + TYPED + text(b"x.txt") +

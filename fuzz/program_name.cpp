@@ -1,6 +1,5 @@
 // The program-name check: every name it accepts names a file directly inside
-// CodeResult, whose name the file system takes, also while the file is first
-// written under a longer temporary name.
+// CodeResult, whose name the file system takes, the answers file's included.
 
 #include "codepage_1252.h"
 #include "fuzz_support.h"
@@ -29,9 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                  "an accepted name lies directly inside CodeResult", shown);
     fuzz::expect(native.fileName().toStdString() == shown + ".ebp",
                  "an accepted name is the file's whole name", shown);
-    fuzz::expect(platform.fileNameLength(name + AnswersFileEnding) + 7 <= MaxFileNameLength,
-                 "the file system takes every result file's name and its temporary name",
-                 shown);
+    fuzz::expect(platform.fileNameLength(name + AnswersFileEnding) <= MaxFileNameLength,
+                 "the file system takes every result file's name", shown);
     fuzz::expect(shown != "." && shown != "..", "an accepted name is no folder", shown);
     return 0;
 }

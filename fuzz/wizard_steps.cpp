@@ -1,8 +1,12 @@
 // The wizard driven by any sequence of the user's reactions, on a platform in
 // memory. After every step the entries of pages 2 and 3, their counters and
 // InstallStatements agree, and no line of generated code holds a broken string
-// literal; after CREATE CODE the licence line reads back as the licence.
+// literal; after CREATE CODE the licence line reads back as the licence, and
+// the answers it records, written to an answers file, read back and replayed
+// on a fresh start, make the very same files.
 
+#include "answers.h"
+#include "answers_file.h"
 #include "fuzz_support.h"
 #include "memory_platform.h"
 #include "statements.h"
@@ -11,6 +15,7 @@
 #include "wizard.h"
 
 #include <algorithm>
+#include <variant>
 
 using namespace veltrane;
 
@@ -40,55 +45,45 @@ void putTemplates(testing::MemoryPlatform &platform)
                                                   "caf\xC3\xA9.dll", "q\"uote.dll",
                                                   "\xE2\x9C\x93.dll", "two\nlines.dll"};
     platform.folders["C:\\Orrisk\\PPC\\"] = {"Basic.exe", "rt.dll"};
+    platform.folders["C:\\Orrisk\\PPC\\Mips\\"] = {"Basic.exe", "m.dll", "n.dll"};
 }
 
-// Walks InstallStatements alongside the entries: each registration line is the
-// next library entry's, each move block moves the next file entry.
+// The plan made afresh from its items alone: its views must be those that
+// the plan kept up to date step by step.
 void checkInstallLists(const WizardState &s)
 {
-    const auto &lines = s.installStatements;
-    std::size_t library = 0;
-    std::size_t file = 0;
-    std::size_t i = 0;
-    while (i < lines.count()) {
-        const std::string &line = lines.at(i);
-        if (startsWith(line, "Retval = CreateProcess(")) {
-            fuzz::expect(library < s.libraryEntries.count() &&
-                             line == registrationLine(s.libraryEntries.at(library)),
-                         "a registration line stands for the next library entry", line);
-            ++library;
-            ++i;
-            continue;
+    InstallPlan fresh;
+    for (const auto &item : s.plan.items()) {
+        if (const auto *library = std::get_if<InstallPlan::Library>(&item)) {
+            fresh.addLibrary(library->name);
+        } else if (const auto *move = std::get_if<InstallPlan::Move>(&item)) {
+            fresh.addMove(move->name, move->folder);
+        } else {
+            const auto &runtime = std::get<InstallPlan::Runtime>(item);
+            fresh.putRuntime(runtime.files);
+            fresh.leaveOutOfRuntime(runtime.leftOut);
         }
-        fuzz::expect(file < s.movedFileEntries.count() &&
-                         startsWith(line, "If Len(FileSystem1.Dir("),
-                     "a move block stands for the next file entry", line);
-        const std::string &name = s.movedFileEntries.at(file);
-        const std::size_t length = name == RuntimeProgram ? 7 : 3;
-        fuzz::expect(i + length <= lines.count(), "a move block is whole", name);
-        fuzz::expect(startsWith(lines.at(i + 1),
-                                "FileSystem1.MoveFile \"\\Windows\\" + name + "\",") &&
-                         lines.at(i + length - 1) == "End if",
-                     "a move block moves its entry's file", lines.at(i + 1));
-        ++file;
-        i += length;
     }
-    fuzz::expect(library == s.libraryEntries.count() && file == s.movedFileEntries.count(),
-                 "every entry has its statements");
-    fuzz::expect(s.libraryCount() == std::to_string(s.libraryEntries.count()) &&
-                     s.movedFileCount() == std::to_string(s.movedFileEntries.count()),
+    fuzz::expect(fresh == s.plan && fresh.statements() == s.installStatements() &&
+                     fresh.libraryEntries() == s.libraryEntries() &&
+                     fresh.movedFileEntries() == s.movedFileEntries() &&
+                     fresh.unregisteredFiles() == s.unregisteredFiles(),
+                 "the lists of pages 2 and 3 and InstallStatements are views of the plan");
+    fuzz::expect(s.libraryCount() == std::to_string(s.libraryEntries().count()) &&
+                     s.movedFileCount() == std::to_string(s.movedFileEntries().count()),
                  "the counters count the entries");
 }
 
 void checkState(const WizardState &s)
 {
     checkInstallLists(s);
-    for (const auto *list : {&s.installStatements, &s.runtimeStatements}) {
+    for (const auto *list : {&s.installStatements(), &s.runtimeStatements()}) {
         for (const auto &line : *list)
             fuzz::expect(fuzz::isSoundLine(line), "a generated statement is sound", line);
     }
-    fuzz::expect(s.runtimeStatements.empty() != s.addRuntime,
-                 "the runtime statements stand exactly while Add Runtime is ticked");
+    fuzz::expect(s.runtimeStatements().empty() != s.addRuntime &&
+                     (s.plan.runtime() != nullptr) == s.addRuntime,
+                 "the runtime stands exactly while Add Runtime is ticked");
     fuzz::expect(s.currentPage >= 0 && s.currentPage <= LastPage, "the page is one of five");
     fuzz::expect(s.extension.size() <= 3, "the extension has at most three characters");
 }
@@ -114,6 +109,30 @@ void checkCreated(const WizardState &s, const GeneratedFiles &files)
                      "the title line is sound", line);
 }
 
+// The promise of the answers file: what CREATE CODE records gives back the
+// same code, through the file's own JSON.
+void checkRoundTrip(testing::MemoryPlatform &platform, const Wizard &wizard,
+                    const GeneratedFiles &files)
+{
+    const auto read = parseAnswers(answersJson(answersOf(wizard.state(), platform)));
+    fuzz::expect(read.answers.has_value(), "the answers file written can be read", read.error);
+    testing::RecordingMessages messages;
+    Wizard again(platform, messages);
+    again.Form_Load();
+    const Replay replay = replayAnswers(again, platform, *read.answers);
+    std::string problems;
+    for (const auto &problem : replay.problems)
+        problems += problem + "\n";
+    fuzz::expect(replay.problems.empty(), "the answers recorded replay without a problem",
+                 problems);
+    const auto rewritten = again.Command7_Click();
+    fuzz::expect(rewritten.has_value(), "the replayed answers make code",
+                 rewritten ? std::string() : rewritten.error().text);
+    fuzz::expect(rewritten->projectLines == files.projectLines &&
+                     rewritten->formLines == files.formLines,
+                 "the replayed answers make the same files");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -125,6 +144,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Wizard wizard(platform, messages);
     wizard.Form_Load();
     auto &s = wizard.state();
+    const auto said = [](const Outcome &outcome) {
+        fuzz::expect(outcome || !outcome.error().text.empty(), "a refusal says why");
+    };
     const auto item = [&](const auto &items) -> std::string {
         const std::size_t pick = input.byte();
         return pick < items.size() ? std::string(items[pick]) : input.text(16);
@@ -134,10 +156,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         switch (input.byte() % 17) {
         case 0:
             s.platformText = item(s.platformItems);
-            wizard.Combo1_Click();
+            said(wizard.Combo1_Click());
             break;
         case 1:
-            s.processorText = item(s.processorItems);
+            // Only a choice from the list runs the reaction.
+            s.processorText = s.processorItems[input.byte() % s.processorItems.size()];
             wizard.Combo5_Click();
             break;
         case 2:
@@ -149,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             break;
         case 4:
             s.extension = input.text(5);
-            wizard.Text3_Change();
+            said(wizard.Text3_Change());
             break;
         case 5:
             wizard.Option1_Click();
@@ -158,28 +181,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             wizard.Option2_Click();
             break;
         case 7:
-            s.libraryText = item(s.libraryEntries.lines());
-            wizard.Command4_Click();
+            s.libraryText = item(s.libraryEntries().lines());
+            said(wizard.Command4_Click());
             break;
         case 8: {
             const std::size_t pick = input.byte();
-            if (pick < s.libraryEntries.count()) {
-                s.libraryText = s.libraryEntries.at(pick);
+            if (pick < s.libraryEntries().count()) {
+                s.libraryText = s.libraryEntries().at(pick);
                 s.chosenLibrary = pick;
             } else {
                 s.libraryText = input.text(16);
             }
-            wizard.Command5_Click();
+            said(wizard.Command5_Click());
             break;
         }
         case 9:
             s.deviceFolderText = item(s.deviceFolders.lines());
-            s.fileNameText = item(s.movedFileEntries.lines());
-            wizard.Command6_Click();
+            s.fileNameText = item(s.movedFileEntries().lines());
+            said(wizard.Command6_Click());
             break;
         case 10:
-            s.fileNameText = item(s.movedFileEntries.lines());
-            wizard.Command8_Click();
+            s.fileNameText = item(s.movedFileEntries().lines());
+            said(wizard.Command8_Click());
             break;
         case 11:
             s.deviceFolderText = input.text(8);
@@ -199,6 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         case 16:
             if (const auto files = wizard.Command7_Click()) {
                 checkCreated(s, *files);
+                checkRoundTrip(platform, wizard, *files);
                 wizard.resultFilesWritten();
             }
             break;

@@ -4,8 +4,7 @@
 #include "code_assembly.h"
 #include "desktop_platform.h"
 #include "file_access.h"
-#include "messages.h"
-#include "result_writer.h"
+#include "names.h"
 #include "text.h"
 #include "wizard.h"
 
@@ -15,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 namespace veltrane {
 
@@ -39,24 +37,82 @@ std::string sha256(const QByteArray &bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
 }
 
-std::string fileName(const QString &path)
+// The four files of one run, as values: the three result files and the
+// answers that make them, which are written beside them.
+struct ResultSet {
+    struct File {
+        const char *extension;   // as the answers file knows it
+        QString path;            // native
+        QByteArray bytes;
+    };
+    QString folder;              // native
+    std::array<File, 3> files;
+    QString answersPath;
+    Answers answers;             // without the fingerprints
+};
+
+// What stands on disk where a result file goes.
+enum class OnDisk {
+    Missing,
+    Same,        // the very bytes to be written
+    Veltranes,   // what Veltrane wrote there, by the answers file beside it
+    Changed,     // anything else: changed by hand, or with no record of Veltrane's
+    Link,        // refused by the writer, not compared
+};
+
+struct Compared {
+    OnDisk state = OnDisk::Missing;
+    std::string fingerprint;   // of what stands there
+    QByteArray bytes;          // what stands there, when Changed
+    bool recorded = false;     // Changed: the answers file beside it records Veltrane's
+};
+
+// Step 2: the data folders. A run that writes nothing makes none.
+Expected<void, Failure> prepareFolders(DesktopPlatform &platform, const Wizard &wizard,
+                                       const CreateCodeRequest &request)
 {
-    return QFileInfo(path).fileName().toStdString();
+    if (request.checkOnly)
+        return {};
+    // The result folder is made where the files go, and only when they are written.
+    return ensureDataFolders(platform, wizard.state().workDrive, request.outputFolder.isEmpty());
 }
 
-// One of the three result files: the extension the answers file knows it
-// by, where it goes and what it is to hold.
-struct Result {
-    const char *extension;
-    ResultFile file;
-};
+// Step 3: the four files as values, from what CREATE CODE generated and the
+// workspace template, which is copied whole.
+Expected<ResultSet, Failure> resultSet(const GeneratedFiles &generated, const Wizard &wizard,
+                                       DesktopPlatform &platform, const CreateCodeRequest &request)
+{
+    const auto workspace = platform.readFile(generated.workspaceTemplatePath);
+    if (!workspace.ok) {
+        const std::string shown =
+            "The workspace template \"" + platform.displayPath(generated.workspaceTemplatePath) +
+            "\"";
+        return Unexpected(refused(
+            workspace.missing
+                ? shown + " is missing from the CodeBase folder. No result file was written. Pls "
+                          "put it back, or remove the CodeBase folder and start the wizard again "
+                          "to get the templates that come with it."
+                : shown + " cannot be read: " + workspace.error +
+                      ". No result file was written."));
+    }
 
-// The result files that differ from what stands on disk now, and of those
-// the ones changed since Veltrane wrote them, by the answers file beside them.
-struct Comparison {
-    std::vector<QString> differing;
-    std::vector<QString> handEdited;
-};
+    ResultSet set;
+    set.folder = request.outputFolder.isEmpty()
+                     ? platform.nativePath(generated.resultFolder)
+                     : QDir::toNativeSeparators(request.outputFolder);
+    const auto target = [&](const std::string &path) {
+        return QDir::toNativeSeparators(
+            QDir(set.folder).filePath(QFileInfo(platform.nativePath(path)).fileName()));
+    };
+    set.files = {{
+        {"ebp", target(generated.projectPath), joinedBytes(generated.projectLines)},
+        {"ebf", target(generated.formPath), joinedBytes(generated.formLines)},
+        {"vbw", target(generated.workspacePath), toBytes(workspace.bytes)},
+    }};
+    set.answersPath = target(generated.answersPath);
+    set.answers = answersOf(wizard.state(), platform);
+    return set;
+}
 
 bool sameBytes(const std::string &onDisk, const QByteArray &bytes)
 {
@@ -64,144 +120,198 @@ bool sameBytes(const std::string &onDisk, const QByteArray &bytes)
            std::equal(onDisk.begin(), onDisk.end(), bytes.constBegin());
 }
 
-Comparison compareWithDisk(const std::array<Result, 3> &results, const QString &answersPath)
+// Step 4: each result file against what stands on disk, and that against
+// the answers file beside it.
+std::array<Compared, 3> compareWithDisk(const ResultSet &set)
 {
-    Comparison comparison;
+    std::array<Compared, 3> compared;
     // The record is read only when a file differs: regenerating unchanged
     // code, as a build server does, reads the files and no more.
     std::optional<std::optional<Answers>> recorded;
-    for (const auto &[extension, file] : results) {
+    for (std::size_t i = 0; i < set.files.size(); ++i) {
+        const auto &file = set.files[i];
+        Compared &one = compared[i];
         // A link is not written through: the writer refuses it, and what it
         // leads to is no result file to compare.
         if (linkTarget(file.path)) {
-            comparison.differing.push_back(file.path);
+            one.state = OnDisk::Link;
             continue;
         }
         const auto onDisk = readWholeFile(file.path);
-        if (onDisk.ok && sameBytes(onDisk.bytes, file.bytes))
+        if (!onDisk.ok) {
+            one.state = onDisk.missing ? OnDisk::Missing : OnDisk::Link;
             continue;
-        comparison.differing.push_back(file.path);
-        // Without a record of what was written (an answers file of an earlier
-        // version, or none), nobody can tell an edit from an older run.
-        if (!onDisk.ok)
-            continue;
-        if (!recorded) {
-            recorded = QFileInfo::exists(answersPath) ? readAnswersFile(answersPath).answers
-                                                      : std::nullopt;
         }
-        if (!*recorded)
+        if (sameBytes(onDisk.bytes, file.bytes)) {
+            one.state = OnDisk::Same;
             continue;
-        const auto written = (*recorded)->written.find(extension);
-        if (written != (*recorded)->written.end() &&
-            written->second != sha256(toBytes(onDisk.bytes)))
-            comparison.handEdited.push_back(file.path);
+        }
+        one.fingerprint = sha256(toBytes(onDisk.bytes));
+        if (!recorded) {
+            recorded = QFileInfo::exists(set.answersPath) ? readAnswersFile(set.answersPath).answers
+                                                          : std::nullopt;
+        }
+        const std::vector<std::string> *written = nullptr;
+        if (*recorded) {
+            const auto it = (*recorded)->written.find(file.extension);
+            if (it != (*recorded)->written.end())
+                written = &it->second;
+        }
+        if (written && std::find(written->begin(), written->end(), one.fingerprint) !=
+                           written->end()) {
+            one.state = OnDisk::Veltranes;
+            continue;
+        }
+        one.state = OnDisk::Changed;
+        one.bytes = toBytes(onDisk.bytes);
+        one.recorded = written != nullptr;
     }
-    return comparison;
+    return compared;
+}
+
+// A file changed by hand that the user allowed to be replaced, as it was then.
+struct Allowed {
+    QString path;
+    std::string fingerprint;
+    friend bool operator==(const Allowed &, const Allowed &) = default;
+};
+
+// Step 5: files changed by hand are replaced only as the request allows.
+// Those not allowed yet are given back, to be asked about.
+Expected<std::vector<HandEditedFile>, Failure> settleHandEdits(
+    const ResultSet &set, const std::array<Compared, 3> &compared, const CreateCodeRequest &request,
+    const std::vector<Allowed> &allowed)
+{
+    std::vector<HandEditedFile> open;
+    for (std::size_t i = 0; i < set.files.size(); ++i) {
+        const Compared &one = compared[i];
+        if (one.state != OnDisk::Changed || request.handEdits == HandEdits::Replace)
+            continue;
+        const Allowed asked{set.files[i].path, one.fingerprint};
+        if (std::find(allowed.begin(), allowed.end(), asked) != allowed.end())
+            continue;
+        open.push_back({set.files[i].path, one.bytes, set.files[i].bytes, one.recorded});
+    }
+    if (!open.empty() && request.handEdits == HandEdits::Refuse) {
+        Failure failure{Failure::Kind::HandEdited, {}, {}};
+        for (const auto &file : open) {
+            failure.reason += (failure.reason.empty() ? "" : "\n") + handEditFact(file);
+            failure.files.push_back(file.path);
+        }
+        return Unexpected(std::move(failure));
+    }
+    return open;
+}
+
+// Step 6: the four files, so that they belong together after any failure.
+// Before the first result file is replaced, the answers file records for
+// each file both what stands there now (when Veltrane wrote it) and what is
+// to come; once all stand, it records what came. Whatever step fails or is
+// cut short, every result file then matches the record beside it, and the
+// next run finishes the set without calling Veltrane's own files changed.
+Expected<void, Failure> commitResults(const ResultSet &set, const std::array<Compared, 3> &compared,
+                                      const CommitSeam &seam)
+{
+    Answers onTheWay = set.answers;
+    Answers done = set.answers;
+    std::vector<ResultFile> files;
+    for (std::size_t i = 0; i < set.files.size(); ++i) {
+        const auto &file = set.files[i];
+        const std::string fingerprint = sha256(file.bytes);
+        done.written[file.extension] = {fingerprint};
+        auto &both = onTheWay.written[file.extension];
+        if (compared[i].state == OnDisk::Veltranes)
+            both.push_back(compared[i].fingerprint);
+        both.push_back(fingerprint);
+        if (compared[i].state != OnDisk::Same)
+            files.push_back({file.path, file.bytes});
+    }
+    const QByteArray finalAnswers = answersJson(done);
+    if (!files.empty())
+        files.insert(files.begin(), {set.answersPath, answersJson(onTheWay)});
+    const auto answersOnDisk = readWholeFile(set.answersPath);
+    if (!files.empty() || !answersOnDisk.ok || !sameBytes(answersOnDisk.bytes, finalAnswers))
+        files.push_back({set.answersPath, finalAnswers});
+    if (files.empty())
+        return {};
+    removeLeftovers(set.folder);
+    return WriteResultFiles(set.folder, files, seam);
 }
 
 } // namespace
 
-CreateCodeStatus runCreateCode(Wizard &wizard, DesktopPlatform &platform, MessageSink &messages,
-                               const CreateCodeRequest &request)
+std::string handEditFact(const HandEditedFile &file)
 {
-    const auto warn = [&](const std::string &text) {
-        messages.show({text, MessageIcon::Critical});
-    };
+    const std::string name = QFileInfo(file.path).fileName().toStdString();
+    if (file.recorded)
+        return name + " was changed after Veltrane wrote it.";
+    return name + " is not what Veltrane would write, and no answers file beside it records "
+                  "that Veltrane wrote it.";
+}
 
+Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatform &platform,
+                                                  const CreateCodeRequest &request)
+{
+    // Step 1: the code, made from the wizard's state; a refusal makes nothing.
     const auto generated = wizard.Command7_Click();
     if (!generated)
-        return CreateCodeStatus::Refused;
-    const WizardState &state = wizard.state();
-    // The result folder is made where the files go, and only when they are written.
-    const bool toCodeResult = request.outputFolder.isEmpty();
-    const auto ready =
-        ensureDataFolders(platform, state.workDrive, toCodeResult && !request.checkOnly);
-    if (!ready.ok) {
-        warn(ready.error);
-        return CreateCodeStatus::Refused;
-    }
+        return Unexpected(refused(generated.error().text));
+    if (auto ready = prepareFolders(platform, wizard, request); !ready)
+        return Unexpected(std::move(ready).error());
+    auto set = resultSet(*generated, wizard, platform, request);
+    if (!set)
+        return Unexpected(std::move(set).error());
 
-    const QString workspaceTemplate = platform.nativePath(generated->workspaceTemplatePath);
-    const auto workspace = readWholeFile(workspaceTemplate);
-    if (!workspace.ok) {
-        const bool missing = !QFileInfo(workspaceTemplate).exists() && !linkTarget(workspaceTemplate);
-        warn("The workspace template " + quotedPath(workspaceTemplate) +
-             (missing ? " is missing from the CodeBase folder. No result file was written. Pls "
-                        "put it back, or remove the CodeBase folder and start the wizard again "
-                        "to get the templates that come with it."
-                      : " cannot be read: " + workspace.error + ". No result file was written."));
-        return CreateCodeStatus::Refused;
-    }
-
-    const QString folder = toCodeResult
-                               ? platform.nativePath(generated->resultFolder)
-                               : QDir::toNativeSeparators(request.outputFolder);
-    const auto target = [&](const std::string &path) {
-        return QDir::toNativeSeparators(
-            QDir(folder).filePath(QFileInfo(platform.nativePath(path)).fileName()));
-    };
-    const std::array<Result, 3> results{{
-        {"ebp", {target(generated->projectPath), joinedBytes(generated->projectLines)}},
-        {"ebf", {target(generated->formPath), joinedBytes(generated->formLines)}},
-        {"vbw", {target(generated->workspacePath), toBytes(workspace.bytes)}},
-    }};
-    const QString answersPath = target(generated->answersPath);
-    const Comparison comparison = compareWithDisk(results, answersPath);
-
+    CreateCodeReport report;
     if (request.checkOnly) {
-        if (comparison.differing.empty())
-            return CreateCodeStatus::UpToDate;
-        std::string text = "These result files are not up to date with the answers:";
-        for (const QString &path : comparison.differing)
-            text += "\n" + QDir::toNativeSeparators(path).toStdString();
-        warn(text);
-        return CreateCodeStatus::OutOfDate;
+        const auto compared = compareWithDisk(*set);
+        for (std::size_t i = 0; i < set->files.size(); ++i) {
+            if (compared[i].state != OnDisk::Same)
+                report.differing.push_back(set->files[i].path);
+        }
+        report.kind = report.differing.empty() ? CreateCodeReport::Kind::UpToDate
+                                               : CreateCodeReport::Kind::OutOfDate;
+        return report;
     }
 
-    if (!comparison.handEdited.empty()) {
-        const auto changed = [](const QString &path) {
-            return fileName(path) + " was changed after Veltrane wrote it.";
-        };
-        switch (request.handEdits) {
-        case HandEdits::Ask:
-            for (const QString &path : comparison.handEdited) {
-                if (!messages.ask(changed(path) + " Replace it and lose those changes?"))
-                    return CreateCodeStatus::HandEditsKept;
+    // The comparison and the writing are one step for other runs: the folder
+    // is locked. Questions are asked with the lock let go, and the files looked
+    // at again once it is held, should another run have changed them since.
+    std::vector<Allowed> allowed;
+    for (int round = 0;; ++round) {
+        auto lock = lockResultFolder(set->folder, request.lockWait);
+        if (!lock)
+            return Unexpected(std::move(lock).error());
+        const auto compared = compareWithDisk(*set);
+        auto open = settleHandEdits(*set, compared, request, allowed);
+        if (!open)
+            return Unexpected(std::move(open).error());
+        if (open->empty()) {
+            if (auto committed = commitResults(*set, compared, request.commitSeam); !committed)
+                return Unexpected(std::move(committed).error());
+            break;
+        }
+        (*lock)->unlock();
+        if (round == 2) {
+            return Unexpected(refused("The result files in " + quotedPath(set->folder) +
+                                      " keep changing while Veltrane is about to write them. No "
+                                      "result file was written."));
+        }
+        for (const auto &file : *open) {
+            if (!request.confirmReplace || !request.confirmReplace(file)) {
+                return Unexpected(Failure{Failure::Kind::HandEdited, handEditFact(file),
+                                          {file.path}});
             }
-            break;
-        case HandEdits::Refuse: {
-            std::string text;
-            for (const QString &path : comparison.handEdited)
-                text += changed(path) + "\n";
-            warn(text + "No result file was written, so that those changes are kept. To replace "
-                        "them all the same, give --force.");
-            return CreateCodeStatus::HandEditsKept;
+            allowed.push_back({file.path, sha256(file.onDisk)});
         }
-        case HandEdits::Replace:
-            break;
-        }
-    }
-
-    Answers answers = answersOf(state, platform);
-    std::vector<ResultFile> files;
-    for (const auto &[extension, file] : results) {
-        answers.written[extension] = sha256(file.bytes);
-        files.push_back(file);
-    }
-    // Last, so that a failure on the way leaves the record of the files
-    // before: they then show as changed, and nothing is replaced unasked.
-    files.push_back({answersPath, answersJson(answers)});
-    if (const auto written = WriteResultFiles(folder, files); !written.ok) {
-        warn(written.error);
-        return CreateCodeStatus::Refused;
     }
     wizard.resultFilesWritten();
 
     if (request.open) {
-        if (const auto opened = launchResult(platform, results[0].file.path); !opened.ok)
-            warn(opened.error);
+        if (auto opened = launchResult(platform, set->files[0].path); !opened)
+            report.notOpened = std::move(opened).error();
     }
-    return CreateCodeStatus::Written;
+    return report;
 }
 
 } // namespace veltrane

@@ -1,14 +1,38 @@
 #pragma once
 
+#include "expected.h"
+#include "failure.h"
+#include "result_writer.h"
+
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace veltrane {
 
 class DesktopPlatform;
-class MessageSink;
 class Wizard;
 
-// What to do with a result file that was changed after Veltrane wrote it.
+// A result file that was changed after Veltrane wrote it, and what would
+// replace it.
+struct HandEditedFile {
+    QString path;
+    QByteArray onDisk;
+    QByteArray replacement;
+    // The answers file beside it records what Veltrane wrote; without one,
+    // nobody can tell an edit from a file of another origin.
+    bool recorded = true;
+};
+
+// "Demo.ebf was changed after Veltrane wrote it." or the like, for messages.
+std::string handEditFact(const HandEditedFile &file);
+
+// What to do with result files changed after Veltrane wrote them, or that
+// stand there with no record of Veltrane's.
 enum class HandEdits {
     Ask,       // ask before replacing each one (the window)
     Refuse,    // write nothing and name them
@@ -19,21 +43,30 @@ struct CreateCodeRequest {
     QString outputFolder;           // native; empty: the CodeResult folder
     bool checkOnly = false;         // compare with the files there and write nothing
     HandEdits handEdits = HandEdits::Ask;
+    // Ask: true to replace the file.
+    std::function<bool(const HandEditedFile &)> confirmReplace;
     bool open = true;               // open the result project once written
+    int lockWait = 10000;           // ms to wait for another run on the same files
+    CommitSeam commitSeam;          // for tests: fails a step of the writing
 };
 
-enum class CreateCodeStatus {
-    Written,
-    UpToDate,        // checkOnly: every result file is as it would be written
-    OutOfDate,       // checkOnly: some would change; each is named
-    Refused,         // refused or failed, with a message; nothing written
-    HandEditsKept,   // a changed result file was not to be replaced; nothing written
+struct CreateCodeReport {
+    enum class Kind {
+        Written,
+        UpToDate,    // checkOnly: every result file is as it would be written
+        OutOfDate,   // checkOnly: some would change
+    };
+    Kind kind = Kind::Written;
+    std::vector<QString> differing;         // OutOfDate: the result files that would change
+    std::optional<std::string> notOpened;   // the project was written but not opened: why
 };
 
-// CREATE CODE from the answers in the wizard's state to the files on disk:
-// the data folders, the checks, the result files and the answers file beside
-// them (all or none), and the launch. Every message goes to `messages`.
-CreateCodeStatus runCreateCode(Wizard &wizard, DesktopPlatform &platform, MessageSink &messages,
-                               const CreateCodeRequest &request);
+// CREATE CODE from the answers in the wizard's state to the files on disk,
+// as a few named steps: generate the files as values, prepare the folders,
+// compare with what stands there, settle hand edits, commit the four files
+// (the result files and the answers file beside them), launch. What the
+// reactions only tell goes to the wizard's messages.
+Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatform &platform,
+                                                  const CreateCodeRequest &request);
 
 } // namespace veltrane

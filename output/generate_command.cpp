@@ -1,6 +1,7 @@
 #include "generate_command.h"
 
 #include "answers_file.h"
+#include "built_in_templates.h"
 #include "create_code.h"
 #include "desktop_platform.h"
 #include "messages.h"
@@ -31,19 +32,57 @@ QString absoluteFolder(const QString &folder)
     return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
 }
 
+const char *const Usage =
+    "Usage: veltrane generate ANSWERS [--data-folder DIR] [--output DIR] [--check] [--force] "
+    "[--open]; see veltrane generate --help.";
+
+// The words of the command line for what CREATE CODE reports: how to go on
+// is said in options, where the window would ask or point to its button.
+int reportFailure(MessageSink &messages, const Failure &failure)
+{
+    std::string text = failure.reason;
+    int exit = GenerateFailed;
+    switch (failure.kind) {
+    case Failure::Kind::Refused:
+    case Failure::Kind::Busy:
+        break;
+    case Failure::Kind::HandEdited:
+        text += "\nNo result file was written, so that those changes are kept. To replace them "
+                "all the same, give --force.";
+        exit = GenerateHandEdited;
+        break;
+    case Failure::Kind::Unfinished:
+        text += " Run the same command again once the cause is mended: it finishes the set.";
+        break;
+    }
+    messages.show({text, MessageIcon::Critical});
+    return exit;
+}
+
+// What the command does, with its exit codes: the head of its --help.
+QString generateHelp()
+{
+    return QStringLiteral(
+        "Writes the result files of an answers file, as CREATE CODE does, without a\n"
+        "window. Messages go to standard error.\n"
+        "\n"
+        "Exit codes:\n"
+        "  0  written, or up to date with --check\n"
+        "  1  refused or failed; the message names any file that was replaced, and\n"
+        "     running the command again finishes them\n"
+        "  2  bad command line\n"
+        "  3  --check: a result file would change (each is named)\n"
+        "  4  a result file changed by hand was kept (--force replaces it)");
+}
+
 } // namespace
 
 int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Writes the result files of an answers file, as CREATE CODE does, "
-                       "without a window.\n\nExit codes: 0 written (or up to date with --check), "
-                       "1 refused or failed (nothing written), 2 bad command line, 3 out of date "
-                       "(--check), 4 a result file changed by hand was kept."));
+    parser.setApplicationDescription(generateHelp());
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, QStringLiteral("Shows this help."));
-    const QCommandLineOption version({"v", "version"}, QStringLiteral("Shows the version."));
     const QCommandLineOption dataFolder(
         "data-folder",
         QStringLiteral("Uses DIR as the data folder (CodeBase, CodeResult and the runtime "
@@ -59,36 +98,35 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
         "force", QStringLiteral("Replaces result files that were changed by hand."));
     const QCommandLineOption open(
         "open", QStringLiteral("Opens the result project afterwards, as the window does."));
-    parser.addOptions({help, version, dataFolder, output, check, force, open});
-    parser.addPositionalArgument(QStringLiteral("generate"), QStringLiteral("The command."));
+    parser.addOptions({help, dataFolder, output, check, force, open});
     parser.addPositionalArgument(QStringLiteral("ANSWERS"),
                                  QStringLiteral("The answers file, <name>.veltrane.json."));
 
     QTextStream out(stdout);
     QTextStream err(stderr);
     const auto badCommandLine = [&](const QString &error) {
-        err << error << Qt::endl
-            << "Usage: veltrane generate ANSWERS [--data-folder DIR] [--output DIR] [--check] "
-               "[--force] [--open]; see veltrane generate --help."
-            << Qt::endl;
+        err << error << Qt::endl << Usage << Qt::endl;
         return GenerateBadCommandLine;
     };
-    if (!parser.parse(arguments))
+    // The command's own arguments follow the word "generate".
+    QStringList own = arguments;
+    if (own.size() > 1)
+        own.removeAt(1);
+    if (!parser.parse(own))
         return badCommandLine(parser.errorText());
     if (parser.isSet(help)) {
-        out << parser.helpText();
-        return GenerateWritten;
-    }
-    if (parser.isSet(version)) {
-        out << QCoreApplication::applicationName() << ' '
-            << QCoreApplication::applicationVersion() << Qt::endl;
+        // The usage line names the program as it was started: it is ours to word.
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf(QLatin1Char('\n')),
+                     QStringLiteral("Usage: veltrane generate [options] ANSWERS"));
+        out << text;
         return GenerateWritten;
     }
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 2)
-        return badCommandLine(positional.size() < 2 ? QStringLiteral("No answers file given.")
-                                                    : QStringLiteral("Only one answers file "
-                                                                     "can be given."));
+    if (positional.size() != 1)
+        return badCommandLine(positional.isEmpty() ? QStringLiteral("No answers file given.")
+                                                   : QStringLiteral("Only one answers file "
+                                                                    "can be given."));
     if (parser.isSet(check) && parser.isSet(force))
         return badCommandLine(QStringLiteral("--check writes nothing, so --force cannot go "
                                              "with it."));
@@ -96,30 +134,18 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
             return badCommandLine("--" + option->names().constFirst() + " needs a folder.");
     }
+    if (parser.isSet(dataFolder))
+        platform.setDataFolder(absoluteFolder(parser.value(dataFolder)));
+    else if (auto unknown = platform.dataFolderUnknown())
+        return badCommandLine(QString::fromStdString(*unknown) +
+                              QStringLiteral(" Pls give one with --data-folder DIR."));
 
     StandardErrorMessages messages;
-    const QString answersPath = positional.at(1);
+    const QString answersPath = positional.constFirst();
     const auto read = readAnswersFile(answersPath);
     if (!read.answers) {
         messages.show({unusableAnswersMessage(answersPath, read.error) +
                            " No result file was written.",
-                       MessageIcon::Critical});
-        return GenerateFailed;
-    }
-
-    if (parser.isSet(dataFolder))
-        platform.setDataFolder(absoluteFolder(parser.value(dataFolder)));
-    Wizard wizard(platform, messages);
-    wizard.Form_Load();
-    // The templates are put in place first, as the window's start does.
-    if (const auto ready = ensureDataFolders(platform, wizard.state().workDrive, false);
-        !ready.ok) {
-        messages.show({ready.error, MessageIcon::Critical});
-        return GenerateFailed;
-    }
-    const Replay replay = replayAnswers(wizard, platform, *read.answers);
-    if (!replay.problems.empty()) {
-        messages.show({replayProblemsMessage(answersPath, replay) + "\nNo result file was written.",
                        MessageIcon::Critical});
         return GenerateFailed;
     }
@@ -130,18 +156,44 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
     request.checkOnly = parser.isSet(check);
     request.handEdits = parser.isSet(force) ? HandEdits::Replace : HandEdits::Refuse;
     request.open = parser.isSet(open);
-    switch (runCreateCode(wizard, platform, messages, request)) {
-    case CreateCodeStatus::Written:
-    case CreateCodeStatus::UpToDate:
+
+    // A run that writes nothing reads the built-in templates where CodeBase
+    // is missing, rather than make it; any other run puts them in place
+    // first, as the window's start does.
+    BuiltInTemplates builtIn(platform);
+    const bool useBuiltIn = request.checkOnly && builtIn.codeBaseMissing();
+    DesktopPlatform &templates = useBuiltIn ? static_cast<DesktopPlatform &>(builtIn) : platform;
+    Wizard wizard(templates, messages);
+    wizard.Form_Load();
+    if (!request.checkOnly) {
+        if (auto ready = ensureDataFolders(platform, wizard.state().workDrive, false); !ready)
+            return reportFailure(messages, ready.error());
+    }
+    const Replay replay = replayAnswers(wizard, templates, *read.answers);
+    if (!replay.problems.empty()) {
+        messages.show({replayProblemsMessage(answersPath, replay) + "\nNo result file was written.",
+                       MessageIcon::Critical});
+        return GenerateFailed;
+    }
+
+    const auto report = runCreateCode(wizard, templates, request);
+    if (!report)
+        return reportFailure(messages, report.error());
+    switch (report->kind) {
+    case CreateCodeReport::Kind::Written:
+        if (report->notOpened)
+            messages.show({*report->notOpened, MessageIcon::Critical});
         return GenerateWritten;
-    case CreateCodeStatus::OutOfDate:
-        return GenerateOutOfDate;
-    case CreateCodeStatus::HandEditsKept:
-        return GenerateHandEdited;
-    case CreateCodeStatus::Refused:
+    case CreateCodeReport::Kind::UpToDate:
+        return GenerateWritten;
+    case CreateCodeReport::Kind::OutOfDate:
         break;
     }
-    return GenerateFailed;
+    std::string text = "These result files are not up to date with the answers:";
+    for (const QString &path : report->differing)
+        text += "\n" + QDir::toNativeSeparators(path).toStdString();
+    messages.show({text, MessageIcon::Critical});
+    return GenerateOutOfDate;
 }
 
 } // namespace veltrane

@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -19,16 +22,15 @@ namespace veltrane {
 namespace {
 
 const QString BundledTemplates = QStringLiteral(":/templates");
+// Files on their way to replace a result file: names of Veltrane's own,
+// the same length whatever the program is called.
+const QString StagingPattern = QStringLiteral(".veltrane-XXXXXX.tmp");
+const QString StagingNames = QStringLiteral("^\\.veltrane-[A-Za-z0-9]{6}\\.tmp$");
 const std::string NothingWritten = " No result file was written.";
 
-WriteOutcome succeeded()
+Unexpected<Failure> failed(std::string reason)
 {
-    return {true, {}};
-}
-
-WriteOutcome failed(std::string error)
-{
-    return {false, std::move(error)};
+    return Unexpected(refused(std::move(reason)));
 }
 
 // A path as Qt takes it: forward slashes on every system.
@@ -86,8 +88,8 @@ std::optional<std::string> fillCodeBase(const QString &folder)
 
 } // namespace
 
-WriteOutcome ensureDataFolders(DesktopPlatform &platform, const std::string &workDrive,
-                               bool makeResultFolder)
+Expected<void, Failure> ensureDataFolders(DesktopPlatform &platform, const std::string &workDrive,
+                                          bool makeResultFolder)
 {
     const QString codeBase = qtPath(platform, workDrive + CodeBaseFolder);
     if (!QFileInfo(codeBase).isDir()) {
@@ -105,16 +107,77 @@ WriteOutcome ensureDataFolders(DesktopPlatform &platform, const std::string &wor
         if (auto reason = makeFolder(codeResult))
             return failed(folderError(codeResult, *reason));
     }
-    return succeeded();
+    return {};
 }
 
-WriteOutcome WriteResultFiles(const QString &folder, const std::vector<ResultFile> &files)
+namespace {
+
+std::string nameOf(const QString &path)
+{
+    return QFileInfo(path).fileName().toStdString();
+}
+
+// "a", "a and b", "a, b and c"
+std::string inWords(const std::vector<std::string> &names)
+{
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            out += i + 1 == names.size() ? " and " : ", ";
+        out += names[i];
+    }
+    return out;
+}
+
+// A step that failed after others had replaced their files: which stand
+// replaced and which were kept as they were.
+Failure unfinished(std::string reason, const std::vector<ResultFile> &files, std::size_t failedAt)
+{
+    std::vector<QString> replaced;
+    std::vector<QString> kept;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        auto &into = i < failedAt ? replaced : kept;
+        const QString &path = files[i].path;
+        const auto has = [&](const std::vector<QString> &paths) {
+            return std::find(paths.begin(), paths.end(), path) != paths.end();
+        };
+        if (!has(replaced) && !has(kept))
+            into.push_back(path);
+    }
+    if (replaced.empty())
+        return refused(reason + NothingWritten);
+    const auto names = [](const std::vector<QString> &paths) {
+        std::vector<std::string> out;
+        for (const QString &path : paths)
+            out.push_back(nameOf(path));
+        return out;
+    };
+    reason += " " + inWords(names(replaced)) + (replaced.size() == 1 ? " was" : " were") +
+              " replaced";
+    if (!kept.empty()) {
+        reason += "; " + inWords(names(kept)) +
+                  (kept.size() == 1 ? " was kept as it was" : " were kept as they were");
+    }
+    return {Failure::Kind::Unfinished, reason + ".", std::move(replaced)};
+}
+
+} // namespace
+
+Expected<void, Failure> WriteResultFiles(const QString &folder,
+                                         const std::vector<ResultFile> &files,
+                                         const CommitSeam &seam)
 {
     // Everything that can be known before writing is checked first, so that
     // a refusal changes no file.
     if (auto reason = makeFolder(folder))
         return failed(folderError(folder, *reason) + NothingWritten);
     for (const auto &file : files) {
+        // A folder in a result file's place would stop the writing half way.
+        if (QFileInfo(file.path).isDir() && !linkTarget(file.path)) {
+            return failed("The file " + quotedPath(file.path) +
+                          " could not be written: a folder of that name is in the way." +
+                          NothingWritten);
+        }
         // Writing through a link would replace a file somewhere else.
         if (const auto target = linkTarget(file.path)) {
             return failed("The file " + quotedPath(file.path) + " is a link to " +
@@ -125,57 +188,103 @@ WriteOutcome WriteResultFiles(const QString &folder, const std::vector<ResultFil
         }
     }
 
-    struct Pending {
-        const ResultFile &result;
-        std::unique_ptr<QSaveFile> file;
+    const auto cannotWrite = [](const QString &path, const std::string &reason) {
+        return "The file " + quotedPath(path) + " could not be written: " + reason + ".";
     };
-    std::vector<Pending> pending;
-    pending.reserve(files.size());
-    const auto writeFailed = [](const QString &path, const QString &reason,
-                                const std::string &consequence) {
-        return failed("The file " + quotedPath(path) + " could not be written: " +
-                      reason.toStdString() + ". " + consequence);
-    };
-    const std::string unchanged = "The earlier result files are unchanged.";
 
-    // Each file goes to a temporary file of its own beside the result file,
-    // all the way to the disk: flush() hands every byte to the system and
-    // reports a full disk here, which commit() would not.
+    // Each file goes to a temporary file of its own in the folder, all the
+    // way to the disk, before any result file is replaced: a full disk shows
+    // here, while nothing has changed yet.
+    std::vector<std::unique_ptr<QTemporaryFile>> staged;
+    staged.reserve(files.size());
     for (const auto &result : files) {
-        auto file = std::make_unique<QSaveFile>(QDir::fromNativeSeparators(result.path));
-        if (!file->open(QIODevice::WriteOnly) ||
-            file->write(result.bytes) != result.bytes.size() || !file->flush() ||
-            file->error() != QFileDevice::NoError)
-            return writeFailed(result.path, file->errorString(), unchanged);
-        pending.push_back({result, std::move(file)});
+        auto file = std::make_unique<QTemporaryFile>(QDir(folder).filePath(StagingPattern));
+        if (!file->open() || file->write(result.bytes) != result.bytes.size() ||
+            !syncToDisk(*file) || file->error() != QFileDevice::NoError) {
+            return failed(cannotWrite(result.path, reasonInSentence(file->errorString())) +
+                          NothingWritten);
+        }
+        file->close();
+        staged.push_back(std::move(file));
     }
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        auto &[result, file] = pending[i];
-        const std::string consequence =
-            i == 0 ? unchanged
-                   : "The result files do not belong together now: pls press CREATE CODE again "
-                     "once the cause is mended.";
-        if (!file->commit())
-            return writeFailed(result.path, file->errorString(), consequence);
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+        const ResultFile &result = files[i];
+        std::optional<std::string> reason = seam ? seam(result.path) : std::nullopt;
+        if (reason)
+            reason = reasonInSentence(QString::fromStdString(*reason));
+        else
+            reason = replaceFile(staged[i]->fileName(), result.path);
+        if (reason)
+            return Unexpected(unfinished(cannotWrite(result.path, *reason), files, i));
+        // In its new place: nothing to remove any more.
+        staged[i]->setAutoRemove(false);
         const qint64 size = QFileInfo(QDir::fromNativeSeparators(result.path)).size();
         if (size != result.bytes.size()) {
-            return writeFailed(result.path,
-                               QStringLiteral("only %1 of its %2 bytes reached the disk")
-                                   .arg(size)
-                                   .arg(result.bytes.size()),
-                               consequence);
+            return Unexpected(unfinished(cannotWrite(result.path,
+                                                     "only " + std::to_string(size) + " of its " +
+                                                         std::to_string(result.bytes.size()) +
+                                                         " bytes reached the disk"),
+                                         files, i + 1));
         }
     }
-    return succeeded();
+    return {};
 }
 
-WriteOutcome launchResult(DesktopPlatform &platform, const QString &project)
+void removeLeftovers(const QString &folder)
+{
+    const QRegularExpression leftover(StagingNames);
+    QDir dir(folder);
+    for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (leftover.match(entry).hasMatch())
+            dir.remove(entry);
+    }
+}
+
+Expected<std::unique_ptr<QLockFile>, Failure> lockResultFolder(const QString &folder, int wait)
+{
+    if (auto reason = makeFolder(folder))
+        return failed(folderError(folder, *reason) + NothingWritten);
+    const QString path = QDir(folder).filePath(QStringLiteral(".veltrane.lock"));
+    auto lock = std::make_unique<QLockFile>(path);
+    // Held for as long as a run writes: only a run that died leaves a lock
+    // to be taken over.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(wait))
+        return lock;
+    if (lock->error() == QLockFile::LockFailedError) {
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        std::string holder = "another run of Veltrane";
+        if (lock->getLockInfo(&pid, &host, &application))
+            holder += " (process " + std::to_string(pid) + " on " + host.toStdString() + ")";
+        return Unexpected(Failure{Failure::Kind::Busy,
+                                  "The result files in " + quotedPath(folder) +
+                                      " are being written by " + holder +
+                                      ". No result file was written: pls try again when it has "
+                                      "finished.",
+                                  {}});
+    }
+    // The lock file says no more than that it could not be made: a file of
+    // our own tells why (a full disk, a read-only folder).
+    QFile probe(QDir(folder).filePath(QStringLiteral(".veltrane-probe.tmp")));
+    std::string why = "the system gave no reason";
+    if (!probe.open(QIODevice::WriteOnly) || probe.write("x", 1) != 1 || !probe.flush())
+        why = reasonInSentence(probe.errorString());
+    probe.close();
+    QFile::remove(probe.fileName());
+    return failed("Nothing can be written in the folder " + quotedPath(folder) + ": " + why +
+                  "." + NothingWritten);
+}
+
+Expected<void, std::string> launchResult(DesktopPlatform &platform, const QString &project)
 {
     if (platform.openDocument(project))
-        return succeeded();
-    return failed("The project was written, but no application on this computer could open it. "
-                  "The result files are in " +
-                  quotedPath(QFileInfo(project).absolutePath()) + ".");
+        return {};
+    return Unexpected(
+        "The project was written, but no application on this computer could open it. "
+        "The result files are in " +
+        quotedPath(QFileInfo(project).absolutePath()) + ".");
 }
 
 } // namespace veltrane

@@ -1,8 +1,16 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
+#include "expected.h"
+#include "failure.h"
 
+#include <QByteArray>
+#include <QLockFile>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,31 +18,46 @@ namespace veltrane {
 
 class DesktopPlatform;
 
-struct WriteOutcome {
-    bool ok = false;
-    std::string error;   // UTF-8, in the user's terms; names the file and the reason
-};
-
 // Makes sure the data folder holds CodeBase (filled with the bundled template
 // sets when it is missing) and, unless told otherwise, CodeResult.
-WriteOutcome ensureDataFolders(DesktopPlatform &platform, const std::string &workDrive,
-                               bool makeResultFolder = true);
+Expected<void, Failure> ensureDataFolders(DesktopPlatform &platform, const std::string &workDrive,
+                                          bool makeResultFolder = true);
 
-// One result file: its native path and everything it is to hold.
+// One file to write: its native path and everything it is to hold.
 struct ResultFile {
     QString path;
     QByteArray bytes;
 };
 
-// Writes the files into their folder (native; made when it is missing), all
-// or none: every file is written in full to a temporary file and checked
-// before the first one replaces its result file, and each is checked again
-// once in place. On failure the earlier result files stay as they were and
-// no temporary file is left. Links are not written through.
-WriteOutcome WriteResultFiles(const QString &folder, const std::vector<ResultFile> &files);
+// Called just before each file replaces its target; a reason given back
+// fails that step as the system would. Tests use it to fail each step in turn.
+using CommitSeam = std::function<std::optional<std::string>(const QString &path)>;
 
-// Opens the result project (a native path) with its associated application.
-// On failure the error says so and tells where the files are.
-WriteOutcome launchResult(DesktopPlatform &platform, const QString &project);
+// Writes the files into their folder (native; made when it is missing), in
+// the order given. Every file is first written in full to a temporary file
+// in the folder (.veltrane-XXXXXX.tmp) and handed to the disk, so that a full
+// disk or a refusal of the system changes nothing; then they replace their
+// targets one by one, each checked again once in place. Should one of those
+// replacements fail, the files before it stand replaced and the others are
+// kept, and the failure says which. No temporary file is left, and links are
+// not written through. A path may come twice: the later file replaces the
+// earlier.
+Expected<void, Failure> WriteResultFiles(const QString &folder,
+                                         const std::vector<ResultFile> &files,
+                                         const CommitSeam &seam = {});
+
+// Removes the temporary files that a run stopped on its way (a killed
+// process, a power cut) left in the folder. Only while the folder is locked.
+void removeLeftovers(const QString &folder);
+
+// Holds the result folder (made when it is missing) for this run alone, so
+// that two runs cannot mix their files: a lock file in it, .veltrane.lock,
+// which a run that died leaves to be taken over. Waits up to `wait`
+// milliseconds for another run to end.
+Expected<std::unique_ptr<QLockFile>, Failure> lockResultFolder(const QString &folder, int wait);
+
+// Opens the result project (a native path) with its associated application;
+// the reason, which says where the files are, when nothing could.
+Expected<void, std::string> launchResult(DesktopPlatform &platform, const QString &project);
 
 } // namespace veltrane

@@ -19,6 +19,14 @@ std::unique_ptr<DesktopPlatform> createDesktopPlatform()
 
 #ifndef _WIN32
 void attachToParentConsole() {}
+
+QStringList programArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
 #endif
 
 } // namespace veltrane

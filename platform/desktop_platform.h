@@ -3,8 +3,11 @@
 #include "platform.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace veltrane {
 
@@ -25,6 +28,9 @@ public:
     // for a run on files of the user's choice.
     void setDataFolder(const QString &folder) { dataFolder_ = folder; }
 
+    // Why the data folder cannot be found without setDataFolder(), or nothing.
+    virtual std::optional<std::string> dataFolderUnknown() const { return std::nullopt; }
+
 protected:
     // The data folder chosen with setDataFolder(), or empty.
     const QString &dataFolder() const { return dataFolder_; }
@@ -35,6 +41,10 @@ private:
 
 // The implementation for the system the program runs on.
 std::unique_ptr<DesktopPlatform> createDesktopPlatform();
+
+// The program's arguments as the user gave them, the program first: on
+// Windows from the wide command line, so that any name comes through.
+QStringList programArguments(int argc, char *argv[]);
 
 // For a run without a window: on Windows, a GUI program started from a
 // console window writes its standard output and error there (unless they are

@@ -13,6 +13,16 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <io.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace veltrane {
 
 namespace {
@@ -71,6 +81,7 @@ Platform::ReadResult readWholeFile(const QString &path)
     Platform::ReadResult result;
     if (auto problem = notAPlainFile(path)) {
         result.error = std::move(*problem);
+        result.missing = !QFileInfo::exists(path) && !linkTarget(path);
         return result;
     }
     QFile file(path);
@@ -108,6 +119,34 @@ Platform::ReadResult readWholeFile(const QString &path)
     bytes.resize(total);
     result.ok = true;
     return result;
+}
+
+bool syncToDisk(QFileDevice &file)
+{
+    if (!file.flush())
+        return false;
+#ifdef _WIN32
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+    return handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle);
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
+}
+
+std::optional<std::string> replaceFile(const QString &from, const QString &to)
+{
+#ifdef _WIN32
+    if (MoveFileExW(from.toStdWString().c_str(), to.toStdWString().c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return std::nullopt;
+    const std::error_code error(static_cast<int>(GetLastError()), std::system_category());
+#else
+    std::error_code error;
+    std::filesystem::rename(fsPath(from), fsPath(to), error);
+    if (!error)
+        return std::nullopt;
+#endif
+    return reasonInSentence(QString::fromStdString(error.message()));
 }
 
 bool isPlainFile(const QString &path)

@@ -2,6 +2,7 @@
 
 #include "platform.h"
 
+#include <QFileDevice>
 #include <QString>
 
 #include <optional>
@@ -31,6 +32,15 @@ bool isPlainFile(const QString &path);
 
 // Where the link at `path` leads, or nothing when there is no link there.
 std::optional<QString> linkTarget(const QString &path);
+
+// Hands everything written to the open file on to the disk itself, as a
+// commit must before it replaces a file; false when the system cannot.
+bool syncToDisk(QFileDevice &file);
+
+// Puts the file `from` in the place of `to` in one step, replacing what
+// stands there; the system's reason, in words that fit after "could not be
+// written: ", when it cannot.
+std::optional<std::string> replaceFile(const QString &from, const QString &to);
 
 // Hands the file to the desktop, which opens it with the application
 // associated with its type; false when no desktop session can open it.

@@ -34,6 +34,14 @@ bool startsWithFolder(const QString &path, const QString &prefix, Qt::CaseSensit
 
 PosixPlatform::PosixPlatform(QString homeFolder) : home_(std::move(homeFolder)) {}
 
+std::optional<std::string> PosixPlatform::dataFolderUnknown() const
+{
+    if (!home_.isEmpty() || !dataFolder().isEmpty())
+        return std::nullopt;
+    return std::string("No home folder is known ($HOME is not set), so Veltrane cannot tell "
+                       "where its data folder Orrisk is.");
+}
+
 std::string PosixPlatform::currentDrive()
 {
     return "~";

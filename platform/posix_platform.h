@@ -13,7 +13,9 @@ namespace veltrane {
 // names are Windows-1252 text inside the wizard and UTF-8 on disk.
 class PosixPlatform : public DesktopPlatform {
 public:
-    explicit PosixPlatform(QString homeFolder = QDir::homePath());
+    // The home folder is $HOME; without it there is none, and no data folder
+    // unless one is given.
+    explicit PosixPlatform(QString homeFolder = qEnvironmentVariable("HOME"));
 
     std::string currentDrive() override;
     ReadResult readFile(const std::string &path) override;
@@ -28,6 +30,8 @@ public:
 
     QString nativePath(const std::string &path) override;
     bool openDocument(const QString &path) override;
+
+    std::optional<std::string> dataFolderUnknown() const override;
 
     const QString &homeFolder() const { return home_; }
 

@@ -215,6 +215,18 @@ bool WindowsPlatform::openDocument(const QString &path)
     return opened;
 }
 
+QStringList programArguments(int, char *[])
+{
+    QStringList arguments;
+    int count = 0;
+    if (LPWSTR *wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i)
+            arguments << QString::fromWCharArray(wide[i]);
+        LocalFree(wide);
+    }
+    return arguments;
+}
+
 void attachToParentConsole()
 {
     // A GUI program has no console; started from one, it writes to its

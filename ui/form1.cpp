@@ -167,7 +167,7 @@ Form1::~Form1() = default;
 
 void Form1::wireEvents()
 {
-    const auto onClick = [this](QAbstractButton *button, void (Wizard::*reaction)()) {
+    const auto onClick = [this](QAbstractButton *button, auto reaction) {
         connect(button, &QAbstractButton::clicked, this, [this, reaction] { react(reaction); });
     };
     onClick(ui_->Command1, &Wizard::Command1_Click);
@@ -179,7 +179,7 @@ void Form1::wireEvents()
     connect(ui_->Command7, &QPushButton::clicked, this, &Form1::createCode);
     connect(ui_->Command2, &QPushButton::clicked, this, &QWidget::close);
 
-    const auto onChoice = [this](QComboBox *box, void (Wizard::*reaction)()) {
+    const auto onChoice = [this](QComboBox *box, auto reaction) {
         connect(box, &QComboBox::activated, this, [this, reaction] {
             if (!typingEnds_)
                 react(reaction);
@@ -278,9 +278,41 @@ void Form1::react(void (Wizard::*reaction)())
     refresh();
 }
 
+void Form1::react(Outcome (Wizard::*reaction)())
+{
+    if (const Outcome outcome = (wizard_.*reaction)(); !outcome)
+        messages_.show(outcome.error());
+    refresh();
+}
+
 void Form1::createCode()
 {
-    runCreateCode(wizard_, platform_, messages_, {});
+    CreateCodeRequest request;
+    request.handEdits = HandEdits::Ask;
+    request.confirmReplace = [this](const HandEditedFile &file) {
+        return messages_.ask(handEditFact(file) + (file.recorded
+                                                       ? " Replace it and lose those changes?"
+                                                       : " Replace it and lose what it holds?"));
+    };
+    const auto report = runCreateCode(wizard_, platform_, request);
+    if (!report) {
+        const Failure &failure = report.error();
+        switch (failure.kind) {
+        case Failure::Kind::Refused:
+        case Failure::Kind::Busy:
+            warn(failure.reason);
+            break;
+        case Failure::Kind::HandEdited:
+            // The user said No: the files stay as they are, which needs no word.
+            break;
+        case Failure::Kind::Unfinished:
+            warn(failure.reason +
+                 " Press CREATE CODE again once the cause is mended: it finishes the set.");
+            break;
+        }
+    } else if (report->notOpened) {
+        warn(*report->notOpened);
+    }
     refresh();
 }
 
@@ -376,11 +408,11 @@ void Form1::refresh()
         ui_->Text2->setPlainText(text);
     }
 
-    showItems(ui_->Combo2, s.libraryEntries.lines());
+    showItems(ui_->Combo2, s.libraryEntries().lines());
     showEditText(ui_->Combo2, s.libraryText);
     ui_->Label6->setText(shown(s.libraryCount()));
     QListWidget *list = ui_->List6;
-    followItems(shownItems_[list], s.unregisteredFiles.lines(),
+    followItems(shownItems_[list], s.unregisteredFiles().lines(),
                 [this](const std::string &name) { return shown(name); },
                 [list](int first, int gone, const QStringList &came) {
                     if (gone > 0)
@@ -392,7 +424,7 @@ void Form1::refresh()
 
     showItems(ui_->Combo3, s.deviceFolders.lines());
     showEditText(ui_->Combo3, s.deviceFolderText);
-    showItems(ui_->Combo4, s.movedFileEntries.lines());
+    showItems(ui_->Combo4, s.movedFileEntries().lines());
     showEditText(ui_->Combo4, s.fileNameText);
     ui_->Label16->setText(shown(s.movedFileCount()));
 

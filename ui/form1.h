@@ -47,6 +47,7 @@ private:
     void wireEvents();
     void followEdits();
     void react(void (Wizard::*reaction)());
+    void react(Outcome (Wizard::*reaction)());
     void createCode();
     void warn(const std::string &text);
     bool takeText(const QString &text, std::string &field);

@@ -2,7 +2,11 @@
 #include "answers_file.h"
 #include "test_files.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +15,10 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <memory>
 
 namespace veltrane {
 namespace {
@@ -26,21 +34,36 @@ struct Outcome {
 
 class Generate : public ::testing::Test {
 protected:
-    Outcome run(QStringList arguments)
+    // The program as a build script starts it: no display, a home of the test's own.
+    QProcessEnvironment environment() const
     {
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(name);
         environment.insert("HOME", home.path());
         // An xdg-open of our own records what it is asked to open.
         environment.insert("PATH", home.filePath("bin") + ":" + environment.value("PATH"));
-        process.setProcessEnvironment(environment);
-        arguments.prepend("generate");
+        return environment;
+    }
+
+    Outcome runProgram(const QStringList &arguments,
+                       const std::function<void(QProcessEnvironment &)> &change = {})
+    {
+        QProcess process;
+        QProcessEnvironment changed = environment();
+        if (change)
+            change(changed);
+        process.setProcessEnvironment(changed);
         process.start(VELTRANE_EXECUTABLE, arguments);
         EXPECT_TRUE(process.waitForFinished(30000));
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
                 QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    Outcome run(QStringList arguments)
+    {
+        arguments.prepend("generate");
+        return runProgram(arguments);
     }
 
     void SetUp() override
@@ -66,32 +89,64 @@ protected:
     const QString dataFolder = home.filePath("data");
 };
 
+// Both modes read their command line before anything else, with no display:
+// `generate` counts only as the first word, and an unknown option is an error.
 TEST_F(Generate, TheCommandLineIsCheckedFirst)
 {
+    const QString usage = "Usage: veltrane generate ANSWERS";
+    const QString windowUsage = "Usage: veltrane [ANSWERS]; veltrane generate ANSWERS";
     const struct {
         QStringList arguments;
         int exitCode;
-        const char *said;
+        QString said;
+        QString usage;
     } cases[] = {
-        {{}, 2, "No answers file given."},
-        {{"a.json", "b.json"}, 2, "Only one answers file can be given."},
-        {{"--colour", "a.json"}, 2, "Unknown option 'colour'."},
-        {{"--output"}, 2, "Missing value after '--output'."},
-        {{"--check", "--force", "a.json"}, 2, "--check writes nothing, so --force cannot go"},
+        {{"generate"}, 2, "No answers file given.", usage},
+        {{"generate", "a.json", "b.json"}, 2, "Only one answers file can be given.", usage},
+        {{"generate", "--colour", "a.json"}, 2, "Unknown option 'colour'.", usage},
+        {{"generate", "--output"}, 2, "Missing value after '--output'.", usage},
+        {{"generate", "--check", "--force", "a.json"}, 2,
+         "--check writes nothing, so --force cannot go", usage},
+        {{"a.json", "generate"}, 2, "Veltrane opens one answers file at a time; it was given 2",
+         windowUsage},
+        {{"--foo"}, 2, "Unknown option 'foo'.", windowUsage},
+        {{"a.json", "--version2"}, 2, "Unknown option 'version2'.", windowUsage},
     };
     for (const auto &c : cases) {
-        const Outcome outcome = run(c.arguments);
+        const Outcome outcome = runProgram(c.arguments);
         EXPECT_EQ(outcome.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(outcome.err.startsWith(c.said)) << outcome.err.toStdString();
-        EXPECT_TRUE(outcome.err.contains("Usage: veltrane generate ANSWERS"));
+        EXPECT_TRUE(outcome.err.contains(c.usage)) << outcome.err.toStdString();
     }
 
-    const Outcome help = run({"--help"});
+    const Outcome help = runProgram({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.contains("--data-folder <DIR>")) << help.out.toStdString();
-    const Outcome version = run({"--version"});
+    EXPECT_TRUE(help.out.startsWith("Usage: veltrane [options] [ANSWERS]")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("\nveltrane generate ANSWERS [options]\n"));
+    const Outcome generateHelp = run({"--help"});
+    EXPECT_EQ(generateHelp.exitCode, 0);
+    EXPECT_TRUE(generateHelp.out.startsWith("Usage: veltrane generate [options] ANSWERS"))
+        << generateHelp.out.toStdString();
+    EXPECT_TRUE(generateHelp.out.contains("--data-folder <DIR>"));
+    EXPECT_TRUE(generateHelp.out.contains("  4  a result file changed by hand was kept"));
+    const Outcome version = runProgram({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_TRUE(version.out.startsWith("veltrane 2.")) << version.out.toStdString();
+    EXPECT_EQ(version.out, "veltrane " VELTRANE_VERSION
+                           "\nReleased under the MIT licence by the Veltrane developers.\n");
+}
+
+TEST_F(Generate, WithoutAHomeFolderTheDataFolderMustBeGiven)
+{
+    const auto noHome = [](QProcessEnvironment &environment) { environment.remove("HOME"); };
+    const Outcome refused = runProgram({"generate", answers}, noHome);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.startsWith("No home folder is known ($HOME is not set), so Veltrane "
+                                       "cannot tell where its data folder Orrisk is. Pls give one "
+                                       "with --data-folder DIR."))
+        << refused.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists("/Orrisk"));
+    const Outcome given = runProgram({"generate", answers, "--data-folder", dataFolder}, noHome);
+    EXPECT_EQ(given.exitCode, 0) << given.err.toStdString();
 }
 
 TEST_F(Generate, WritesTheResultFilesAndTellsWhenTheyAreOutOfDate)
@@ -107,6 +162,11 @@ TEST_F(Generate, WritesTheResultFilesAndTellsWhenTheyAreOutOfDate)
 
     const Outcome upToDate = run({answers, "--data-folder", dataFolder, "--check"});
     EXPECT_EQ(upToDate.exitCode, 0) << upToDate.err.toStdString();
+    // A run that changes nothing writes nothing.
+    const QDateTime written = QFileInfo(data("CodeResult/Demo.ebf")).lastModified();
+    QThread::msleep(20);
+    EXPECT_EQ(run({answers, "--data-folder", dataFolder}).exitCode, 0);
+    EXPECT_EQ(QFileInfo(data("CodeResult/Demo.ebf")).lastModified(), written);
 
     // A change of the templates shows in the check, which names the file.
     QFile form(data("CodeBase/SetInstalP.ebf"));
@@ -170,7 +230,7 @@ TEST_F(Generate, AnswersThatCannotBeUsedWriteNothingAndSayWhy)
     } cases[] = {
         {"{\"format\": 1,", shown + "it is not a JSON file (unterminated object at character 13)."},
         {"{\"format\": 7}", shown + "its format 7 is not one this version of Veltrane reads (it "
-                                    "reads format 1)."},
+                                    "reads formats 1 to 2)."},
         {"{\"format\": 1, \"platform\": \"Palm\"}",
          shown + "the platform \"Palm\" is unknown: it must be one of PocketPC, WinCE 2.11, CE "
                  "HPC Pro, PC 2000."},
@@ -193,6 +253,179 @@ TEST_F(Generate, AnswersThatCannotBeUsedWriteNothingAndSayWhy)
     EXPECT_EQ(missing.err, "The answers file \"" + home.filePath("none.json") +
                                "\" cannot be used: the file does not exist. No result file was "
                                "written.\n");
+}
+
+// A run that writes nothing reads the templates built into the program where
+// the data folder has none, and makes no folder.
+TEST_F(Generate, CheckWritesNothingNotEvenTheDataFolder)
+{
+    const Outcome fresh = run({answers, "--data-folder", dataFolder, "--check"});
+    EXPECT_EQ(fresh.exitCode, 3) << fresh.err.toStdString();
+    EXPECT_EQ(fresh.err, "These result files are not up to date with the answers:\n" +
+                             data("CodeResult/Demo.ebp") + "\n" + data("CodeResult/Demo.ebf") +
+                             "\n" + data("CodeResult/Demo.vbw") + "\n");
+    EXPECT_FALSE(QFileInfo::exists(dataFolder));
+
+    const QString installer = home.filePath("installer");
+    ASSERT_EQ(run({answers, "--data-folder", home.filePath("other"), "--output", installer})
+                  .exitCode,
+              0);
+    const Outcome upToDate =
+        run({answers, "--data-folder", dataFolder, "--output", installer, "--check"});
+    EXPECT_EQ(upToDate.exitCode, 0) << upToDate.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dataFolder));
+}
+
+// A file that differs from what would be written, with nothing beside it to
+// say that Veltrane wrote it, may be someone's work.
+TEST_F(Generate, AFileWithNoRecordIsKeptUnlessForced)
+{
+    writeFile(data("CodeResult/Demo.ebf"), "mine\r\n");
+    const Outcome kept = run({answers, "--data-folder", dataFolder});
+    EXPECT_EQ(kept.exitCode, 4);
+    EXPECT_EQ(kept.err, "Demo.ebf is not what Veltrane would write, and no answers file beside "
+                        "it records that Veltrane wrote it.\nNo result file was written, so "
+                        "that those changes are kept. To replace them all the same, give "
+                        "--force.\n");
+    EXPECT_EQ(contents(data("CodeResult/Demo.ebf")), "mine\r\n");
+    EXPECT_EQ(run({answers, "--data-folder", dataFolder, "--force"}).exitCode, 0);
+}
+
+// However much is wrong, the message names a few things and counts the rest.
+TEST_F(Generate, AFlawedAnswersFileGetsAMessageOfReadableSize)
+{
+    Answers flawed;
+    flawed.platform = "PocketPC";
+    flawed.programName = "Demo";
+    flawed.entries.assign(100000, {Answers::Entry::Kind::Library, "setup.exe", {}, {}});
+    writeFile(answers, answersJson(flawed));
+    const Outcome many = run({answers, "--data-folder", dataFolder});
+    EXPECT_EQ(many.exitCode, 1);
+    EXPECT_LT(many.err.size(), 4000) << many.err.size();
+    EXPECT_TRUE(many.err.contains("- ... and 99990 more\nNo result file was written.\n"))
+        << many.err.toStdString();
+
+    flawed.platform = std::string(1 << 20, 'P');
+    writeFile(answers, answersJson(flawed));
+    const Outcome long_ = run({answers, "--data-folder", dataFolder});
+    EXPECT_EQ(long_.exitCode, 1);
+    EXPECT_LT(long_.err.size(), 1000) << long_.err.size();
+}
+
+// What is wrong with a result set: each result file must be the one whose
+// fingerprint the answers file beside it records, alone, and nothing of a
+// run's on its way may be left.
+QString setProblems(const QString &folder)
+{
+    const auto read = readAnswersFile(folder + "/Demo.veltrane.json");
+    if (!read.answers)
+        return QString::fromStdString("no answers file: " + read.error);
+    QString problems;
+    for (const char *extension : {"ebp", "ebf", "vbw"}) {
+        const QByteArray bytes = contents(folder + "/Demo." + extension);
+        const std::string fingerprint =
+            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+        const auto written = read.answers->written.find(extension);
+        if (written == read.answers->written.end() ||
+            written->second != std::vector<std::string>{fingerprint})
+            problems += QString("Demo.%1 is not as recorded; ").arg(extension);
+    }
+    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    if (entries != QStringList({"Demo.ebf", "Demo.ebp", "Demo.vbw", "Demo.veltrane.json"}))
+        problems += "the folder holds " + entries.join(", ");
+    return problems;
+}
+
+// Answers that differ in every result file from those of the round before:
+// another licence, and templates with a line of their own.
+QString answersForRound(const QString &home, const QString &dataFolder, int round)
+{
+    for (const char *name : {"SetInstalP.ebp", "SetInstalP.vbw"}) {
+        const QString path = dataFolder + "/CodeBase/" + name;
+        QByteArray bytes = contents(path);
+        bytes.truncate(bytes.indexOf("' round "));
+        writeFile(path, bytes + "' round " + QByteArray::number(round) + "\r\n");
+    }
+    Answers answers;
+    answers.platform = "PocketPC";
+    answers.processor = "Arm";
+    answers.programName = "Demo";
+    answers.licence = "Licence of round " + std::to_string(round);
+    const QString path = home + QString("/round%1.veltrane.json").arg(round % 2);
+    writeFile(path, answersJson(answers));
+    return path;
+}
+
+// Two build jobs on one result folder: one writes after the other, and the
+// set that stands belongs together.
+TEST_F(Generate, RunsAtOnceLeaveASetThatBelongsTogether)
+{
+    ASSERT_EQ(run({answers, "--data-folder", dataFolder}).exitCode, 0);
+    for (int pair = 0; pair < 30; ++pair) {
+        SCOPED_TRACE(pair);
+        std::vector<std::unique_ptr<QProcess>> jobs;
+        for (int job = 0; job < 2; ++job) {
+            Answers answers;
+            answers.platform = "PocketPC";
+            answers.processor = "Arm";
+            answers.programName = "Demo";
+            answers.licence = "Job " + std::to_string(job) + " of pair " + std::to_string(pair);
+            const QString path = home.filePath(QString("job%1.veltrane.json").arg(job));
+            writeFile(path, answersJson(answers));
+            jobs.push_back(std::make_unique<QProcess>());
+            jobs.back()->setProcessEnvironment(environment());
+            jobs.back()->start(VELTRANE_EXECUTABLE,
+                               {"generate", path, "--data-folder", dataFolder});
+        }
+        for (const auto &job : jobs) {
+            ASSERT_TRUE(job->waitForFinished(30000));
+            EXPECT_EQ(job->exitCode(), 0) << job->readAllStandardError().toStdString();
+        }
+        EXPECT_EQ(setProblems(data("CodeResult")), "");
+    }
+    EXPECT_EQ(run({answers, "--data-folder", dataFolder}).exitCode, 0);
+}
+
+// A run killed at any moment (a build job cancelled, a machine switched off)
+// leaves files that the next run, with other answers and without --force,
+// finishes into a set that belongs together.
+TEST_F(Generate, AKillAtAnyMomentLeavesFilesTheNextRunFinishes)
+{
+    const int rounds = qEnvironmentVariableIsSet("VELTRANE_KILL_ROUNDS")
+                           ? qEnvironmentVariableIntValue("VELTRANE_KILL_ROUNDS")
+                           : 300;
+    ASSERT_EQ(run({answers, "--data-folder", dataFolder}).exitCode, 0);
+    // How long a whole run takes: the kills fall anywhere within it.
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_EQ(run({answersForRound(home.path(), dataFolder, 0), "--data-folder", dataFolder})
+                  .exitCode,
+              0);
+    const qint64 whole = std::max<qint64>(timer.elapsed(), 5);
+
+    QRandomGenerator random(20261213);
+    int unfinished = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        SCOPED_TRACE(round);
+        QProcess killed;
+        killed.setProcessEnvironment(environment());
+        killed.start(VELTRANE_EXECUTABLE, {"generate",
+                                           answersForRound(home.path(), dataFolder, 2 * round - 1),
+                                           "--data-folder", dataFolder});
+        ASSERT_TRUE(killed.waitForStarted());
+        QThread::usleep(static_cast<unsigned long>(random.bounded(whole * 1000)));
+        killed.kill();
+        killed.waitForFinished();
+        if (!setProblems(data("CodeResult")).isEmpty())
+            ++unfinished;
+
+        const Outcome next =
+            run({answersForRound(home.path(), dataFolder, 2 * round), "--data-folder", dataFolder});
+        ASSERT_EQ(next.exitCode, 0) << next.err.toStdString();
+        ASSERT_EQ(setProblems(data("CodeResult")), "");
+    }
+    std::cout << rounds << " kills within " << whole << " ms of a run; " << unfinished
+              << " of them left a set for the next run to finish\n";
 }
 
 } // namespace

@@ -1,37 +1,49 @@
 #include "answers.h"
 
+#include "statements.h"
 #include "wizard_fixture.h"
+
+#include <functional>
 
 namespace veltrane::testing {
 namespace {
 
-// A wizard after start-up on the PocketPC templates and an Arm runtime.
+using Kind = Answers::Entry::Kind;
+
+// A wizard after start-up with the PocketPC and WinCE templates and
+// runtimes for Arm and Mips.
 struct AnswersHarness : WizardHarness {
     AnswersHarness()
     {
         putTemplates("SetInstalP", ProjectTemplate, FormTemplate);
+        putTemplates("SetInstalC", ProjectTemplate, FormTemplate);
         platform.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"a.dll", "Basic.exe", "Tool.exe"};
+        platform.folders["C:\\Orrisk\\PPC\\Mips\\"] = {"Basic.exe", "m.dll", "n.dll"};
+        platform.folders["C:\\Orrisk\\CE211\\Mips\\"] = {"Basic.exe", "ce.dll"};
     }
 
     // The answers of `given()`, by hand in the usual order.
     void answerByHand()
     {
         choosePlatform("PocketPC");
-        state().processorText = "Arm";
-        wizard.Combo5_Click();
+        chooseProcessor("Arm");
         wizard.Option2_Click();
-        state().extension = "ab";
-        wizard.Text3_Change();
-        state().addRuntime = true;
-        wizard.Check1_Click();
+        typeExtension("ab");
         state().programName = "Demo";
         state().licenceText = "Mine\r\nall \"mine\"";
         addLibrary("mylib.dll");
+        tickRuntime();
         applyMove("data.txt", "\\Temp\\");
         addLibrary("other.dll");
     }
 
     Replay replay(const Answers &answers) { return replayAnswers(wizard, platform, answers); }
+
+    void choosePocketPcOnArm()
+    {
+        choosePlatform("PocketPC");
+        chooseProcessor("Arm");
+    }
 };
 
 Answers given()
@@ -41,12 +53,12 @@ Answers given()
     answers.processor = "Arm";
     answers.language = Language::Others;
     answers.extension = "ab";
-    answers.addRuntime = true;
     answers.programName = "Demo";
     answers.licence = "Mine\r\nall \"mine\"";
-    answers.entries = {{Answers::Entry::Kind::Library, "mylib.dll", {}},
-                       {Answers::Entry::Kind::File, "data.txt", "\\Temp\\"},
-                       {Answers::Entry::Kind::Library, "other.dll", {}}};
+    answers.entries = {{Kind::Library, "mylib.dll", {}, {}},
+                       {Kind::Runtime, {}, {}, {}},
+                       {Kind::File, "data.txt", "\\Temp\\", {}},
+                       {Kind::Library, "other.dll", {}, {}}};
     return answers;
 }
 
@@ -60,12 +72,12 @@ void expectSamePages(const WizardState &a, const WizardState &b)
     EXPECT_EQ(a.addRuntime, b.addRuntime);
     EXPECT_EQ(a.programName, b.programName);
     EXPECT_EQ(a.licenceText, b.licenceText);
-    EXPECT_EQ(a.installItems, b.installItems);
-    EXPECT_EQ(a.installStatements, b.installStatements);
-    EXPECT_EQ(a.libraryEntries, b.libraryEntries);
-    EXPECT_EQ(a.movedFileEntries, b.movedFileEntries);
-    EXPECT_EQ(a.unregisteredFiles, b.unregisteredFiles);
-    EXPECT_EQ(a.runtimeStatements, b.runtimeStatements);
+    EXPECT_EQ(a.plan, b.plan);
+    EXPECT_EQ(a.installStatements(), b.installStatements());
+    EXPECT_EQ(a.libraryEntries(), b.libraryEntries());
+    EXPECT_EQ(a.movedFileEntries(), b.movedFileEntries());
+    EXPECT_EQ(a.unregisteredFiles(), b.unregisteredFiles());
+    EXPECT_EQ(a.runtimeStatements(), b.runtimeStatements());
     EXPECT_EQ(a.libraryText, b.libraryText);
     EXPECT_EQ(a.fileNameText, b.fileNameText);
     EXPECT_EQ(a.deviceFolderText, b.deviceFolderText);
@@ -86,14 +98,96 @@ TEST(Answers, ReplayFillsThePagesAsTheUserDid)
     EXPECT_EQ(replayed.messages.shown, std::vector<Message>{});
 }
 
-TEST(Answers, TheUsersOwnEntriesAreKeptNotTheRuntimes)
+TEST(Answers, RecordWhatTheChoicesMadeAndTheRuntimeWhereItStands)
 {
     AnswersHarness h;
     h.answerByHand();
+    h.cancelLibrary("a.dll", 1);
+    h.cancelFile("Basic.exe");
     // Typed into the boxes, not chosen: no answer.
     h.state().platformText = "PC 2000";
     h.state().processorText = "SH3";
-    EXPECT_EQ(answersOf(h.state(), h.platform), given());
+    Answers expected = given();
+    expected.entries[1].leftOut = {"Basic.exe", "a.dll"};
+    EXPECT_EQ(answersOf(h.state(), h.platform), expected);
+}
+
+// Every state a user can reach, written down and replayed on a fresh start,
+// makes the same files. Each row is a way the record once fell short.
+TEST(Answers, ReplayedAnswersMakeTheSameFiles)
+{
+    const struct {
+        const char *name;
+        std::function<void(AnswersHarness &)> steps;
+    } cases[] = {
+        {"runtime ticked after the user's own entries",
+         [](AnswersHarness &h) {
+             h.choosePocketPcOnArm();
+             h.addLibrary("mine.dll");
+             h.applyMove("mine.dat", "\\Temp\\");
+             h.tickRuntime();
+         }},
+        {"a runtime library cancelled on page 2",
+         [](AnswersHarness &h) {
+             h.choosePocketPcOnArm();
+             h.tickRuntime();
+             h.cancelLibrary("a.dll", 0);
+         }},
+        {"the runtime program cancelled on page 3",
+         [](AnswersHarness &h) {
+             h.choosePocketPcOnArm();
+             h.tickRuntime();
+             h.applyMove("Basic.exe", "\\Temp\\");
+             h.cancelFile("Basic.exe");
+         }},
+        {"another processor after the tick",
+         [](AnswersHarness &h) {
+             h.choosePocketPcOnArm();
+             h.tickRuntime();
+             h.cancelLibrary("a.dll", 0);
+             h.chooseProcessor("Mips");
+         }},
+        {"another platform after the tick",
+         [](AnswersHarness &h) {
+             h.choosePlatform("PocketPC");
+             h.chooseProcessor("Mips");
+             h.tickRuntime();
+             h.addLibrary("late.dll");
+             h.choosePlatform("WinCE 2.11");
+         }},
+        {"ticked before platform and processor",
+         [](AnswersHarness &h) {
+             h.tickRuntime();
+             h.addLibrary("mine.dll");
+             h.choosePocketPcOnArm();
+         }},
+        {"unticked and ticked again among entries",
+         [](AnswersHarness &h) {
+             h.choosePocketPcOnArm();
+             h.tickRuntime();
+             h.addLibrary("mine.dll");
+             h.tickRuntime(false);
+             h.applyMove("x.txt", "\\");
+             h.tickRuntime();
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        AnswersHarness byHand;
+        byHand.state().programName = "Demo";
+        c.steps(byHand);
+        const auto written = byHand.wizard.Command7_Click();
+        ASSERT_TRUE(written) << written.error().text;
+
+        AnswersHarness again;
+        const Replay replay = again.replay(answersOf(byHand.state(), byHand.platform));
+        EXPECT_EQ(replay.problems, std::vector<std::string>{});
+        const auto rewritten = again.wizard.Command7_Click();
+        ASSERT_TRUE(rewritten) << rewritten.error().text;
+        EXPECT_EQ(rewritten->projectLines, written->projectLines);
+        EXPECT_EQ(rewritten->formLines, written->formLines);
+        expectSamePages(again.state(), byHand.state());
+    }
 }
 
 TEST(Answers, AnswersThatNameTheUnknownApplyNothing)
@@ -108,8 +202,11 @@ TEST(Answers, AnswersThatNameTheUnknownApplyNothing)
          "HPC Pro, PC 2000"},
         {"processor", [](Answers &a) { a.processor = "x86"; },
          "the processor \"x86\" is unknown: it must be one of Arm, Mips, SH3"},
-        {"format", [](Answers &a) { a.format = 2; },
-         "its format 2 is not one this version of Veltrane reads (it reads format 1)"},
+        {"format", [](Answers &a) { a.format = 3; },
+         "its format 3 is not one this version of Veltrane reads (it reads formats 1 to 2)"},
+        {"a platform name of a megabyte", [](Answers &a) { a.platform = std::string(1 << 20, 'P'); },
+         "the platform \"" + std::string(60, 'P') +
+             "...\" is unknown: it must be one of PocketPC, WinCE 2.11, CE HPC Pro, PC 2000"},
     };
     for (const auto &c : cases) {
         AnswersHarness h;
@@ -128,9 +225,8 @@ TEST(Answers, RefusedAnswersAreNamedAndTheOthersApplied)
     AnswersHarness h;
     Answers answers = given();
     answers.extension = "abcd";
-    answers.entries.insert(answers.entries.begin() + 1,
-                           {Answers::Entry::Kind::Library, "setup.exe", {}});
-    answers.entries.push_back({Answers::Entry::Kind::File, "late.txt", ""});
+    answers.entries.insert(answers.entries.begin() + 1, {Kind::Library, "setup.exe", {}, {}});
+    answers.entries.push_back({Kind::File, "late.txt", "", {}});
 
     const Replay replay = h.replay(answers);
     EXPECT_TRUE(replay.applied);
@@ -139,11 +235,11 @@ TEST(Answers, RefusedAnswersAreNamedAndTheOthersApplied)
               "the extension \"abcd\": Insert 3 letters only without the point.");
     EXPECT_EQ(replay.problems[1].rfind("entry 2 (library \"setup.exe\"): ", 0), 0u)
         << replay.problems[1];
-    EXPECT_EQ(replay.problems[2], "entry 5 (file \"late.txt\" to \"\"): New path on device is "
+    EXPECT_EQ(replay.problems[2], "entry 6 (file \"late.txt\" to \"\"): New path on device is "
                                   "missing");
     EXPECT_EQ(h.state().extension, "");
-    EXPECT_EQ(h.state().libraryEntries, (LineList{"a.dll", "mylib.dll", "other.dll"}));
-    EXPECT_EQ(h.state().movedFileEntries, (LineList{"Basic.exe", "data.txt"}));
+    EXPECT_EQ(h.state().libraryEntries(), (LineList{"mylib.dll", "a.dll", "other.dll"}));
+    EXPECT_EQ(h.state().movedFileEntries(), (LineList{"Basic.exe", "data.txt"}));
     // Nothing refused is left in the boxes, and the user was not shown it.
     EXPECT_EQ(h.state().libraryText, "");
     EXPECT_EQ(h.state().fileNameText, "");
@@ -162,7 +258,7 @@ TEST(Answers, RuntimeFilesLeftOutAreToldNotRefused)
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::None);
     EXPECT_NE(h.messages.shown[0].text.find("\"a\"b.dll\""), std::string::npos);
-    EXPECT_EQ(h.state().libraryEntries, (LineList{"a.dll", "mylib.dll", "other.dll"}));
+    EXPECT_EQ(h.state().libraryEntries(), (LineList{"mylib.dll", "a.dll", "other.dll"}));
 }
 
 TEST(Answers, APlatformWhoseTemplatesFailIsNamed)

@@ -13,9 +13,9 @@ namespace {
 
 Assembly assemble(const LineList &project, const LineList &form, bool others = false,
                   const std::string &extension = {}, const std::string &licence = "L",
-                  const LineList *statements = nullptr)
+                  const LineList &statements = {})
 {
-    return assembleCode({"Demo", licence, others, extension, &project, &form, statements});
+    return assembleCode({"Demo", licence, others, extension, project, form, statements});
 }
 
 TEST(CodeAssembly, BuildsTheFiveSettingLines)
@@ -103,7 +103,7 @@ TEST(CodeAssembly, AppendsTheInstallStatementsInOrder)
 {
     const LineList form{"Sub Form_Load()"};
     const LineList statements{"one", "two"};
-    EXPECT_EQ(assemble({}, form, false, {}, "L", &statements).formLines,
+    EXPECT_EQ(assemble({}, form, false, {}, "L", statements).formLines,
               (LineList{"Sub Form_Load()", "one", "two"}));
 }
 
@@ -164,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"ComSuperscriptOne", "COM\xB9", "reserves COM\xB9"},
         NameCase{"LptSuperscriptThree", "lpt\xB3.txt", "reserves LPT\xB3"},
         NameCase{"ComSuperscriptTwo", "Com\xB2", "reserves COM\xB2"},
-        NameCase{"LongestAllowed", std::string(234, 'a'), nullptr},
-        NameCase{"TooLong", std::string(235, 'a'), "too long"},
+        NameCase{"LongestAllowed", std::string(241, 'a'), nullptr},
+        NameCase{"TooLong", std::string(242, 'a'), "too long"},
         // 130 letters, 260 bytes on the disk here.
         NameCase{"TooLongInBytes", std::string(130, '\xE9'), "too long"},
         NameCase{"LongestInBytes", std::string(117, '\xE9'), nullptr}),
@@ -194,7 +194,7 @@ TEST_F(CreateCode, GivesTheResultFilesAsValues)
     EXPECT_EQ(files->projectLines.at(1), "Form=Demo.ebf");
     const auto &form = files->formLines;
     ASSERT_GE(form.count(), 3u);
-    EXPECT_EQ(form.at(form.count() - 3), state().installStatements.at(0));
+    EXPECT_EQ(form.at(form.count() - 3), state().installStatements().at(0));
     EXPECT_EQ(form.at(form.count() - 2), "App.End");
     EXPECT_EQ(form.at(form.count() - 1), "End Sub");
     EXPECT_EQ(state().formLines, form);
@@ -217,16 +217,15 @@ TEST_F(CreateCode, AResultFormFileUsedAsATemplateGivesTheLicenceBack)
 
 TEST_F(CreateCode, WritesTheRuntimeStatementsOnlyWhileTicked)
 {
-    state().addRuntime = true;
-    wizard.Check1_Click();
+    chooseProcessor("Arm");
+    tickRuntime();
     wizard.Option2_Click();  // hides the box, keeps the tick
     auto files = wizard.Command7_Click();
     ASSERT_TRUE(files);
     EXPECT_EQ(files->formLines.at(files->formLines.count() - 3),
-              state().runtimeStatements.at(9));
+              state().runtimeStatements().at(9));
 
-    state().addRuntime = false;
-    wizard.Check1_Click();
+    tickRuntime(false);
     files = wizard.Command7_Click();
     EXPECT_EQ(files->formLines.at(files->formLines.count() - 3), "Sub Form_Load()");
 }
@@ -279,11 +278,11 @@ TEST_P(CreateCodeRefusal, TellsWhyAndChangesNothing)
     const LineList project = state().projectLines;
     const LineList form = state().formLines;
 
-    EXPECT_FALSE(wizard.Command7_Click());
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
-    EXPECT_NE(messages.shown[0].text.find(c.message), std::string::npos)
-        << messages.shown[0].text;
+    const auto refused = wizard.Command7_Click();
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().icon, MessageIcon::Critical);
+    EXPECT_NE(refused.error().text.find(c.message), std::string::npos) << refused.error().text;
+    EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(state().projectLines, project);
     EXPECT_EQ(state().formLines, form);
     EXPECT_TRUE(state().substitutionLines.empty());

@@ -63,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FieldChecks, ExtensionIsEmptiedWhenTooLongOrNoFileNameCanHoldIt)
 {
     for (const std::string text : {"", "a", ".nb", "abc", "a b"}) {
-        state().extension = text;
-        wizard.Text3_Change();
+        EXPECT_TRUE(typeExtension(text));
         EXPECT_EQ(state().extension, text);
     }
     EXPECT_TRUE(messages.shown.empty());
@@ -77,8 +76,7 @@ TEST_F(FieldChecks, ExtensionIsEmptiedWhenTooLongOrNoFileNameCanHoldIt)
     };
     for (const auto &[text, message] : refused) {
         messages.shown.clear();
-        state().extension = text;
-        wizard.Text3_Change();
+        EXPECT_FALSE(typeExtension(text));
         EXPECT_EQ(state().extension, "");
         ASSERT_EQ(messages.shown.size(), 1u) << text;
         EXPECT_EQ(messages.shown[0].icon, MessageIcon::None);
@@ -96,7 +94,7 @@ TEST_F(FieldChecks, LanguageSwitchesOnlyVisibilities)
     EXPECT_TRUE(state().extensionBoxVisible);
     EXPECT_FALSE(state().addRuntimeVisible);
     EXPECT_TRUE(state().addRuntime);
-    EXPECT_EQ(state().runtimeStatements.count(), 10u);
+    EXPECT_EQ(state().runtimeStatements().count(), 10u);
     wizard.Option1_Click();
     EXPECT_FALSE(state().extensionBoxVisible);
     EXPECT_TRUE(state().addRuntimeVisible);

@@ -5,6 +5,7 @@
 
 #include "memory_platform.h"
 #include "text.h"
+#include "user_actions.h"
 #include "wizard.h"
 
 #include <gtest/gtest.h>
@@ -113,9 +114,9 @@ const std::string EditedLicence =
     "Demo is free for private use. It comes \"as is\", without warranty: you use it at your "
     "own risk.\r\n\xA9 2024 Demo Works";
 
-class GoldenRun : public ::testing::Test {
+class GoldenRun : public ::testing::Test, public testing::UserActions {
 protected:
-    GoldenRun() : wizard(platform, messages) {}
+    GoldenRun() : UserActions(wizard, messages), wizard(platform, messages) {}
 
     // Every shipped template set in the data folder, as the first run puts it there.
     void SetUp() override
@@ -136,10 +137,8 @@ protected:
     // Page 0: platform, processor and program name; page 1: the licence.
     void answerFirstPages(const std::string &platformName)
     {
-        state().platformText = platformName;
-        wizard.Combo1_Click();
-        state().processorText = "Arm";
-        wizard.Combo5_Click();
+        choosePlatform(platformName);
+        chooseProcessor("Arm");
         state().programName = "Demo";
     }
 
@@ -148,21 +147,17 @@ protected:
     // Pages 2 and 3: two libraries and one file move.
     void answerInstallPages()
     {
-        for (const char *library : {"mylib.dll", "Demo Tools.dll"}) {
-            state().libraryText = library;
-            wizard.Command4_Click();
-        }
-        state().deviceFolderText = "\\Temp\\";
-        state().fileNameText = "readme.txt";
-        wizard.Command6_Click();
+        for (const char *library : {"mylib.dll", "Demo Tools.dll"})
+            addLibrary(library);
+        applyMove("readme.txt", "\\Temp\\");
     }
 
     GeneratedFiles createCode()
     {
         auto files = wizard.Command7_Click();
-        EXPECT_TRUE(files.has_value()) << "CREATE CODE refused";
+        EXPECT_TRUE(files.has_value()) << "CREATE CODE refused: " << files.error().text;
         EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
-        return files.value_or(GeneratedFiles{});
+        return files ? *files : GeneratedFiles{};
     }
 
     testing::MemoryPlatform platform;
@@ -201,8 +196,7 @@ TEST_F(GoldenRun, RuntimeTickedGivesTheGoldenFormFile)
     platform.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"Basic.exe", "Tool.exe", "a.dll", "b.dll"};
     answerFirstPages("PocketPC");
     // Add Runtime sits on page 0, so a user ticks it before pages 2 and 3.
-    state().addRuntime = true;
-    wizard.Check1_Click();
+    tickRuntime();
     editLicence();
     answerInstallPages();
 

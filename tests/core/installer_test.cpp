@@ -35,8 +35,6 @@ class MoveBlock : public ::testing::TestWithParam<MoveCase> {};
 TEST_P(MoveBlock, IsExactToTheCharacter)
 {
     EXPECT_EQ(moveBlock(GetParam().file, GetParam().folder), GetParam().block);
-    // A Cancel finds the lines of a move by this length.
-    EXPECT_EQ(moveBlockLength(GetParam().file), GetParam().block.count());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,30 +90,11 @@ protected:
     void expectLists(const LineList &statements, const LineList &libraries,
                      const LineList &files)
     {
-        EXPECT_EQ(state().installStatements, statements);
-        EXPECT_EQ(state().libraryEntries, libraries);
-        EXPECT_EQ(state().movedFileEntries, files);
+        EXPECT_EQ(state().installStatements(), statements);
+        EXPECT_EQ(state().libraryEntries(), libraries);
+        EXPECT_EQ(state().movedFileEntries(), files);
         EXPECT_EQ(state().libraryCount(), std::to_string(libraries.count()));
         EXPECT_EQ(state().movedFileCount(), std::to_string(files.count()));
-    }
-
-    void cancelLibrary(const std::string &text, std::optional<std::size_t> chosen = {})
-    {
-        state().libraryText = text;
-        state().chosenLibrary = chosen;
-        wizard.Command5_Click();
-    }
-
-    void cancelFile(const std::string &text)
-    {
-        state().fileNameText = text;
-        wizard.Command8_Click();
-    }
-
-    void tick(bool on)
-    {
-        state().addRuntime = on;
-        wizard.Check1_Click();
     }
 };
 
@@ -217,9 +196,8 @@ TEST_F(Installer, CancelAfterRuntimeAndANewPlatformFindsTheRightLine)
     platform.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"Basic.exe", "rt.dll"};
     putTemplates("SetInstalP", veltrane::testing::ProjectTemplate, veltrane::testing::FormTemplate);
     choosePlatform("PocketPC");
-    state().processorText = "Arm";
-    wizard.Combo5_Click();
-    tick(true);
+    chooseProcessor("Arm");
+    tickRuntime(true);
     addLibrary("mine.dll");
     choosePlatform("PocketPC");
     cancelLibrary("mine.dll", 1);
@@ -227,7 +205,7 @@ TEST_F(Installer, CancelAfterRuntimeAndANewPlatformFindsTheRightLine)
     LineList expected{reg("rt.dll")};
     expected.append(moveBlock("Basic.exe", "\\Program Files\\NS Basic\\"));
     expectLists(expected, {"rt.dll"}, {"Basic.exe"});
-    EXPECT_EQ(state().runtimeStatements, associationLines());
+    EXPECT_EQ(state().runtimeStatements(), associationLines());
 }
 
 TEST_F(Installer, ApplyAppendsAMoveBlockAndEmptiesBothBoxes)
@@ -333,8 +311,7 @@ protected:
     void choose(const std::string &platformName, const std::string &processor)
     {
         choosePlatform(platformName);
-        state().processorText = processor;
-        wizard.Combo5_Click();
+        chooseProcessor(processor);
     }
 
     LineList runtimeInstall() const
@@ -348,27 +325,45 @@ protected:
 TEST_F(Runtime, TickRegistersLibrariesMovesBasicAndListsPrograms)
 {
     choose("PocketPC", "Arm");
-    tick(true);
+    tickRuntime(true);
     EXPECT_EQ(platform.listed.back(), "C:\\Orrisk\\PPC\\Arm\\");
     expectLists(runtimeInstall(), {"SETUP.EXE", "a.dll", "b.dll"}, {"Basic.exe"});
-    EXPECT_EQ(state().unregisteredFiles, (LineList{"Basic.exe", "Tool.exe", "basic.exe"}));
+    EXPECT_EQ(state().unregisteredFiles(), (LineList{"Basic.exe", "Tool.exe", "basic.exe"}));
     EXPECT_TRUE(state().unregisteredVisible);
-    EXPECT_EQ(state().runtimeStatements, associationLines());
+    EXPECT_EQ(state().runtimeStatements(), associationLines());
     EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(Runtime, FolderFollowsPlatformAndProcessor)
 {
     const auto listedFor = [&](const std::string &platformName, const std::string &processor) {
-        if (!platformName.empty())
-            choose(platformName, processor);
-        tick(true);
-        tick(false);
+        choose(platformName, processor);
+        tickRuntime(true);
+        tickRuntime(false);
         return platform.listed.back();
     };
-    EXPECT_EQ(listedFor("", ""), "C:\\Orrisk\\");
-    EXPECT_EQ(listedFor("PocketPC", ""), "C:\\Orrisk\\PPC\\");
+    EXPECT_EQ(listedFor("PocketPC", "SH3"), "C:\\Orrisk\\PPC\\SH3\\");
     EXPECT_EQ(listedFor("WinCE 2.11", "Mips"), "C:\\Orrisk\\CE211\\Mips\\");
+}
+
+// The folder to read is known once both are chosen: a tick before reads
+// nothing, not the data folder itself, and says when it will.
+TEST_F(Runtime, IsReadOncePlatformAndProcessorAreChosen)
+{
+    tickRuntime(true);
+    choosePlatform("PocketPC");
+    EXPECT_EQ(platform.listed, std::vector<std::string>{});
+    expectLists({}, {}, {});
+    EXPECT_EQ(state().runtimeStatements(), associationLines());
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{texts::RuntimeReadLater});
+    state().programName = "Demo";
+    const auto refused = wizard.Command7_Click();
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().text, texts::NoProcessorForRuntime);
+
+    chooseProcessor("Arm");
+    EXPECT_EQ(platform.listed, std::vector<std::string>{"C:\\Orrisk\\PPC\\Arm\\"});
+    expectLists(runtimeInstall(), {"SETUP.EXE", "a.dll", "b.dll"}, {"Basic.exe"});
 }
 
 TEST_F(Runtime, FilesTheCodeCannotNameAreLeftOutAndNamed)
@@ -377,13 +372,13 @@ TEST_F(Runtime, FilesTheCodeCannotNameAreLeftOutAndNamed)
         "Basic.exe", "a\"b.dll", "caf\xC3\xA9.dll", "ok.dll", "two\nlines.dll", "\xE2\x9C\x93.dll",
         "what?.exe"};
     choose("PocketPC", "Arm");
-    tick(true);
+    tickRuntime(true);
 
     LineList expected{reg("caf\xE9.dll"), reg("ok.dll")};
     expected.append(moveBlock("Basic.exe", "\\Program Files\\NS Basic\\"));
     expectLists(expected, {"caf\xE9.dll", "ok.dll"}, {"Basic.exe"});
-    EXPECT_EQ(state().unregisteredFiles, LineList{"Basic.exe"});
-    EXPECT_EQ(state().runtimeStatements, associationLines());
+    EXPECT_EQ(state().unregisteredFiles(), LineList{"Basic.exe"});
+    EXPECT_EQ(state().runtimeStatements(), associationLines());
 
     ASSERT_EQ(messages.shown.size(), 1u);
     const Message &told = messages.shown[0];
@@ -400,28 +395,28 @@ TEST_F(Runtime, FilesTheCodeCannotNameAreLeftOutAndNamed)
 TEST_F(Runtime, MissingFolderAddsOnlyTheAssociation)
 {
     choose("PocketPC", "SH3");
-    tick(true);
+    tickRuntime(true);
     expectLists({}, {}, {});
-    EXPECT_TRUE(state().unregisteredFiles.empty());
+    EXPECT_TRUE(state().unregisteredFiles().empty());
     EXPECT_TRUE(state().unregisteredVisible);
-    EXPECT_EQ(state().runtimeStatements, associationLines());
+    EXPECT_EQ(state().runtimeStatements(), associationLines());
 }
 
 TEST_F(Runtime, UntickTakesBackOnlyWhatTheTickAdded)
 {
     choose("PocketPC", "Arm");
     addLibrary("mine.dll");
-    tick(true);
+    tickRuntime(true);
     applyMove("mine.dat", "\\Temp\\");
     addLibrary("late.dll");
-    tick(false);
+    tickRuntime(false);
 
     LineList expected{reg("mine.dll")};
     expected.append(moveBlock("mine.dat", "\\Temp\\"));
     expected.add(reg("late.dll"));
     expectLists(expected, {"mine.dll", "late.dll"}, {"mine.dat"});
-    EXPECT_TRUE(state().runtimeStatements.empty());
-    EXPECT_TRUE(state().unregisteredFiles.empty());
+    EXPECT_TRUE(state().runtimeStatements().empty());
+    EXPECT_TRUE(state().unregisteredFiles().empty());
     EXPECT_FALSE(state().unregisteredVisible);
     EXPECT_EQ(state().deviceFolders.count(), 5u);
 }
@@ -429,21 +424,58 @@ TEST_F(Runtime, UntickTakesBackOnlyWhatTheTickAdded)
 TEST_F(Runtime, TickUntickTickIsOneTick)
 {
     choose("PocketPC", "Arm");
-    tick(true);
-    tick(false);
-    tick(true);
+    tickRuntime(true);
+    tickRuntime(false);
+    tickRuntime(true);
     expectLists(runtimeInstall(), {"SETUP.EXE", "a.dll", "b.dll"}, {"Basic.exe"});
-    EXPECT_EQ(state().unregisteredFiles, (LineList{"Basic.exe", "Tool.exe", "basic.exe"}));
-    EXPECT_EQ(state().runtimeStatements, associationLines());
+    EXPECT_EQ(state().unregisteredFiles(), (LineList{"Basic.exe", "Tool.exe", "basic.exe"}));
+    EXPECT_EQ(state().runtimeStatements(), associationLines());
 }
 
-TEST_F(Runtime, ChoosingAPlatformKeepsTheRuntimeStatements)
+// A new choice reads the runtime of the platform and processor now chosen
+// into the old one's place; the user's entries stay, and so do the runtime
+// files the user cancelled. A choice that fails changes nothing.
+TEST_F(Runtime, ANewChoiceReadsItsRuntimeInTheOldOnesPlace)
+{
+    platform.folders["C:\\Orrisk\\PPC\\Mips\\"] = {"Basic.exe", "a.dll", "m.dll"};
+    platform.folders["C:\\Orrisk\\CE211\\Mips\\"] = {"ce.dll"};
+    choose("PocketPC", "Arm");
+    addLibrary("first.dll");
+    tickRuntime(true);
+    addLibrary("last.dll");
+    cancelLibrary("a.dll", 2);
+
+    chooseProcessor("Mips");
+    LineList expected{reg("first.dll"), reg("m.dll")};
+    expected.append(moveBlock("Basic.exe", "\\Program Files\\NS Basic\\"));
+    expected.add(reg("last.dll"));
+    expectLists(expected, {"first.dll", "m.dll", "last.dll"}, {"Basic.exe"});
+    EXPECT_EQ(state().plan.runtime()->leftOut, std::vector<std::string>{"a.dll"});
+
+    EXPECT_FALSE(choosePlatform("CE HPC Pro"));
+    expectLists(expected, {"first.dll", "m.dll", "last.dll"}, {"Basic.exe"});
+
+    choosePlatform("WinCE 2.11");
+    expectLists({reg("first.dll"), reg("ce.dll"), reg("last.dll")},
+                {"first.dll", "ce.dll", "last.dll"}, {});
+    EXPECT_EQ(state().unregisteredFiles(), LineList{});
+    EXPECT_EQ(state().runtimeStatements(), associationLines());
+}
+
+// Cancel of a runtime file leaves it out, by name, until the box is unticked.
+TEST_F(Runtime, CancelledRuntimeFilesStayOut)
 {
     choose("PocketPC", "Arm");
-    tick(true);
-    choosePlatform("WinCE 2.11");
+    tickRuntime(true);
+    cancelLibrary("a.dll", 1);
+    cancelFile("Basic.exe");
+    LineList expected{reg("SETUP.EXE"), reg("b.dll")};
+    expectLists(expected, {"SETUP.EXE", "b.dll"}, {});
+    choose("PocketPC", "Arm");
+    expectLists(expected, {"SETUP.EXE", "b.dll"}, {});
+    tickRuntime(false);
+    tickRuntime(true);
     expectLists(runtimeInstall(), {"SETUP.EXE", "a.dll", "b.dll"}, {"Basic.exe"});
-    EXPECT_EQ(state().runtimeStatements, associationLines());
 }
 
 } // namespace

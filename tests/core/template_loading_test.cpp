@@ -82,12 +82,12 @@ TEST_F(TemplateLoading, ChoosingAgainReloadsButKeepsTheUsersStatements)
     addLibrary("a.dll");
     applyMove("b.dat", "\\Temp\\");
     state().licenceText = "edited";
-    const LineList statements = state().installStatements;
+    const LineList statements = state().installStatements();
 
     choosePlatform("PocketPC");
     EXPECT_EQ(state().licenceText, "Licence as shipped");
-    EXPECT_EQ(state().installStatements, statements);
-    EXPECT_EQ(state().libraryEntries, LineList{"a.dll"});
+    EXPECT_EQ(state().installStatements(), statements);
+    EXPECT_EQ(state().libraryEntries(), LineList{"a.dll"});
     EXPECT_EQ(state().libraryCount(), "1");
 }
 
@@ -168,7 +168,7 @@ TEST_P(BrokenTemplates, AreReportedAndChangeNothing)
     EXPECT_EQ(state().projectLines, expected.projectLines);
     EXPECT_EQ(state().formLines, expected.formLines);
     EXPECT_EQ(state().licenceText, "edited");
-    EXPECT_EQ(state().installStatements, expected.installStatements);
+    EXPECT_EQ(state().installStatements(), expected.installStatements());
 }
 
 INSTANTIATE_TEST_SUITE_P(

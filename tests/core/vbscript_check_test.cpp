@@ -289,9 +289,9 @@ TEST_F(VBScriptCheck, GeneratedLinesOfEveryTemplateSetRunAsWritten)
                 generated.push_back(line);
         }
         ASSERT_EQ(generated.size(), 4u) << "licence, extension and both open lines";
-        for (const auto &line : state.installStatements)
+        for (const auto &line : state.installStatements())
             generated.push_back(line);
-        for (const auto &line : state.runtimeStatements)
+        for (const auto &line : state.runtimeStatements())
             generated.push_back(line);
 
         const auto declarations = declarationsOf(formTemplate);

@@ -11,7 +11,10 @@ namespace veltrane::testing {
 
 // A wizard after start-up, on templates held in memory.
 struct WizardHarness : UserActions {
-    WizardHarness() : UserActions(wizard), wizard(platform, messages) { wizard.Form_Load(); }
+    WizardHarness() : UserActions(wizard, messages), wizard(platform, messages)
+    {
+        wizard.Form_Load();
+    }
 
     WizardState &state() { return wizard.state(); }
 

@@ -1,6 +1,7 @@
 #include "answers_file.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -18,11 +19,12 @@ Answers everything()
     answers.extension = "nsb";
     answers.programName = "Café \"Demo\"";
     answers.licence = "line one\r\nline \\two\\";
-    answers.addRuntime = true;
-    answers.entries = {{Answers::Entry::Kind::Library, "a.dll", {}},
-                       {Answers::Entry::Kind::File, "data.txt", "\\Temp\\"},
-                       {Answers::Entry::Kind::Library, "b.dll", {}}};
-    answers.written = {{"ebp", "01"}, {"ebf", "02"}, {"vbw", "03"}};
+    answers.entries = {{Answers::Entry::Kind::Library, "a.dll", {}, {}},
+                       {Answers::Entry::Kind::File, "data.txt", "\\Temp\\", {}},
+                       {Answers::Entry::Kind::Runtime, {}, {}, {"Basic.exe", "rt.dll"}},
+                       {Answers::Entry::Kind::Library, "b.dll", {}, {}}};
+    // A run on its way records both fingerprints of the files it replaces.
+    answers.written = {{"ebp", {"01"}}, {"ebf", {"02", "12"}}, {"vbw", {"03"}}};
     return answers;
 }
 
@@ -30,11 +32,15 @@ TEST(AnswersFile, HoldsExactlyTheKeysAndReadsBackWhatItHolds)
 {
     const QByteArray json = answersJson(everything());
     const QJsonObject root = QJsonDocument::fromJson(json).object();
-    EXPECT_EQ(root.keys(), QStringList({"addRuntime", "entries", "extension", "format", "language",
-                                        "licence", "platform", "processor", "programName",
-                                        "written"}));
+    EXPECT_EQ(root.keys(), QStringList({"entries", "extension", "format", "language", "licence",
+                                        "platform", "processor", "programName", "written"}));
     EXPECT_EQ(root.value("licence").toString(), QString("line one\r\nline \\two\\"));
-    EXPECT_EQ(root.value("format").toInt(), 1);
+    EXPECT_EQ(root.value("format").toInt(), 2);
+    EXPECT_EQ(QJsonDocument(root.value("entries").toArray().at(2).toObject()).toJson(
+                  QJsonDocument::Compact),
+              "{\"runtime\":{\"leftOut\":[\"Basic.exe\",\"rt.dll\"]}}");
+    EXPECT_TRUE(root.value("written").toObject().value("ebf").isArray());
+    EXPECT_TRUE(root.value("written").toObject().value("ebp").isString());
     EXPECT_EQ(root.value("language").toString(), "Others");
 
     const auto read = parseAnswers(json);
@@ -53,8 +59,8 @@ TEST(AnswersFile, AFileTheWizardCannotUseSaysWhy)
         {"[1]", "it holds no answers: a JSON object in curly brackets was expected"},
         {"{}", "it has no \"format\": it was not written by Veltrane"},
         {"{\"format\": \"1\"}", "its \"format\" must be a whole number"},
-        {"{\"format\": 2}",
-         "its format 2 is not one this version of Veltrane reads (it reads format 1)"},
+        {"{\"format\": 3}",
+         "its format 3 is not one this version of Veltrane reads (it reads formats 1 to 2)"},
         {"{\"format\": 1, \"programName\": 7}",
          "\"programName\" must be a text in quotation marks"},
         {"{\"format\": 1, \"addRuntime\": \"yes\"}", "\"addRuntime\" must be true or false"},
@@ -67,6 +73,21 @@ TEST(AnswersFile, AFileTheWizardCannotUseSaysWhy)
          "entry 1 must be either {\"library\": ...} or {\"file\": ..., \"folder\": ...}"},
         {"{\"format\": 1, \"entries\": [{\"file\": 1, \"folder\": \"\\\\\"}]}",
          "\"file\" of entry 1 must be a text in quotation marks"},
+        // The runtime is an entry of format 2 only, and stands once at most.
+        {"{\"format\": 1, \"entries\": [{\"runtime\": {}}]}",
+         "entry 1 must be either {\"library\": ...} or {\"file\": ..., \"folder\": ...}"},
+        {"{\"format\": 2, \"entries\": [{\"runtime\": {}}, {\"runtime\": {}}]}",
+         "entry 2 is a second runtime: the runtime stands once at most"},
+        {"{\"format\": 2, \"entries\": [{\"runtime\": true}]}",
+         "\"runtime\" of entry 1 must be {} or {\"leftOut\": [...]}"},
+        {"{\"format\": 2, \"entries\": [{\"runtime\": {\"leftOut\": [\"a\", 2]}}]}",
+         "\"leftOut\" of the runtime must be a list of texts in quotation marks"},
+        {"{\"format\": 2, \"entries\": [{\"runtime\": {}, \"library\": \"a\"}]}",
+         "entry 1 must be either {\"library\": ...} or {\"file\": ..., \"folder\": ...} or "
+         "{\"runtime\": {...}}"},
+        {"{\"format\": 2, \"addRuntime\": true}",
+         "\"addRuntime\" belongs to format 1: in format 2 the runtime is an entry of its own, "
+         "{\"runtime\": {}}, where it is to stand"},
     };
     for (const auto &c : cases) {
         const auto read = parseAnswers(c.json);
@@ -75,13 +96,30 @@ TEST(AnswersFile, AFileTheWizardCannotUseSaysWhy)
     }
 }
 
-TEST(AnswersFile, WhatIsLeftOutTakesTheStartValues)
+TEST(AnswersFile, WhatIsLeftOutTakesTheStartValuesAndUnknownKeysArePassedOver)
 {
-    const auto read = parseAnswers("{\"format\": 1, \"programName\": \"Demo\", \"extra\": 1}");
+    const auto read = parseAnswers("{\"format\": 2, \"programName\": \"Demo\", \"extra\": 1, "
+                                   "\"entries\": [{\"library\": \"a.dll\", \"note\": \"x\"}]}");
     ASSERT_TRUE(read.answers) << read.error;
     Answers expected;
     expected.programName = "Demo";
+    expected.entries = {{Answers::Entry::Kind::Library, "a.dll", {}, {}}};
     EXPECT_EQ(*read.answers, expected);
+}
+
+// Format 1 keeps its meaning: a ticked runtime came before every entry.
+TEST(AnswersFile, Format1IsReadAsItWasMeant)
+{
+    const auto read = parseAnswers(
+        "{\"format\": 1, \"addRuntime\": true, \"entries\": [{\"library\": \"a.dll\"}], "
+        "\"written\": {\"ebp\": \"01\"}}");
+    ASSERT_TRUE(read.answers) << read.error;
+    const std::vector<Answers::Entry> entries{{Answers::Entry::Kind::Runtime, {}, {}, {}},
+                                              {Answers::Entry::Kind::Library, "a.dll", {}, {}}};
+    EXPECT_EQ(read.answers->format, 1);
+    EXPECT_EQ(read.answers->entries, entries);
+    EXPECT_EQ(read.answers->written.at("ebp"), std::vector<std::string>{"01"});
+    EXPECT_EQ(QJsonDocument::fromJson(answersJson(*read.answers)).object().value("format"), 2);
 }
 
 TEST(AnswersFile, AMissingFileIsNamed)

@@ -3,18 +3,21 @@
 #include "create_code.h"
 
 #include "answers_file.h"
+#include "create_code_ending.h"
 #include "fake_desktop_platform.h"
 #include "memory_platform.h"
 #include "messages.h"
 #include "result_writer.h"
-#include "wizard.h"
 #include "test_files.h"
 #include "user_actions.h"
+#include "wizard.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
+#include <QLockFile>
 
 #include <gtest/gtest.h>
 
@@ -24,42 +27,51 @@ namespace veltrane {
 namespace {
 
 using testing::contents;
-using testing::writeFile;
-
+using testing::Ending;
+using testing::endingOf;
 using testing::FakeDesktopPlatform;
 using testing::RecordingMessages;
-
-std::vector<std::string> texts(const RecordingMessages &messages)
-{
-    return messages.texts();
-}
+using testing::writeFile;
 
 // A start of the wizard on a fresh home, as the window or `generate` makes it.
 struct WizardRun : testing::UserActions {
     explicit WizardRun(FakeDesktopPlatform &platform)
-        : UserActions(wizard), platform(platform), wizard(platform, messages)
+        : UserActions(wizard, messages), platform(platform), wizard(platform, messages)
     {
         wizard.Form_Load();
     }
 
     WizardState &state() { return wizard.state(); }
 
-    CreateCodeStatus createCode(CreateCodeRequest request = {})
+    // As the window runs it: a file changed by hand is asked about.
+    Expected<CreateCodeReport, Failure> createCode(CreateCodeRequest request = {})
     {
-        return runCreateCode(wizard, platform, messages, request);
+        if (!request.confirmReplace) {
+            request.confirmReplace = [this](const HandEditedFile &file) {
+                return messages.ask(handEditFact(file));
+            };
+        }
+        return runCreateCode(wizard, platform, request);
     }
+
+    Ending create(CreateCodeRequest request = {}) { return endingOf(createCode(request)); }
 
     FakeDesktopPlatform &platform;
     RecordingMessages messages;
     Wizard wizard;
 };
 
+std::string sha256(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+}
+
 class CreateCode : public ::testing::Test {
 protected:
     void SetUp() override
     {
         const auto ready = ensureDataFolders(platform, "~");
-        ASSERT_TRUE(ready.ok) << ready.error;
+        ASSERT_TRUE(ready) << ready.error().reason;
         run.choosePlatform("PocketPC");
         run.chooseProcessor("Arm");
         run.state().programName = "Demo";
@@ -77,23 +89,36 @@ protected:
         return read.answers.value_or(Answers{});
     }
 
+    // Every result file is what the answers beside it make, and the record
+    // there names exactly their bytes: the four belong together.
+    void expectASetThatBelongsTogether()
+    {
+        const Answers answers = writtenAnswers();
+        for (const char *extension : {"ebp", "ebf", "vbw"}) {
+            EXPECT_EQ(answers.written.at(extension),
+                      std::vector<std::string>{
+                          sha256(contents(result(QString("Demo.") + extension)))})
+                << extension;
+        }
+        EXPECT_EQ(answers, [&] {
+            Answers expected = answersOf(run.state(), platform);
+            expected.written = answers.written;
+            return expected;
+        }());
+    }
+
     FakeDesktopPlatform platform;
     WizardRun run{platform};
 };
-
-std::string sha256(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
-}
 
 TEST_F(CreateCode, WritesTheResultFilesWithTheirAnswersAndOpensTheProject)
 {
     run.addLibrary("mylib.dll");
     run.applyMove("data.txt", "\\Temp\\");
 
-    EXPECT_EQ(run.createCode(), CreateCodeStatus::Written);
-    EXPECT_EQ(texts(run.messages), std::vector<std::string>{});
-    EXPECT_EQ(QDir(result("")).entryList(QDir::Files, QDir::Name),
+    EXPECT_EQ(run.create(), Ending::Written);
+    EXPECT_EQ(run.messages.texts(), std::vector<std::string>{});
+    EXPECT_EQ(QDir(result("")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               QStringList({"Demo.ebf", "Demo.ebp", "Demo.vbw", "Demo.veltrane.json"}));
     EXPECT_EQ(contents(result("Demo.vbw")),
               contents(platform.under("Orrisk/CodeBase/SetInstalP.vbw")));
@@ -105,14 +130,10 @@ TEST_F(CreateCode, WritesTheResultFilesWithTheirAnswersAndOpensTheProject)
     EXPECT_EQ(answers.processor, "Arm");
     EXPECT_EQ(answers.programName, "Demo");
     const std::vector<Answers::Entry> entries{
-        {Answers::Entry::Kind::Library, "mylib.dll", {}},
-        {Answers::Entry::Kind::File, "data.txt", "\\Temp\\"}};
+        {Answers::Entry::Kind::Library, "mylib.dll", {}, {}},
+        {Answers::Entry::Kind::File, "data.txt", "\\Temp\\", {}}};
     EXPECT_EQ(answers.entries, entries);
-    for (const char *extension : {"ebp", "ebf", "vbw"}) {
-        EXPECT_EQ(answers.written.at(extension),
-                  sha256(contents(result(QString("Demo.") + extension))))
-            << extension;
-    }
+    expectASetThatBelongsTogether();
 }
 
 // The answers file holds all it takes: replayed on a fresh start, the same
@@ -121,15 +142,16 @@ TEST_F(CreateCode, TheAnswersWrittenMakeTheSameFilesAgain)
 {
     for (const char *name : {"a.dll", "Basic.exe", "b.dll", "Tool.exe"})
         writeFile(platform.under(QString("Orrisk/PPC/Arm/") + name), "x");
+    run.addLibrary("first.dll");
     run.tickRuntime();
+    run.cancelLibrary("a.dll", 1);
     run.wizard.Option2_Click();
-    run.state().extension = "ab\xe9";
+    run.typeExtension("ab\xe9");
     run.state().programName = "Caf\xe9 Demo";
     run.state().licenceText = "He said \"hi\"\r\non two lines \x80";
     run.addLibrary("mylib.dll");
     run.applyMove("data.txt", "\\Temp\\");
-    run.addLibrary("late.dll");
-    ASSERT_EQ(run.createCode(), CreateCodeStatus::Written);
+    ASSERT_EQ(run.create(), Ending::Written);
     const auto read = readAnswersFile(result("Caf\u00e9 Demo.veltrane.json"));
     ASSERT_TRUE(read.answers) << read.error;
 
@@ -141,13 +163,13 @@ TEST_F(CreateCode, TheAnswersWrittenMakeTheSameFilesAgain)
     CreateCodeRequest request;
     request.outputFolder = preview;
     request.open = false;
-    ASSERT_EQ(again.createCode(request), CreateCodeStatus::Written) << texts(again.messages)[0];
+    const auto report = again.createCode(request);
+    ASSERT_TRUE(report) << report.error().reason;
 
     const QStringList names{"Caf\u00e9 Demo.ebp", "Caf\u00e9 Demo.ebf", "Caf\u00e9 Demo.vbw",
                             "Caf\u00e9 Demo.veltrane.json"};
-    for (const QString &name : names) {
+    for (const QString &name : names)
         EXPECT_EQ(contents(preview + "/" + name), contents(result(name))) << name.toStdString();
-    }
     EXPECT_EQ(platform.opened.size(), 1);
 }
 
@@ -155,32 +177,27 @@ TEST_F(CreateCode, TheAnswersWrittenMakeTheSameFilesAgain)
 // says so; nothing at all is written otherwise.
 TEST_F(CreateCode, AHandEditIsReplacedOnlyWhenAllowed)
 {
-    struct Case {
+    const std::string fact = "Demo.ebf was changed after Veltrane wrote it.";
+    const struct {
         const char *name;
         HandEdits handEdits;
         std::vector<bool> replies;
-        CreateCodeStatus status;
+        Ending ending;
         bool replaced;
         std::vector<Message> said;
-    };
-    const std::string question =
-        "Demo.ebf was changed after Veltrane wrote it. Replace it and lose those changes?";
-    const Case cases[] = {
-        {"asked, No", HandEdits::Ask, {false}, CreateCodeStatus::HandEditsKept, false,
-         {{question, MessageIcon::Question}}},
-        {"asked, Yes", HandEdits::Ask, {true}, CreateCodeStatus::Written, true,
-         {{question, MessageIcon::Question}}},
-        {"refused", HandEdits::Refuse, {}, CreateCodeStatus::HandEditsKept, false,
-         {{"Demo.ebf was changed after Veltrane wrote it.\nNo result file was written, so that "
-           "those changes are kept. To replace them all the same, give --force.",
-           MessageIcon::Critical}}},
-        {"forced", HandEdits::Replace, {}, CreateCodeStatus::Written, true, {}},
+    } cases[] = {
+        {"asked, No", HandEdits::Ask, {false}, Ending::HandEdited, false,
+         {{fact, MessageIcon::Question}}},
+        {"asked, Yes", HandEdits::Ask, {true}, Ending::Written, true,
+         {{fact, MessageIcon::Question}}},
+        {"refused", HandEdits::Refuse, {}, Ending::HandEdited, false, {}},
+        {"forced", HandEdits::Replace, {}, Ending::Written, true, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QDir(result("")).removeRecursively();
         run.state().licenceText = "The first licence";
-        ASSERT_EQ(run.createCode(), CreateCodeStatus::Written);
+        ASSERT_EQ(run.create(), Ending::Written);
         const QByteArray written = contents(result("Demo.ebf"));
         const QByteArray answers = contents(result("Demo.veltrane.json"));
         writeFile(result("Demo.ebf"), written + "' my own line\r\n");
@@ -190,7 +207,12 @@ TEST_F(CreateCode, AHandEditIsReplacedOnlyWhenAllowed)
 
         CreateCodeRequest request;
         request.handEdits = c.handEdits;
-        EXPECT_EQ(run.createCode(request), c.status);
+        const auto outcome = run.createCode(request);
+        EXPECT_EQ(endingOf(outcome), c.ending);
+        if (!outcome) {
+            EXPECT_EQ(outcome.error().reason, fact);
+            EXPECT_EQ(outcome.error().files, std::vector<QString>{result("Demo.ebf")});
+        }
         EXPECT_EQ(run.messages.shown, c.said);
         EXPECT_EQ(contents(result("Demo.ebf")).contains("' my own line"), !c.replaced);
         EXPECT_EQ(contents(result("Demo.ebf")).contains("A new licence"), c.replaced);
@@ -198,27 +220,38 @@ TEST_F(CreateCode, AHandEditIsReplacedOnlyWhenAllowed)
     }
 }
 
-TEST_F(CreateCode, FilesWithoutARecordOrAsTheyWouldBeWrittenAreReplacedUnasked)
+// A file that differs with no record of Veltrane's beside it may be someone's
+// work: it is treated as changed by hand. One that already holds what would
+// be written is left as it is, unasked.
+TEST_F(CreateCode, OnlyWhatTheRecordVouchesForIsReplacedUnasked)
 {
-    ASSERT_EQ(run.createCode(), CreateCodeStatus::Written);
-    // Written by hand or by an earlier version: no answers file beside them.
+    ASSERT_EQ(run.create(), Ending::Written);
     QFile::remove(result("Demo.veltrane.json"));
     writeFile(result("Demo.ebf"), "by hand\r\n");
-    ASSERT_EQ(run.createCode(), CreateCodeStatus::Written);
+    CreateCodeRequest refuse;
+    refuse.handEdits = HandEdits::Refuse;
+    const auto refused = run.createCode(refuse);
+    ASSERT_EQ(endingOf(refused), Ending::HandEdited);
+    EXPECT_EQ(refused.error().reason, "Demo.ebf is not what Veltrane would write, and no answers "
+                                      "file beside it records that Veltrane wrote it.");
+    EXPECT_EQ(contents(result("Demo.ebf")), "by hand\r\n");
+    run.messages.replies = {true};
+    EXPECT_EQ(run.create(), Ending::Written);
     EXPECT_NE(contents(result("Demo.ebf")), "by hand\r\n");
 
     // Edited, but to exactly what would be written now: nothing is lost.
     run.state().licenceText = "Changed";
-    ASSERT_EQ(run.createCode(), CreateCodeStatus::Written);
+    ASSERT_EQ(run.create(), Ending::Written);
     const QByteArray newForm = contents(result("Demo.ebf"));
     run.state().licenceText = "Changed again";
-    ASSERT_EQ(run.createCode(), CreateCodeStatus::Written);
+    ASSERT_EQ(run.create(), Ending::Written);
     writeFile(result("Demo.ebf"), newForm);
     run.state().licenceText = "Changed";
     run.messages.shown.clear();
-    EXPECT_EQ(run.createCode(), CreateCodeStatus::Written);
-    EXPECT_EQ(texts(run.messages), std::vector<std::string>{});
+    EXPECT_EQ(run.create(), Ending::Written);
+    EXPECT_EQ(run.messages.texts(), std::vector<std::string>{});
     EXPECT_EQ(contents(result("Demo.ebf")), newForm);
+    expectASetThatBelongsTogether();
 }
 
 TEST_F(CreateCode, CheckNamesTheFilesThatWouldChangeAndWritesNothing)
@@ -227,27 +260,22 @@ TEST_F(CreateCode, CheckNamesTheFilesThatWouldChangeAndWritesNothing)
     check.checkOnly = true;
     QDir(result("")).removeRecursively();
 
-    EXPECT_EQ(run.createCode(check), CreateCodeStatus::OutOfDate);
-    EXPECT_EQ(texts(run.messages),
-              std::vector<std::string>{
-                  "These result files are not up to date with the answers:\n" +
-                  result("Demo.ebp").toStdString() + "\n" + result("Demo.ebf").toStdString() +
-                  "\n" + result("Demo.vbw").toStdString()});
+    auto report = run.createCode(check);
+    ASSERT_EQ(endingOf(report), Ending::OutOfDate);
+    EXPECT_EQ(report->differing,
+              (std::vector<QString>{result("Demo.ebp"), result("Demo.ebf"), result("Demo.vbw")}));
     EXPECT_FALSE(QFileInfo::exists(result("")));
     EXPECT_TRUE(platform.opened.isEmpty());
 
-    ASSERT_EQ(run.createCode(), CreateCodeStatus::Written);
-    run.messages.shown.clear();
-    EXPECT_EQ(run.createCode(check), CreateCodeStatus::UpToDate);
-    EXPECT_EQ(texts(run.messages), std::vector<std::string>{});
+    ASSERT_EQ(run.create(), Ending::Written);
+    EXPECT_EQ(run.create(check), Ending::UpToDate);
 
     run.state().licenceText = "Another licence";
-    EXPECT_EQ(run.createCode(check), CreateCodeStatus::OutOfDate);
-    EXPECT_EQ(texts(run.messages),
-              std::vector<std::string>{"These result files are not up to date with the "
-                                       "answers:\n" +
-                                       result("Demo.ebf").toStdString()});
+    report = run.createCode(check);
+    ASSERT_EQ(endingOf(report), Ending::OutOfDate);
+    EXPECT_EQ(report->differing, std::vector<QString>{result("Demo.ebf")});
     EXPECT_EQ(platform.opened.size(), 1);
+    EXPECT_EQ(run.messages.texts(), std::vector<std::string>{});
 }
 
 // What stands in the workspace template's place is named for what it is.
@@ -280,12 +308,137 @@ TEST_F(CreateCode, AWorkspaceTemplateThatCannotBeCopiedIsNamedAndNothingIsWritte
         QFile::remove(workspace);
         QDir().rmdir(workspace);
         c.make();
-        run.messages.shown.clear();
-        EXPECT_EQ(run.createCode(), CreateCodeStatus::Refused);
-        EXPECT_EQ(texts(run.messages), std::vector<std::string>{c.message});
+        const auto outcome = run.createCode();
+        ASSERT_EQ(endingOf(outcome), Ending::Refused);
+        EXPECT_EQ(outcome.error().reason, c.message);
         EXPECT_EQ(QDir(result("")).entryList(QDir::Files), QStringList());
         EXPECT_TRUE(run.state().navigationEnabled);
     }
+}
+
+// The writing fails at each of its steps in turn: the answers file with the
+// record of both versions, each result file, the final answers file. The
+// message says truthfully what was replaced, and the next run, with other
+// answers still, finishes the set without calling a file changed by hand.
+TEST_F(CreateCode, AFailedStepLeavesASetTheNextRunFinishes)
+{
+    const QString ebp = result("Demo.ebp");
+    const QString ebf = result("Demo.ebf");
+    const QString vbw = result("Demo.vbw");
+    const QString answers = result("Demo.veltrane.json");
+    const struct {
+        std::size_t failingStep;
+        Ending ending;
+        std::string said;
+        std::vector<QString> replaced;
+    } cases[] = {
+        {0, Ending::Refused,
+         "The file \"" + answers.toStdString() + "\" could not be written: no space left on device. No "
+         "result file was written.", {}},
+        {1, Ending::Unfinished,
+         "The file \"" + ebp.toStdString() + "\" could not be written: no space left on device. "
+         "Demo.veltrane.json was replaced; Demo.ebp, Demo.ebf and Demo.vbw were kept as they "
+         "were.", {answers}},
+        {2, Ending::Unfinished,
+         "The file \"" + ebf.toStdString() + "\" could not be written: no space left on device. "
+         "Demo.veltrane.json and Demo.ebp were replaced; Demo.ebf and Demo.vbw were kept as they "
+         "were.", {answers, ebp}},
+        {3, Ending::Unfinished,
+         "The file \"" + vbw.toStdString() + "\" could not be written: no space left on device. "
+         "Demo.veltrane.json, Demo.ebp and Demo.ebf were replaced; Demo.vbw was kept as it was.",
+         {answers, ebp, ebf}},
+        {4, Ending::Unfinished,
+         "The file \"" + answers.toStdString() + "\" could not be written: no space left on device. "
+         "Demo.veltrane.json, Demo.ebp, Demo.ebf and Demo.vbw were replaced.",
+         {answers, ebp, ebf, vbw}},
+    };
+    const auto changeTemplates = [&](const QByteArray &mark) {
+        for (const char *file : {"Orrisk/CodeBase/SetInstalP.ebp", "Orrisk/CodeBase/SetInstalP.vbw"}) {
+            const QString path = platform.under(file);
+            writeFile(path, contents(path) + "' " + mark + "\r\n");
+        }
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.failingStep);
+        QDir(result("")).removeRecursively();
+        run.state().licenceText = "First";
+        ASSERT_EQ(run.create(), Ending::Written);
+
+        // Every file changes: the licence, and the project and workspace templates.
+        changeTemplates("second");
+        run.choosePlatform("PocketPC");
+        run.state().licenceText = "Second";
+        std::size_t step = 0;
+        CreateCodeRequest failing;
+        failing.handEdits = HandEdits::Refuse;
+        failing.commitSeam = [&](const QString &) -> std::optional<std::string> {
+            if (step++ == c.failingStep)
+                return "No space left on device";
+            return std::nullopt;
+        };
+        const auto failed = run.createCode(failing);
+        ASSERT_EQ(endingOf(failed), c.ending);
+        EXPECT_EQ(failed.error().reason, c.said);
+        EXPECT_EQ(failed.error().files, c.replaced);
+
+        changeTemplates("third");
+        run.choosePlatform("PocketPC");
+        run.state().licenceText = "Third";
+        CreateCodeRequest refuse;
+        refuse.handEdits = HandEdits::Refuse;
+        const auto finished = run.createCode(refuse);
+        ASSERT_EQ(endingOf(finished), Ending::Written) << finished.error().reason;
+        expectASetThatBelongsTogether();
+        EXPECT_EQ(QDir(result("")).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({"Demo.ebf", "Demo.ebp", "Demo.vbw", "Demo.veltrane.json"}));
+    }
+}
+
+// One run at a time writes a result set; a lock that a run which died left
+// behind is taken over.
+TEST_F(CreateCode, OneRunAtATimeWritesTheSameResultFiles)
+{
+    ASSERT_TRUE(QDir().mkpath(result("")));
+    {
+        QLockFile held(result(".veltrane.lock"));
+        ASSERT_TRUE(held.tryLock());
+        CreateCodeRequest request;
+        request.lockWait = 50;
+        const auto busy = run.createCode(request);
+        ASSERT_EQ(endingOf(busy), Ending::Busy);
+        EXPECT_EQ(busy.error().reason.rfind("The result files in \"" +
+                                                result("").chopped(1).toStdString() +
+                                                "\" are being written by another run of "
+                                                "Veltrane (process ",
+                                            0),
+                  0u)
+            << busy.error().reason;
+        EXPECT_EQ(QDir(result("")).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{".veltrane.lock"});
+    }
+    // A process number that no process has, on this host.
+    writeFile(result(".veltrane.lock"),
+              "2147483600\nveltrane\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    EXPECT_EQ(run.create(), Ending::Written);
+    EXPECT_EQ(QDir(result("")).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"Demo.ebf", "Demo.ebp", "Demo.vbw", "Demo.veltrane.json"}));
+}
+
+// What a run stopped on its way left is cleared by the next; files of the
+// user's stay, also those that look alike.
+TEST_F(CreateCode, TemporaryFilesOfARunThatDiedAreCleared)
+{
+    ASSERT_EQ(run.create(), Ending::Written);
+    writeFile(result(".veltrane-Ab3dE9.tmp"), "half");
+    writeFile(result(".veltrane-xYz123.tmp"), "half");
+    writeFile(result("Demo.ebf.backup"), "mine");
+    writeFile(result("Demo.ebf.Ab3dE9"), "mine too");
+    writeFile(result(".veltrane-mine.tmp"), "and this");
+    run.state().licenceText = "Changed";
+    ASSERT_EQ(run.create(), Ending::Written);
+    EXPECT_EQ(QDir(result("")).entryList(QDir::Files | QDir::Hidden),
+              QStringList({".veltrane-mine.tmp", "Demo.ebf", "Demo.ebf.Ab3dE9",
+                           "Demo.ebf.backup", "Demo.ebp", "Demo.vbw", "Demo.veltrane.json"}));
 }
 
 } // namespace

@@ -52,19 +52,19 @@ const char *const GeneratedPrefixes[] = {"Testo =",       "Ext =",       "Retval
 // One run of the wizard in a fresh home.
 class Scene : public testing::UserActions {
 public:
-    Scene() : UserActions(wizard), wizard(platform, messages) {}
+    Scene() : UserActions(wizard, messages), wizard(platform, messages) {}
 
     // Starts the wizard, chooses PocketPC on Arm and writes the first result
     // files for "Demo"; what went wrong, or nothing.
     std::string start()
     {
-        if (const auto ready = ensureDataFolders(platform, "~"); !ready.ok)
-            return ready.error;
+        if (const auto ready = ensureDataFolders(platform, "~"); !ready)
+            return ready.error().reason;
         wizard.Form_Load();
         choosePlatform("PocketPC");
         chooseProcessor("Arm");
         state().programName = "Demo";
-        if (createCode() != CreateCodeStatus::Written)
+        if (!createCode())
             return "the first CREATE CODE failed: " + shown();
         for (const QString &name : ResultNames)
             earlier[name] = contents(result(name));
@@ -79,14 +79,18 @@ public:
         wizard.Option2_Click();
         state().extension = extension;
         if (typed)
-            wizard.Text3_Change();
+            typeExtension(extension);
     }
 
-    CreateCodeStatus createCode()
+    // As the window runs it; what went wrong is shown.
+    bool createCode()
     {
         CreateCodeRequest request;
         request.open = false;
-        return runCreateCode(wizard, platform, messages, request);
+        const auto report = runCreateCode(wizard, platform, request);
+        if (!report)
+            messages.show({report.error().reason, MessageIcon::Critical});
+        return report.has_value();
     }
 
     QString home(const QString &relative) const { return platform.under(relative); }
@@ -124,7 +128,7 @@ struct Row {
 };
 
 // Everything a row promises; what it broke, or nothing.
-std::string check(Scene &scene, const Row &row, CreateCodeStatus status)
+std::string check(Scene &scene, const Row &row, bool written)
 {
     std::string failures;
     const auto fail = [&](const std::string &what) { failures += what + "\n"; };
@@ -138,7 +142,7 @@ std::string check(Scene &scene, const Row &row, CreateCodeStatus status)
         fail(std::string("no message holds \"") + row.message + "\": " + scene.shown());
 
     if (row.ending == Ending::Refused) {
-        if (status == CreateCodeStatus::Written)
+        if (written)
             fail("CREATE CODE wrote the result files");
         for (const QString &name : ResultNames) {
             const QFileInfo file(scene.result(name));
@@ -147,7 +151,7 @@ std::string check(Scene &scene, const Row &row, CreateCodeStatus status)
                 fail("the earlier " + name.toStdString() + " was changed");
         }
     } else {
-        if (status != CreateCodeStatus::Written)
+        if (!written)
             fail("CREATE CODE wrote nothing: " + scene.shown());
         const QByteArray form = contents(scene.result(resultNames(scene.state().programName)[0]));
         const auto lines = splitLines(std::string_view(form.constData(), form.size()));
@@ -193,8 +197,8 @@ std::string runRow(Scene &scene, const Row &row)
     if (auto problem = scene.start(); !problem.empty())
         return problem;
     row.act(scene);
-    const CreateCodeStatus status = scene.createCode();
-    return check(scene, row, status);
+    const bool written = scene.createCode();
+    return check(scene, row, written);
 }
 
 class Faults : public ::testing::TestWithParam<Row> {
@@ -244,13 +248,13 @@ INSTANTIATE_TEST_SUITE_P(
             "reserves COM\xC2\xB9", Ending::Refused},
         Row{"NameEndingInAPoint", [](Scene &s) { s.state().programName = "Demo."; },
             "ends with a blank or a point", Ending::Refused},
-        Row{"NameTooLong", [](Scene &s) { s.state().programName = std::string(235, 'a'); },
+        Row{"NameTooLong", [](Scene &s) { s.state().programName = std::string(242, 'a'); },
             "too long", Ending::Refused},
         // Written twice: the second time each file is replaced through a
         // temporary file whose name is longer still.
         Row{"LongestName",
             [](Scene &s) {
-                s.state().programName = std::string(234, 'a');
+                s.state().programName = std::string(241, 'a');
                 s.createCode();
             },
             nullptr, Ending::Written},
@@ -359,13 +363,14 @@ INSTANTIATE_TEST_SUITE_P(
                 }
                 s.placed << "filler";
             },
-            "could not be written", Ending::Refused, nullptr, true},
+            "no space left on device. No result file was written.", Ending::Refused, nullptr,
+            true},
         Row{"ReadOnlyResultFolder",
             [](Scene &s) {
                 changeAnswers(s);
                 s.remountReadOnly();
             },
-            "could not be written", Ending::Refused, nullptr, true},
+            "read-only file system. No result file was written.", Ending::Refused, nullptr, true},
         Row{"ResultNameTakenByAFolder",
             [](Scene &s) {
                 changeAnswers(s);

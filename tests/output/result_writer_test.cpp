@@ -39,8 +39,7 @@ TEST(DataFolders, CodeBaseIsMadeFromTheBundledTemplatesOnce)
     FakeDesktopPlatform platform;
 
     const auto first = ensureDataFolders(platform, "~");
-    ASSERT_TRUE(first.ok) << first.error;
-    EXPECT_TRUE(first.error.empty());
+    ASSERT_TRUE(first) << first.error().reason;
     const QString codeBase = platform.under("Orrisk/CodeBase");
     ASSERT_EQ(entries(codeBase), bundled);
     for (const QString &name : bundled) {
@@ -59,7 +58,7 @@ TEST(DataFolders, CodeBaseIsMadeFromTheBundledTemplatesOnce)
     QDir(platform.under("Orrisk/CodeResult")).removeRecursively();
 
     const auto again = ensureDataFolders(platform, "~");
-    ASSERT_TRUE(again.ok) << again.error;
+    ASSERT_TRUE(again) << again.error().reason;
     EXPECT_EQ(contents(edited), "edited\r\n");
     EXPECT_FALSE(QFileInfo::exists(codeBase + "/" + bundled.last()));
     EXPECT_TRUE(QFileInfo(platform.under("Orrisk/CodeResult")).isDir());
@@ -72,8 +71,8 @@ TEST(DataFolders, AFileInTheWayIsNamed)
     writeFile(platform.under("Orrisk/CodeResult"), "not a folder");
 
     const auto outcome = ensureDataFolders(platform, "~");
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.error, "The folder \"" + platform.under("Orrisk/CodeResult").toStdString() +
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.error().reason, "The folder \"" + platform.under("Orrisk/CodeResult").toStdString() +
                                  "\" could not be created: a file of that name is in the way.");
 }
 
@@ -83,12 +82,12 @@ TEST(DataFolders, AFailedFillLeavesNoHalfCodeBase)
     writeFile(platform.under("Orrisk"), "not a folder");
 
     const auto outcome = ensureDataFolders(platform, "~");
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_NE(outcome.error.find("The folder \"" +
-                                 platform.under("Orrisk/CodeBase").toStdString() +
-                                 "\" could not be created: "),
+    ASSERT_FALSE(outcome);
+    EXPECT_NE(outcome.error().reason.find("The folder \"" +
+                                          platform.under("Orrisk/CodeBase").toStdString() +
+                                          "\" could not be created: "),
               std::string::npos)
-        << outcome.error;
+        << outcome.error().reason;
     EXPECT_EQ(contents(platform.under("Orrisk")), "not a folder");
 }
 
@@ -97,7 +96,7 @@ protected:
     void SetUp() override
     {
         const auto folders = ensureDataFolders(platform, "~");
-        ASSERT_TRUE(folders.ok) << folders.error;
+        ASSERT_TRUE(folders) << folders.error().reason;
     }
 
     QString result(const char *extension) const
@@ -113,7 +112,7 @@ protected:
                 {result("veltrane.json"), "{}\n"}};
     }
 
-    WriteOutcome write(const QByteArray &project, const QByteArray &form) const
+    Expected<void, Failure> write(const QByteArray &project, const QByteArray &form) const
     {
         return WriteResultFiles(folder, files(project, form));
     }
@@ -143,17 +142,17 @@ protected:
 TEST_F(ResultFiles, WritesEveryFileByteForByte)
 {
     const auto outcome = write(firstProject, firstForm);
-    ASSERT_TRUE(outcome.ok) << outcome.error;
+    ASSERT_TRUE(outcome) << outcome.error().reason;
     expectTheFirstFiles();
     EXPECT_EQ(contents(result("veltrane.json")), "{}\n");
 }
 
 TEST_F(ResultFiles, ASecondWriteReplacesTheFiles)
 {
-    ASSERT_TRUE(write(firstProject, firstForm).ok);
+    ASSERT_TRUE(write(firstProject, firstForm));
 
     const auto outcome = write("Short\r\n", "");
-    ASSERT_TRUE(outcome.ok) << outcome.error;
+    ASSERT_TRUE(outcome) << outcome.error().reason;
     EXPECT_EQ(contents(result("ebp")), "Short\r\n");
     EXPECT_EQ(contents(result("ebf")), "");
     expectNothingElseInTheFolder();
@@ -164,7 +163,7 @@ TEST_F(ResultFiles, AMissingResultFolderIsMade)
     QDir(folder).removeRecursively();
 
     const auto outcome = write(firstProject, firstForm);
-    ASSERT_TRUE(outcome.ok) << outcome.error;
+    ASSERT_TRUE(outcome) << outcome.error().reason;
     expectTheFirstFiles();
 }
 
@@ -175,8 +174,8 @@ TEST_F(ResultFiles, AResultFolderThatIsABrokenLinkIsNamedAsOne)
     ASSERT_TRUE(QFile::link(gone, folder));
 
     const auto outcome = write(firstProject, firstForm);
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.error, "The folder \"" + folder.toStdString() +
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.error().reason, "The folder \"" + folder.toStdString() +
                                  "\" could not be created: it is a link to \"" +
                                  gone.toStdString() +
                                  "\", which does not exist. No result file was written.");
@@ -189,17 +188,17 @@ class ResultFileBlocked : public ResultFiles, public ::testing::WithParamInterfa
 
 TEST_P(ResultFileBlocked, LeavesTheEarlierFilesAsTheyWere)
 {
-    ASSERT_TRUE(write(firstProject, firstForm).ok);
+    ASSERT_TRUE(write(firstProject, firstForm));
     const QString blocked = result(GetParam());
     const QByteArray before = contents(blocked);
     QFile::remove(blocked);
     QDir().mkdir(blocked);
 
     const auto outcome = write("New", "New");
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.error, "The file \"" + blocked.toStdString() +
-                                 "\" could not be written: Filename refers to a directory. "
-                                 "The earlier result files are unchanged.");
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.error().reason, "The file \"" + blocked.toStdString() +
+                                          "\" could not be written: a folder of that name is "
+                                          "in the way. No result file was written.");
     EXPECT_TRUE(QFileInfo(blocked).isDir());
     QDir().rmdir(blocked);
     writeFile(blocked, before);
@@ -211,19 +210,19 @@ INSTANTIATE_TEST_SUITE_P(EachFile, ResultFileBlocked,
 
 TEST_F(ResultFiles, ALinkInTheResultFolderIsNotWrittenThrough)
 {
-    ASSERT_TRUE(write(firstProject, firstForm).ok);
+    ASSERT_TRUE(write(firstProject, firstForm));
     const QString outside = platform.under("outside.txt");
     writeFile(outside, "keep me");
     QFile::remove(result("ebp"));
     ASSERT_TRUE(QFile::link(outside, result("ebp")));
 
     const auto outcome = write("New", "New");
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.error.find("The file \"" + result("ebp").toStdString() +
-                                 "\" is a link to \"" + outside.toStdString() +
-                                 "\", and Veltrane does not write through links"),
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.error().reason.find("The file \"" + result("ebp").toStdString() +
+                                          "\" is a link to \"" + outside.toStdString() +
+                                          "\", and Veltrane does not write through links"),
               0u)
-        << outcome.error;
+        << outcome.error().reason;
     EXPECT_EQ(contents(outside), "keep me");
     EXPECT_EQ(contents(result("ebf")), firstForm);
     EXPECT_TRUE(QFileInfo(result("ebp")).isSymLink());
@@ -236,7 +235,7 @@ TEST_F(ResultFiles, AFullOrReadOnlyDiskKeepsTheEarlierFilesAndSaysWhy)
     QDir().mkpath(folder);
     for (const bool readOnly : {false, true}) {
         const auto run = testing::onSmallFileSystem(folder, 256 * 1024, [&](const auto &remount) {
-            if (!write(firstProject, firstForm).ok)
+            if (!write(firstProject, firstForm))
                 return std::string("the first write failed");
             if (readOnly) {
                 if (!remount())
@@ -253,14 +252,14 @@ TEST_F(ResultFiles, AFullOrReadOnlyDiskKeepsTheEarlierFilesAndSaysWhy)
             // only when the buffer is flushed.
             const QByteArray small(6000, 'n');
             const auto outcome = write(small, small);
-            if (outcome.ok)
+            if (outcome)
                 return std::string("the write reported success");
             const std::string expected = "The file \"" + result("ebp").toStdString() +
                                          "\" could not be written: ";
-            if (outcome.error.find(expected) != 0 ||
-                outcome.error.find("The earlier result files are unchanged.") ==
-                    std::string::npos)
-                return "unexpected message: " + outcome.error;
+            const std::string &reason = outcome.error().reason;
+            if (reason.find(expected) != 0 ||
+                reason.find("No result file was written.") == std::string::npos)
+                return "unexpected message: " + reason;
             if (contents(result("ebp")) != firstProject || contents(result("ebf")) != firstForm ||
                 contents(result("vbw")) != workspace)
                 return std::string("an earlier result file was changed");
@@ -278,15 +277,15 @@ TEST_F(ResultFiles, AFullOrReadOnlyDiskKeepsTheEarlierFilesAndSaysWhy)
 
 TEST_F(ResultFiles, LaunchOpensTheResultProjectOrSaysWhereItIs)
 {
-    ASSERT_TRUE(write(firstProject, firstForm).ok);
+    ASSERT_TRUE(write(firstProject, firstForm));
 
-    EXPECT_TRUE(launchResult(platform, result("ebp")).ok);
+    EXPECT_TRUE(launchResult(platform, result("ebp")));
     EXPECT_EQ(platform.opened, QStringList{result("ebp")});
 
     platform.openingFails = true;
     const auto outcome = launchResult(platform, result("ebp"));
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.error,
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.error(),
               "The project was written, but no application on this computer could open it. "
               "The result files are in \"" + folder.toStdString() + "\".");
 }

@@ -251,7 +251,7 @@ TEST_F(WindowsCreateCode, NamesThatTheWizardTakesAreWrittenAndReplaced)
         "My Demo",             // a blank
         "Caf\xe9 \x80",        // ANSI characters
         "v1.2.final",
-        std::string(234, 'n'), // the longest name; the path is past MAX_PATH
+        std::string(241, 'n'), // the longest name; the path is past MAX_PATH
     };
     for (const std::string &name : names) {
         ASSERT_EQ(createCode(name, "First licence"), CreateCodeStatus::Written)

@@ -11,22 +11,20 @@
 namespace veltrane::testing {
 
 // Files held in memory under their backslash paths; "~" is the work drive.
-// Text is Windows-1252 bytes; the tests that need a real code page use the
-// platform library instead. Listed names are UTF-8, and its code page is
-// Latin-1 for them: a character past U+00FF cannot be held.
+// Its code page is Latin-1: a character past U+00FF cannot be held; the
+// tests that need the real one use the platform library instead. Listed
+// names are UTF-8.
 class MemoryPlatform : public Platform {
 public:
     std::map<std::string, std::string> files;
     std::map<std::string, std::vector<std::string>> folders;  // listing, in order given
-    std::vector<std::string> opened;
-
     std::string currentDrive() override { return "~"; }
 
     ReadResult readFile(const std::string &path) override
     {
         const auto it = files.find(path);
         if (it == files.end())
-            return {false, {}, "the file does not exist"};
+            return {false, {}, "the file does not exist", true};
         return {true, it->second, {}};
     }
 
@@ -70,7 +68,20 @@ public:
         }
         return {true, bytes, {}};
     }
-    std::string fromCodePage(const std::string &bytes) override { return bytes; }
+    std::string fromCodePage(const std::string &bytes) override
+    {
+        std::string utf8;
+        for (const char c : bytes) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x80) {
+                utf8 += c;
+            } else {
+                utf8 += static_cast<char>(0xC0 | (byte >> 6));
+                utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+            }
+        }
+        return utf8;
+    }
 
     std::vector<std::string> listed;
 };

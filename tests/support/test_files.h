@@ -7,6 +7,14 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <ostream>
+
+// Paths readable in test failures.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace veltrane::testing {
 
 // The whole file, or "<unreadable>".

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages.h"
 #include "wizard.h"
 
 #include <string>
@@ -8,12 +9,13 @@ namespace veltrane::testing {
 
 // What a user does on the pages: puts a text into a box and presses the
 // button or makes the choice, so that the reaction reads the box as it is.
+// A refusal is shown, as the window shows it, and given back.
 class UserActions {
 public:
-    void choosePlatform(const std::string &name)
+    Outcome choosePlatform(const std::string &name)
     {
         wizard_.state().platformText = name;
-        wizard_.Combo1_Click();
+        return shown(wizard_.Combo1_Click());
     }
 
     void chooseProcessor(const std::string &name)
@@ -22,17 +24,31 @@ public:
         wizard_.Combo5_Click();
     }
 
-    void addLibrary(const std::string &name)
+    Outcome addLibrary(const std::string &name)
     {
         wizard_.state().libraryText = name;
-        wizard_.Command4_Click();
+        return shown(wizard_.Command4_Click());
     }
 
-    void applyMove(const std::string &file, const std::string &folder)
+    // Cancel on page 2, of the entry chosen from the list or of a typed name.
+    Outcome cancelLibrary(const std::string &text, std::optional<std::size_t> chosen = {})
+    {
+        wizard_.state().libraryText = text;
+        wizard_.state().chosenLibrary = chosen;
+        return shown(wizard_.Command5_Click());
+    }
+
+    Outcome applyMove(const std::string &file, const std::string &folder)
     {
         wizard_.state().fileNameText = file;
         wizard_.state().deviceFolderText = folder;
-        wizard_.Command6_Click();
+        return shown(wizard_.Command6_Click());
+    }
+
+    Outcome cancelFile(const std::string &text)
+    {
+        wizard_.state().fileNameText = text;
+        return shown(wizard_.Command8_Click());
     }
 
     void tickRuntime(bool ticked = true)
@@ -41,13 +57,27 @@ public:
         wizard_.Check1_Click();
     }
 
+    Outcome typeExtension(const std::string &text)
+    {
+        wizard_.state().extension = text;
+        return shown(wizard_.Text3_Change());
+    }
+
 protected:
     // The wizard may be a member of the class that derives from this one,
     // not yet made: it is only kept here.
-    explicit UserActions(Wizard &wizard) : wizard_(wizard) {}
+    UserActions(Wizard &wizard, MessageSink &messages) : wizard_(wizard), messages_(messages) {}
 
 private:
+    Outcome shown(Outcome outcome)
+    {
+        if (!outcome)
+            messages_.show(outcome.error());
+        return outcome;
+    }
+
     Wizard &wizard_;
+    MessageSink &messages_;
 };
 
 } // namespace veltrane::testing

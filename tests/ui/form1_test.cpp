@@ -85,7 +85,7 @@ struct Session {
 
     FakeDesktopPlatform platform;
     RecordingMessages messages;
-    WriteOutcome ready;
+    Expected<void, Failure> ready;
     Form1 form;
     bool active = false;
 };
@@ -167,7 +167,7 @@ private slots:
 void Form1Test::startsOnPageZeroWithTheFocusOnNextAndNoMessage()
 {
     Session s;
-    QVERIFY(s.ready.ok);
+    QVERIFY(s.ready);
     QVERIFY(s.active);
     QCOMPARE(s.visiblePages(), std::vector<int>{0});
     QCOMPARE(QApplication::focusWidget(), s.control("Command1"));
@@ -476,7 +476,7 @@ void Form1Test::refusals()
     const QString text = box.startsWith("Combo") ? static_cast<QComboBox *>(control)->currentText()
                                                   : static_cast<QLineEdit *>(control)->text();
     QCOMPARE(text, boxAfter.section('=', 1));
-    QCOMPARE(s.form.state().installStatements, before.installStatements);
+    QCOMPARE(s.form.state().installStatements(), before.installStatements());
     QCOMPARE(s.form.state().libraryCount(), "0");
     QCOMPARE(s.form.state().movedFileCount(), "0");
     QVERIFY(s.control("Command1")->isEnabled());
@@ -541,7 +541,7 @@ void Form1Test::cancelTakesBackTheEntryChosenFromTheList()
     QCOMPARE(files->count(), 1);
     QCOMPARE(files->itemText(0), QStringLiteral("y.txt"));
     QCOMPARE(s.control<QLabel>("Label16")->text(), QStringLiteral("1"));
-    QCOMPARE(s.form.state().installStatements.count(), 2u + 3u);
+    QCOMPARE(s.form.state().installStatements().count(), 2u + 3u);
     QVERIFY(s.messages.shown.empty());
 }
 
@@ -667,9 +667,9 @@ void Form1Test::entryListsShowTheStateAfterEveryStep()
         steps[step]();
         const auto &state = s.form.state();
         const QByteArray at = "after step " + QByteArray::number(qulonglong(step));
-        QVERIFY2(items(libraries) == state.libraryEntries.lines(), at);
-        QVERIFY2(items(files) == state.movedFileEntries.lines(), at);
-        QVERIFY2(items(unregistered) == state.unregisteredFiles.lines(), at);
+        QVERIFY2(items(libraries) == state.libraryEntries().lines(), at);
+        QVERIFY2(items(files) == state.movedFileEntries().lines(), at);
+        QVERIFY2(items(unregistered) == state.unregisteredFiles().lines(), at);
         QCOMPARE(libraries->currentIndex(), -1);
         QCOMPARE(files->currentIndex(), -1);
     }

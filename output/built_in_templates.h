@@ -1,0 +1,50 @@
+#pragma once
+
+#include "desktop_platform.h"
+
+namespace veltrane {
+
+// A platform whose CodeBase folder is the template sets built into the
+// program, for a run that is to write nothing where CodeBase is missing.
+// Everything else goes to the platform it wraps.
+class BuiltInTemplates : public DesktopPlatform {
+public:
+    explicit BuiltInTemplates(DesktopPlatform &platform);
+
+    // The data folder holds no CodeBase folder yet.
+    bool codeBaseMissing();
+
+    std::string currentDrive() override { return platform_.currentDrive(); }
+    ReadResult readFile(const std::string &path) override;
+    std::vector<std::string> listFiles(const std::string &folder) override
+    {
+        return platform_.listFiles(folder);
+    }
+    bool fileExists(const std::string &path) override;
+    std::size_t fileNameLength(const std::string &name) override
+    {
+        return platform_.fileNameLength(name);
+    }
+    std::string displayPath(const std::string &path) override
+    {
+        return platform_.displayPath(path);
+    }
+    EncodeResult toCodePage(const std::string &utf8) override
+    {
+        return platform_.toCodePage(utf8);
+    }
+    std::string fromCodePage(const std::string &bytes) override
+    {
+        return platform_.fromCodePage(bytes);
+    }
+    QString nativePath(const std::string &path) override { return platform_.nativePath(path); }
+    bool openDocument(const QString &path) override { return platform_.openDocument(path); }
+
+private:
+    // The built-in template that stands for this path, or an empty text.
+    QString builtIn(const std::string &path);
+
+    DesktopPlatform &platform_;
+};
+
+} // namespace veltrane

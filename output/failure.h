@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace veltrane {
+
+// Why CREATE CODE did not do what it was asked: one shape for every step,
+// from the answers to the files on disk. The reason is in the user's terms;
+// how to go on is for the window and the command line to say, each in its
+// own words.
+struct Failure {
+    enum class Kind {
+        Refused,      // nothing was written
+        Busy,         // another run is writing the same result files; nothing was written
+        HandEdited,   // files changed by hand are kept; nothing was written
+        Unfinished,   // some files were replaced and the others kept; a new run finishes them
+    };
+    Kind kind = Kind::Refused;
+    std::string reason;
+    // HandEdited: the files changed by hand. Unfinished: the files replaced.
+    std::vector<QString> files;
+};
+
+inline Failure refused(std::string reason)
+{
+    return {Failure::Kind::Refused, std::move(reason), {}};
+}
+
+} // namespace veltrane
