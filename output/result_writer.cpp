@@ -4,6 +4,8 @@
 #include "file_access.h"
 #include "platform_table.h"
 
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -249,8 +251,23 @@ Expected<std::unique_ptr<QLockFile>, Failure> lockResultFolder(const QString &fo
     // Held for as long as a run writes: only a run that died leaves a lock
     // to be taken over.
     lock->setStaleLockTime(0);
-    if (lock->tryLock(wait))
-        return lock;
+    const QDeadlineTimer deadline(wait);
+    for (;;) {
+        if (lock->tryLock(std::min<qint64>(deadline.remainingTime(), 100)))
+            return lock;
+        if (lock->error() != QLockFile::LockFailedError || deadline.hasExpired())
+            break;
+        // A lock file that names no holder was left by a run that died as it
+        // made it: a holder that lives writes its name within a moment. The
+        // system keeps a lock that a live run holds from being removed.
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        const QDateTime made = QFileInfo(path).lastModified();
+        if (!lock->getLockInfo(&pid, &host, &application) && made.isValid() &&
+            made.msecsTo(QDateTime::currentDateTime()) > 1000)
+            lock->removeStaleLockFile();
+    }
     if (lock->error() == QLockFile::LockFailedError) {
         qint64 pid = 0;
         QString host;

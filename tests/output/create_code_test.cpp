@@ -13,6 +13,7 @@
 #include "wizard.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -419,6 +420,15 @@ TEST_F(CreateCode, OneRunAtATimeWritesTheSameResultFiles)
     // A process number that no process has, on this host.
     writeFile(result(".veltrane.lock"),
               "2147483600\nveltrane\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    EXPECT_EQ(run.create(), Ending::Written);
+    // Empty: its maker died as it made it.
+    writeFile(result(".veltrane.lock"), "");
+    QFile lockFile(result(".veltrane.lock"));
+    ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
+    lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                         QFileDevice::FileModificationTime);
+    lockFile.close();
+    run.state().licenceText = "Changed";
     EXPECT_EQ(run.create(), Ending::Written);
     EXPECT_EQ(QDir(result("")).entryList(QDir::Files | QDir::Hidden),
               QStringList({"Demo.ebf", "Demo.ebp", "Demo.vbw", "Demo.veltrane.json"}));
