@@ -56,7 +56,7 @@ void settle()
 struct LargeHome {
     LargeHome()
     {
-        ensureDataFolders(platform, platform.currentDrive());
+        (void)ensureDataFolders(platform, platform.currentDrive());
         bench::writeLargeTemplateSet(platform.under(QStringLiteral("Orrisk")));
         bench::writeRuntimeFolder(platform.under(QStringLiteral("Orrisk")), bench::RuntimeFiles);
     }
@@ -261,7 +261,9 @@ void cancelMove(benchmark::State &state)
 
 // Figure 2, inside the process: CREATE CODE on the large answers, from the
 // assembly to the files and the answers file beside them, against reading the
-// template bytes and writing them with QSaveFile into the same folder.
+// template bytes and writing them with QSaveFile into the same folder. Runs
+// that would write the same bytes again write nothing, so each run has a
+// licence of its own: the form file and the answers file are written.
 void createCode(benchmark::State &state)
 {
     auto &platform = largeHome();
@@ -275,9 +277,11 @@ void createCode(benchmark::State &state)
     CreateCodeRequest request;
     request.handEdits = HandEdits::Replace;
     request.open = false;
+    int run = 0;
     for (auto _ : state) {
+        wizard.state().licenceText = "Free to use, run " + std::to_string(++run) + ".";
         timed(state, [&] {
-            if (runCreateCode(wizard, platform, messages, request) != CreateCodeStatus::Written)
+            if (!runCreateCode(wizard, platform, request))
                 state.SkipWithError("CREATE CODE wrote nothing");
         });
     }

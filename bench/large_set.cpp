@@ -113,10 +113,11 @@ void writeLargeAnswers(const QString &path)
     answers.programName = "Demo";
     answers.licence = "Free to use.\r\nNo warranty.";
     for (int i = 0; i < AnswerLibraries; ++i)
-        answers.entries.push_back({Answers::Entry::Kind::Library, libraryName(i).toStdString(), {}});
+        answers.entries.push_back(
+            {Answers::Entry::Kind::Library, libraryName(i).toStdString(), {}, {}});
     for (int i = 0; i < AnswerMoves; ++i) {
         answers.entries.push_back({Answers::Entry::Kind::File, movedFileName(i).toStdString(),
-                                   deviceFolder(i).toStdString()});
+                                   deviceFolder(i).toStdString(), {}});
     }
     writeFile(path, answersJson(answers));
 }

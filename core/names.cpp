@@ -64,7 +64,8 @@ std::optional<std::string> programNameProblem(
 {
     if (name.empty())
         return std::string(texts::ProgramNameMissing);
-    const std::string head = "The program's name \"" + shown + "\" cannot be used as a file name";
+    const std::string head =
+        "The program's name " + quotedInMessage(shown) + " cannot be used as a file name";
     if (auto bad = badNameCharacter(name, NameUse::FileName)) {
         return head + ": it holds " + *bad +
                ", which Windows does not allow in file names. Pls go back and check";

@@ -141,8 +141,8 @@ std::optional<std::string> Wizard::nameProblem(const std::string &what, const st
     const auto bad = badNameCharacter(text, use);
     if (!bad)
         return std::nullopt;
-    return "The " + what + " \"" + platform_.fromCodePage(text) + "\" holds " + *bad +
-           ", which cannot stand in a Windows " +
+    return "The " + what + " " + quotedInMessage(platform_.fromCodePage(text)) + " holds " +
+           *bad + ", which cannot stand in a Windows " +
            (use == NameUse::FileName ? "file name" : "path") + ". Pls correct it";
 }
 
@@ -162,8 +162,8 @@ Outcome Wizard::Command4_Click()
     if (name.empty())
         return refusal("Type the Library name with the extension, then press ADD");
     if (endsWith(name, ExeSuffix)) {
-        return refusal("\"" + platform_.fromCodePage(name) +
-                       "\" is a program, and programs are not registered. To put it in place "
+        return refusal(quotedInMessage(platform_.fromCodePage(name)) +
+                       " is a program, and programs are not registered. To put it in place "
                        "on the device, move it on the next page");
     }
     if (auto problem = nameProblem("library name", name, NameUse::FileName))
@@ -277,11 +277,9 @@ void Wizard::readRuntime()
         toldBefore ? before->files.unusable : std::vector<std::string>{};
     RuntimeFiles files = listRuntime();
     if (!files.unusable.empty() && (!toldBefore || files.unusable != unusableBefore)) {
-        std::string leftOut;
-        for (const auto &line : files.unusable)
-            leftOut += "\n" + line;
         inform("These files of the runtime folder " + platform_.displayPath(files.folder) +
-               " were left out, as the set-up program could not name them:" + leftOut +
+               " were left out, as the set-up program could not name them:" +
+               listedInMessage(files.unusable, "") +
                "\nRename them and tick Add Runtime again to include them.");
     }
     state_.plan.putRuntime(std::move(files));
@@ -305,7 +303,7 @@ RuntimeFiles Wizard::listRuntime()
         if (reason.empty())
             usable.push_back(std::move(name.bytes));
         else
-            files.unusable.push_back("\"" + listed + "\": " + reason);
+            files.unusable.push_back(quotedInMessage(listed) + ": " + reason);
     }
     // In the order of their bytes in the code page, as the entries always were.
     std::sort(usable.begin(), usable.end());

@@ -188,6 +188,10 @@ Expected<void, Failure> WriteResultFiles(const QString &folder,
                           "outside the result folder. Pls remove the link." +
                           NothingWritten);
         }
+        if (auto reason = notReplaceable(file.path)) {
+            return failed("The file " + quotedPath(file.path) + " could not be written: " +
+                          *reason + "." + NothingWritten);
+        }
     }
 
     const auto cannotWrite = [](const QString &path, const std::string &reason) {

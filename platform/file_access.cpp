@@ -133,6 +133,39 @@ bool syncToDisk(QFileDevice &file)
 #endif
 }
 
+std::optional<std::string> notReplaceable(const QString &path)
+{
+#ifdef _WIN32
+    // Replacing a file takes the right to delete it, which Windows refuses
+    // while another program holds the file without sharing that right.
+    const HANDLE file = CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(),
+                                    DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+        if (GetFileAttributesW(QDir::toNativeSeparators(path).toStdWString().c_str()) &
+            FILE_ATTRIBUTE_READONLY)
+            return std::string("it is read-only");
+        return std::nullopt;
+    }
+    switch (GetLastError()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return std::nullopt;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return std::string("another program has it open");
+    default:
+        break;
+    }
+    const std::error_code error(static_cast<int>(GetLastError()), std::system_category());
+    return reasonInSentence(QString::fromStdString(error.message()));
+#else
+    Q_UNUSED(path);
+    return std::nullopt;
+#endif
+}
+
 std::optional<std::string> replaceFile(const QString &from, const QString &to)
 {
 #ifdef _WIN32

@@ -37,6 +37,11 @@ std::optional<QString> linkTarget(const QString &path);
 // commit must before it replaces a file; false when the system cannot.
 bool syncToDisk(QFileDevice &file);
 
+// Why the file at `path` could not be replaced now, in words that fit after
+// "could not be written: ": on Windows a file that another program holds
+// open, or that is read-only, cannot be. Nothing when it can, or is not there.
+std::optional<std::string> notReplaceable(const QString &path);
+
 // Puts the file `from` in the place of `to` in one step, replacing what
 // stands there; the system's reason, in words that fit after "could not be
 // written: ", when it cannot.

@@ -216,19 +216,22 @@ protected:
         platform.setDataFolder(data.path());
         wizard.Form_Load();
         const auto ready = ensureDataFolders(platform, wizard.state().workDrive);
-        ASSERT_TRUE(ready.ok) << ready.error;
+        ASSERT_TRUE(ready) << ready.error().reason;
         wizard.state().platformText = "PocketPC";
-        wizard.Combo1_Click();
-        ASSERT_TRUE(messages.shown.empty()) << messages.texts().front();
+        ASSERT_TRUE(wizard.Combo1_Click());
     }
 
-    CreateCodeStatus createCode(const std::string &name, const std::string &licence)
+    // The failure's reason is shown, as the window shows it.
+    bool createCode(const std::string &name, const std::string &licence)
     {
         wizard.state().programName = name;
         wizard.state().licenceText = licence;
         CreateCodeRequest request;
         request.open = false;
-        return runCreateCode(wizard, platform, messages, request);
+        const auto report = runCreateCode(wizard, platform, request);
+        if (!report)
+            messages.show({report.error().reason, MessageIcon::Critical});
+        return report.has_value();
     }
 
     QString result(const QString &file) const { return data.filePath("CodeResult/" + file); }
@@ -254,10 +257,8 @@ TEST_F(WindowsCreateCode, NamesThatTheWizardTakesAreWrittenAndReplaced)
         std::string(241, 'n'), // the longest name; the path is past MAX_PATH
     };
     for (const std::string &name : names) {
-        ASSERT_EQ(createCode(name, "First licence"), CreateCodeStatus::Written)
-            << name << ": " << messages.texts().back();
-        ASSERT_EQ(createCode(name, "Second"), CreateCodeStatus::Written)
-            << name << ": " << messages.texts().back();
+        ASSERT_TRUE(createCode(name, "First licence")) << name << ": " << messages.texts().back();
+        ASSERT_TRUE(createCode(name, "Second")) << name << ": " << messages.texts().back();
 
         const QString shown = QString::fromStdString(platform.fromCodePage(name));
         EXPECT_TRUE(contents(result(shown + ".ebf")).contains("Second")) << name;
@@ -281,7 +282,7 @@ TEST_F(WindowsCreateCode, AResultFileInUseOrReadOnlyIsReportedAndKept)
         {"open for reading, shared", FILE_SHARE_READ | FILE_SHARE_WRITE, false},
         {"read-only", 0, true},
     };
-    ASSERT_EQ(createCode("Demo", "Kept"), CreateCodeStatus::Written);
+    ASSERT_TRUE(createCode("Demo", "Kept"));
     const QStringList written = resultFolder();
     const QByteArray form = contents(result("Demo.ebf"));
     for (const auto &c : cases) {
@@ -297,12 +298,12 @@ TEST_F(WindowsCreateCode, AResultFileInUseOrReadOnlyIsReportedAndKept)
             ASSERT_NE(held, INVALID_HANDLE_VALUE) << c.what;
         }
 
-        const auto status = createCode("Demo", "New");
+        const bool written = createCode("Demo", "New");
         if (held != INVALID_HANDLE_VALUE)
             CloseHandle(held);
         SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_NORMAL);
 
-        EXPECT_EQ(status, CreateCodeStatus::Refused) << c.what;
+        EXPECT_FALSE(written) << c.what;
         ASSERT_EQ(messages.shown.size(), 1u) << c.what;
         EXPECT_NE(messages.shown.front().text.find(
                       QDir::toNativeSeparators(project).toStdString()),
