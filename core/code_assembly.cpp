@@ -2,6 +2,8 @@
 
 #include "text.h"
 
+#include <algorithm>
+
 namespace veltrane {
 
 namespace {
@@ -60,6 +62,15 @@ Assembly assembleCode(const AssemblyInput &input)
     }
     out.formLines.append(input.installStatements);
     return out;
+}
+
+std::vector<bool> linesOfTheWizard(const LineList &templateLines, const LineList &assembled)
+{
+    std::vector<bool> ours(assembled.count(), true);
+    const std::size_t shared = std::min(templateLines.count(), assembled.count());
+    for (std::size_t i = 0; i < shared; ++i)
+        ours[i] = assembled.at(i) != templateLines.at(i);
+    return ours;
 }
 
 } // namespace veltrane

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace veltrane {
 
@@ -32,6 +33,11 @@ Assembly assembleCode(const AssemblyInput &input);
 std::string licenceLine(const std::string &licenceText);
 // Ext = "abc": the extension is text, not a name of the generated program.
 std::string extensionLine(const std::string &extension);
+
+// Which lines of an assembled file the wizard wrote, rather than took from
+// its template unchanged: the lines it rewrote, and all that follow the
+// template's lines (statements, runtime lines, closing lines).
+std::vector<bool> linesOfTheWizard(const LineList &templateLines, const LineList &assembled);
 
 // The three result files, as values: nothing is written here.
 struct GeneratedFiles {

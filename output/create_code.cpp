@@ -49,6 +49,21 @@ struct ResultSet {
     std::array<File, 3> files;
     QString answersPath;
     Answers answers;             // without the fingerprints
+
+    QByteArray finalAnswers() const
+    {
+        Answers done = answers;
+        for (const auto &file : files)
+            done.written[file.extension] = {sha256(file.bytes)};
+        return answersJson(done);
+    }
+};
+
+// Messages of a run the user does not see: the one that makes again what
+// Veltrane wrote before.
+class Unheard : public MessageSink {
+public:
+    void show(const Message &) override {}
 };
 
 // What stands on disk where a result file goes.
@@ -120,11 +135,17 @@ bool sameBytes(const std::string &onDisk, const QByteArray &bytes)
            std::equal(onDisk.begin(), onDisk.end(), bytes.constBegin());
 }
 
+struct Comparison {
+    std::array<Compared, 3> files;
+    std::optional<Answers> recorded;   // read from the answers file beside them, when needed
+};
+
 // Step 4: each result file against what stands on disk, and that against
 // the answers file beside it.
-std::array<Compared, 3> compareWithDisk(const ResultSet &set)
+Comparison compareWithDisk(const ResultSet &set)
 {
-    std::array<Compared, 3> compared;
+    Comparison comparison;
+    auto &compared = comparison.files;
     // The record is read only when a file differs: regenerating unchanged
     // code, as a build server does, reads the files and no more.
     std::optional<std::optional<Answers>> recorded;
@@ -166,7 +187,44 @@ std::array<Compared, 3> compareWithDisk(const ResultSet &set)
         one.bytes = toBytes(onDisk.bytes);
         one.recorded = written != nullptr;
     }
-    return compared;
+    if (recorded)
+        comparison.recorded = std::move(*recorded);
+    return comparison;
+}
+
+// What Veltrane wrote into a result file, made again from the answers
+// recorded beside it; nothing when the templates or the runtime no longer
+// make the bytes recorded.
+std::optional<QByteArray> madeAgain(const Answers &recorded, const char *extension,
+                                    DesktopPlatform &platform)
+{
+    const auto written = recorded.written.find(extension);
+    if (written == recorded.written.end())
+        return std::nullopt;
+    Unheard unheard;
+    Wizard earlier(platform, unheard);
+    earlier.Form_Load();
+    if (!replayAnswers(earlier, platform, recorded).problems.empty())
+        return std::nullopt;
+    const auto generated = earlier.Command7_Click();
+    if (!generated)
+        return std::nullopt;
+    QByteArray bytes;
+    if (std::string_view(extension) == "ebp") {
+        bytes = joinedBytes(generated->projectLines);
+    } else if (std::string_view(extension) == "ebf") {
+        bytes = joinedBytes(generated->formLines);
+    } else {
+        const auto workspace = platform.readFile(generated->workspaceTemplatePath);
+        if (!workspace.ok)
+            return std::nullopt;
+        bytes = toBytes(workspace.bytes);
+    }
+    const std::string fingerprint = sha256(bytes);
+    if (std::find(written->second.begin(), written->second.end(), fingerprint) ==
+        written->second.end())
+        return std::nullopt;
+    return bytes;
 }
 
 // A file changed by hand that the user allowed to be replaced, as it was then.
@@ -179,18 +237,20 @@ struct Allowed {
 // Step 5: files changed by hand are replaced only as the request allows.
 // Those not allowed yet are given back, to be asked about.
 Expected<std::vector<HandEditedFile>, Failure> settleHandEdits(
-    const ResultSet &set, const std::array<Compared, 3> &compared, const CreateCodeRequest &request,
-    const std::vector<Allowed> &allowed)
+    const ResultSet &set, const Comparison &comparison, const CreateCodeRequest &request,
+    const std::vector<Allowed> &allowed, DesktopPlatform &platform)
 {
     std::vector<HandEditedFile> open;
     for (std::size_t i = 0; i < set.files.size(); ++i) {
-        const Compared &one = compared[i];
+        const Compared &one = comparison.files[i];
         if (one.state != OnDisk::Changed || request.handEdits == HandEdits::Replace)
             continue;
         const Allowed asked{set.files[i].path, one.fingerprint};
         if (std::find(allowed.begin(), allowed.end(), asked) != allowed.end())
             continue;
-        open.push_back({set.files[i].path, one.bytes, set.files[i].bytes, one.recorded});
+        open.push_back({set.files[i].path, one.bytes, set.files[i].bytes, one.recorded, {}});
+        if (request.handEdits == HandEdits::Ask && comparison.recorded)
+            open.back().lastWritten = madeAgain(*comparison.recorded, set.files[i].extension, platform);
     }
     if (!open.empty() && request.handEdits == HandEdits::Refuse) {
         Failure failure{Failure::Kind::HandEdited, {}, {}};
@@ -209,24 +269,22 @@ Expected<std::vector<HandEditedFile>, Failure> settleHandEdits(
 // to come; once all stand, it records what came. Whatever step fails or is
 // cut short, every result file then matches the record beside it, and the
 // next run finishes the set without calling Veltrane's own files changed.
-Expected<void, Failure> commitResults(const ResultSet &set, const std::array<Compared, 3> &compared,
+Expected<void, Failure> commitResults(const ResultSet &set, const Comparison &comparison,
                                       const CommitSeam &seam)
 {
     Answers onTheWay = set.answers;
-    Answers done = set.answers;
     std::vector<ResultFile> files;
     for (std::size_t i = 0; i < set.files.size(); ++i) {
         const auto &file = set.files[i];
-        const std::string fingerprint = sha256(file.bytes);
-        done.written[file.extension] = {fingerprint};
+        const Compared &compared = comparison.files[i];
         auto &both = onTheWay.written[file.extension];
-        if (compared[i].state == OnDisk::Veltranes)
-            both.push_back(compared[i].fingerprint);
-        both.push_back(fingerprint);
-        if (compared[i].state != OnDisk::Same)
+        if (compared.state == OnDisk::Veltranes)
+            both.push_back(compared.fingerprint);
+        both.push_back(sha256(file.bytes));
+        if (compared.state != OnDisk::Same)
             files.push_back({file.path, file.bytes});
     }
-    const QByteArray finalAnswers = answersJson(done);
+    const QByteArray finalAnswers = set.finalAnswers();
     if (!files.empty())
         files.insert(files.begin(), {set.answersPath, answersJson(onTheWay)});
     const auto answersOnDisk = readWholeFile(set.answersPath);
@@ -264,9 +322,9 @@ Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatfor
 
     CreateCodeReport report;
     if (request.checkOnly) {
-        const auto compared = compareWithDisk(*set);
+        const auto comparison = compareWithDisk(*set);
         for (std::size_t i = 0; i < set->files.size(); ++i) {
-            if (compared[i].state != OnDisk::Same)
+            if (comparison.files[i].state != OnDisk::Same)
                 report.differing.push_back(set->files[i].path);
         }
         report.kind = report.differing.empty() ? CreateCodeReport::Kind::UpToDate
@@ -282,12 +340,12 @@ Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatfor
         auto lock = lockResultFolder(set->folder, request.lockWait);
         if (!lock)
             return Unexpected(std::move(lock).error());
-        const auto compared = compareWithDisk(*set);
-        auto open = settleHandEdits(*set, compared, request, allowed);
+        const auto comparison = compareWithDisk(*set);
+        auto open = settleHandEdits(*set, comparison, request, allowed, platform);
         if (!open)
             return Unexpected(std::move(open).error());
         if (open->empty()) {
-            if (auto committed = commitResults(*set, compared, request.commitSeam); !committed)
+            if (auto committed = commitResults(*set, comparison, request.commitSeam); !committed)
                 return Unexpected(std::move(committed).error());
             break;
         }
@@ -312,6 +370,65 @@ Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatfor
             report.notOpened = std::move(opened).error();
     }
     return report;
+}
+
+Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
+                                                              DesktopPlatform &platform,
+                                                              const CreateCodeRequest &request)
+{
+    const auto generated = wizard.Command7_Click();
+    if (!generated)
+        return Unexpected(refused(generated.error().text));
+    const auto set = resultSet(*generated, wizard, platform, request);
+    if (!set)
+        return Unexpected(set.error());
+    const Comparison comparison = compareWithDisk(*set);
+
+    std::vector<PreviewFile> files;
+    for (std::size_t i = 0; i < set->files.size(); ++i) {
+        const auto &file = set->files[i];
+        const Compared &compared = comparison.files[i];
+        PreviewFile preview;
+        preview.path = file.path;
+        preview.bytes = file.bytes;
+        switch (compared.state) {
+        case OnDisk::Missing:
+        case OnDisk::Link:
+            preview.state = PreviewFile::State::New;
+            break;
+        case OnDisk::Same:
+            preview.state = PreviewFile::State::Unchanged;
+            preview.onDisk = file.bytes;
+            break;
+        case OnDisk::Veltranes:
+            preview.state = PreviewFile::State::Changed;
+            preview.onDisk = toBytes(readWholeFile(file.path).bytes);
+            break;
+        case OnDisk::Changed:
+            preview.state = PreviewFile::State::ChangedByHand;
+            preview.onDisk = compared.bytes;
+            preview.recorded = compared.recorded;
+            if (comparison.recorded)
+                preview.lastWritten = madeAgain(*comparison.recorded, file.extension, platform);
+            break;
+        }
+        files.push_back(std::move(preview));
+    }
+    const WizardState &state = wizard.state();
+    files[0].wizardLines = linesOfTheWizard(state.projectTemplateLines, generated->projectLines);
+    files[1].wizardLines = linesOfTheWizard(state.formTemplateLines, generated->formLines);
+
+    PreviewFile answers;
+    answers.path = set->answersPath;
+    answers.bytes = set->finalAnswers();
+    const auto onDisk = readWholeFile(set->answersPath);
+    if (onDisk.ok) {
+        answers.onDisk = toBytes(onDisk.bytes);
+        answers.state = answers.onDisk == answers.bytes ? PreviewFile::State::Unchanged
+                                                        : PreviewFile::State::Changed;
+    }
+    files.push_back(std::move(answers));
+    return files;
 }
 
 } // namespace veltrane

@@ -26,6 +26,10 @@ struct HandEditedFile {
     // The answers file beside it records what Veltrane wrote; without one,
     // nobody can tell an edit from a file of another origin.
     bool recorded = true;
+    // What Veltrane wrote there, made again from the answers beside it: the
+    // hand edits are what lies between it and `onDisk`. Nothing when it
+    // cannot be made again (the templates changed since, say).
+    std::optional<QByteArray> lastWritten;
 };
 
 // "Demo.ebf was changed after Veltrane wrote it." or the like, for messages.
@@ -60,6 +64,29 @@ struct CreateCodeReport {
     std::vector<QString> differing;         // OutOfDate: the result files that would change
     std::optional<std::string> notOpened;   // the project was written but not opened: why
 };
+
+// One file as CREATE CODE would write it now, against what stands there.
+struct PreviewFile {
+    enum class State { New, Unchanged, Changed, ChangedByHand };
+    State state = State::New;
+    QString path;                        // native
+    QByteArray bytes;                    // as it would be written
+    QByteArray onDisk;                   // what stands there, unless New
+    // ChangedByHand: what Veltrane wrote there, when it can be made again.
+    std::optional<QByteArray> lastWritten;
+    bool recorded = true;                // ChangedByHand: see HandEditedFile
+    // One per line of `bytes`: true where the wizard wrote the line rather
+    // than took it from the template. Empty for files the wizard copies or
+    // writes whole.
+    std::vector<bool> wizardLines;
+};
+
+// What CREATE CODE would write, file by file: the project, form and
+// workspace files and the answers file. Reads what it must and writes
+// nothing, not even a folder.
+Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
+                                                              DesktopPlatform &platform,
+                                                              const CreateCodeRequest &request);
 
 // CREATE CODE from the answers in the wizard's state to the files on disk,
 // as a few named steps: generate the files as values, prepare the folders,

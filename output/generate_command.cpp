@@ -1,5 +1,7 @@
 #include "generate_command.h"
 
+#include "line_diff.h"
+
 #include "answers_file.h"
 #include "built_in_templates.h"
 #include "create_code.h"
@@ -13,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+
+#include <cstdio>
 
 namespace veltrane {
 
@@ -33,8 +37,41 @@ QString absoluteFolder(const QString &folder)
 }
 
 const char *const Usage =
-    "Usage: veltrane generate ANSWERS [--data-folder DIR] [--output DIR] [--check] [--force] "
-    "[--open]; see veltrane generate --help.";
+    "Usage: veltrane generate ANSWERS [--data-folder DIR] [--output DIR] [--check] [--diff] "
+    "[--force] [--open]; see veltrane generate --help.";
+
+void reportOutOfDate(MessageSink &messages, const std::vector<QString> &differing)
+{
+    std::string text = "These result files are not up to date with the answers:";
+    for (const QString &path : differing)
+        text += "\n" + QDir::toNativeSeparators(path).toStdString();
+    messages.show({text, MessageIcon::Critical});
+}
+
+// --diff: what would change in each result file, as unified diffs in UTF-8
+// on standard output; the exit code of --check.
+int printDifferences(const std::vector<PreviewFile> &files, DesktopPlatform &platform)
+{
+    std::string out;
+    bool changes = false;
+    // The answers file comes last and is no result file.
+    for (std::size_t i = 0; i + 1 < files.size(); ++i) {
+        const PreviewFile &file = files[i];
+        if (file.state == PreviewFile::State::Unchanged)
+            continue;
+        changes = true;
+        const std::string path = QDir::toNativeSeparators(file.path).toStdString();
+        const bool isNew = file.state == PreviewFile::State::New;
+        const auto text = [&](const QByteArray &bytes) {
+            return platform.fromCodePage(bytes.toStdString());
+        };
+        out += unifiedDiff(isNew ? std::string("/dev/null") : path, text(file.onDisk),
+                           path + (isNew ? "" : " (new)"), text(file.bytes));
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fflush(stdout);
+    return changes ? GenerateOutOfDate : GenerateWritten;
+}
 
 // The words of the command line for what CREATE CODE reports: how to go on
 // is said in options, where the window would ask or point to its button.
@@ -94,11 +131,14 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
     const QCommandLineOption check(
         "check", QStringLiteral("Writes nothing; exits with 3 and names each result file that "
                                 "would change."));
+    const QCommandLineOption diff(
+        "diff", QStringLiteral("Writes nothing; shows what would change in each result file as a "
+                               "unified diff on standard output, and exits as --check does."));
     const QCommandLineOption force(
         "force", QStringLiteral("Replaces result files that were changed by hand."));
     const QCommandLineOption open(
         "open", QStringLiteral("Opens the result project afterwards, as the window does."));
-    parser.addOptions({help, dataFolder, output, check, force, open});
+    parser.addOptions({help, dataFolder, output, check, diff, force, open});
     parser.addPositionalArgument(QStringLiteral("ANSWERS"),
                                  QStringLiteral("The answers file, <name>.veltrane.json."));
 
@@ -127,9 +167,11 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
         return badCommandLine(positional.isEmpty() ? QStringLiteral("No answers file given.")
                                                    : QStringLiteral("Only one answers file "
                                                                     "can be given."));
-    if (parser.isSet(check) && parser.isSet(force))
-        return badCommandLine(QStringLiteral("--check writes nothing, so --force cannot go "
-                                             "with it."));
+    for (const auto *readOnly : {&check, &diff}) {
+        if (parser.isSet(*readOnly) && parser.isSet(force))
+            return badCommandLine("--" + readOnly->names().constFirst() +
+                                  " writes nothing, so --force cannot go with it.");
+    }
     for (const auto *option : {&dataFolder, &output}) {
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
             return badCommandLine("--" + option->names().constFirst() + " needs a folder.");
@@ -153,7 +195,7 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
     CreateCodeRequest request;
     if (parser.isSet(output))
         request.outputFolder = absoluteFolder(parser.value(output));
-    request.checkOnly = parser.isSet(check);
+    request.checkOnly = parser.isSet(check) || parser.isSet(diff);
     request.handEdits = parser.isSet(force) ? HandEdits::Replace : HandEdits::Refuse;
     request.open = parser.isSet(open);
 
@@ -176,6 +218,19 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
         return GenerateFailed;
     }
 
+    if (parser.isSet(diff)) {
+        const auto preview = previewCreateCode(wizard, templates, request);
+        if (!preview)
+            return reportFailure(messages, preview.error());
+        std::vector<QString> differing;
+        for (std::size_t i = 0; i + 1 < preview->size(); ++i) {
+            if ((*preview)[i].state != PreviewFile::State::Unchanged)
+                differing.push_back((*preview)[i].path);
+        }
+        if (parser.isSet(check) && !differing.empty())
+            reportOutOfDate(messages, differing);
+        return printDifferences(*preview, templates);
+    }
     const auto report = runCreateCode(wizard, templates, request);
     if (!report)
         return reportFailure(messages, report.error());
@@ -189,10 +244,7 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
     case CreateCodeReport::Kind::OutOfDate:
         break;
     }
-    std::string text = "These result files are not up to date with the answers:";
-    for (const QString &path : report->differing)
-        text += "\n" + QDir::toNativeSeparators(path).toStdString();
-    messages.show({text, MessageIcon::Critical});
+    reportOutOfDate(messages, report->differing);
     return GenerateOutOfDate;
 }
 

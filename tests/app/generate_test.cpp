@@ -255,6 +255,43 @@ TEST_F(Generate, AnswersThatCannotBeUsedWriteNothingAndSayWhy)
                                "written.\n");
 }
 
+// --diff shows what a run would change, as a unified diff, and writes nothing.
+TEST_F(Generate, DiffShowsWhatWouldChange)
+{
+    ASSERT_EQ(run({answers, "--data-folder", dataFolder}).exitCode, 0);
+    const Outcome same = run({answers, "--data-folder", dataFolder, "--diff"});
+    EXPECT_EQ(same.exitCode, 0) << same.err.toStdString();
+    EXPECT_EQ(same.out, "");
+
+    const QString form = data("CodeResult/Demo.ebf");
+    const QByteArray written = contents(form);
+    Answers changed = *readAnswersFile(answers).answers;
+    changed.entries[0].name = "yours.dll";
+    writeFile(answers, answersJson(changed));
+    const Outcome diff = run({answers, "--data-folder", dataFolder, "--diff"});
+    EXPECT_EQ(diff.exitCode, 3) << diff.err.toStdString();
+    EXPECT_TRUE(diff.out.startsWith("--- " + form + "\n+++ " + form + " (new)\n@@ -"))
+        << diff.out.toStdString();
+    EXPECT_TRUE(diff.out.contains("\n-Retval = CreateProcess(\"regsvrce.exe\", "
+                                  "\"/s \\Windows\\mylib.dll\", 0, 0, 0, 0, 0, 0, 0, 0)\n+Retval "
+                                  "= CreateProcess(\"regsvrce.exe\", \"/s \\Windows\\yours.dll\""))
+        << diff.out.toStdString();
+    EXPECT_EQ(diff.out.count("\n@@ "), 1);
+    EXPECT_EQ(contents(form), written);
+
+    // The same lines with other line ends are no empty diff.
+    writeFile(answers, answersJson(*readAnswersFile(data("CodeResult/Demo.veltrane.json")).answers));
+    writeFile(form, QByteArray(written).replace("\r\n", "\n"));
+    const Outcome lineEnds = run({answers, "--data-folder", dataFolder, "--diff", "--check"});
+    EXPECT_EQ(lineEnds.exitCode, 3);
+    EXPECT_TRUE(lineEnds.out.contains("\n@@ -1,123 +1,123 @@\n-VERSION 5.00\n\\ line ends with "
+                                      "LF\n-Begin"))
+        << lineEnds.out.toStdString();
+    EXPECT_TRUE(lineEnds.out.contains("\n-End Sub\n\\ line ends with LF\n+VERSION 5.00\n"));
+    EXPECT_TRUE(lineEnds.out.endsWith("\n+App.End\n+End Sub\n"));
+    EXPECT_EQ(lineEnds.err, "These result files are not up to date with the answers:\n" + form + "\n");
+}
+
 // A run that writes nothing reads the templates built into the program where
 // the data folder has none, and makes no folder.
 TEST_F(Generate, CheckWritesNothingNotEvenTheDataFolder)

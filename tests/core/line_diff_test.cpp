@@ -1,0 +1,83 @@
+#include "line_diff.h"
+
+#include <gtest/gtest.h>
+
+namespace veltrane {
+namespace {
+
+std::string numbered(int from, int to, const char *end = "\r\n")
+{
+    std::string out;
+    for (int i = from; i <= to; ++i)
+        out += "line " + std::to_string(i) + end;
+    return out;
+}
+
+TEST(LineDiff, UnifiedDiffs)
+{
+    const struct {
+        const char *name;
+        std::string before;
+        std::string after;
+        std::string diff;
+    } cases[] = {
+        {"the same", numbered(1, 5), numbered(1, 5), ""},
+        {"one line changed, three lines around it", numbered(1, 9),
+         numbered(1, 4) + "line five\r\n" + numbered(6, 9),
+         "--- old\n+++ new\n@@ -2,7 +2,7 @@\n line 2\n line 3\n line 4\n-line 5\n+line five\n"
+         " line 6\n line 7\n line 8\n"},
+        {"changes far apart, two hunks", numbered(1, 20),
+         "first\r\n" + numbered(2, 19) + "last\r\n",
+         "--- old\n+++ new\n@@ -1,4 +1,4 @@\n-line 1\n+first\n line 2\n line 3\n line 4\n"
+         "@@ -17,4 +17,4 @@\n line 17\n line 18\n line 19\n-line 20\n+last\n"},
+        {"into an empty file", "", "a\r\nb\r\n", "--- old\n+++ new\n@@ -0,0 +1,2 @@\n+a\n+b\n"},
+        {"line ends alone", "a\r\nb\r\n", "a\r\nb\n",
+         "--- old\n+++ new\n@@ -1,2 +1,2 @@\n a\n-b\n+b\n\\ line ends with LF\n"},
+        {"lone CRs and no last line end", "a\rb\r", "a\rb",
+         "--- old\n+++ new\n@@ -1,2 +1,2 @@\n a\n\\ line ends with CR\n-b\n\\ line ends with CR\n"
+         "+b\n\\ No newline at end of file\n"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(unifiedDiff("old", c.before, "new", c.after), c.diff) << c.name;
+}
+
+TEST(LineDiff, SummaryCountsAsAReaderDoes)
+{
+    const auto summary = [](const std::string &before, const std::string &after) {
+        return summarize(diffLines(diffLinesOf(before), diffLinesOf(after)));
+    };
+    EXPECT_EQ(summary(numbered(1, 3), numbered(1, 3)), (DiffSummary{0, 0, 0}));
+    // One line replaced and twelve added after it at the same place.
+    EXPECT_EQ(summary(numbered(1, 3), "line 1\r\nnew\r\n" + numbered(20, 31) + "line 3\r\n"),
+              (DiffSummary{12, 0, 1}));
+    EXPECT_EQ(summary(numbered(1, 5), numbered(3, 5)), (DiffSummary{0, 2, 0}));
+
+    EXPECT_EQ(describe({12, 0, 1}), "12 lines added, 1 changed");
+    EXPECT_EQ(describe({0, 1, 0}), "1 line removed");
+    EXPECT_EQ(describe({}), "no line changed");
+}
+
+TEST(LineDiff, EditsWalkBothFilesInOrder)
+{
+    const auto before = diffLinesOf("a\nb\nc\nd\n");
+    const auto after = diffLinesOf("a\nx\nc\nd\ne\n");
+    const auto edits = diffLines(before, after);
+    std::string walk;
+    for (const auto &edit : edits) {
+        switch (edit.kind) {
+        case LineEdit::Kind::Same:
+            walk += "=" + before[edit.before].text + after[edit.after].text + " ";
+            break;
+        case LineEdit::Kind::Removed:
+            walk += "-" + before[edit.before].text + " ";
+            break;
+        case LineEdit::Kind::Added:
+            walk += "+" + after[edit.after].text + " ";
+            break;
+        }
+    }
+    EXPECT_EQ(walk, "=aa -b +x =cc =dd +e ");
+}
+
+} // namespace
+} // namespace veltrane
