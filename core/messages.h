@@ -19,10 +19,12 @@ class MessageSink {
 public:
     virtual ~MessageSink() = default;
     virtual void show(const Message &message) = 0;
-    // A question to answer with Yes or No; true for Yes. Where nobody can
-    // answer, the question is shown and the answer is No.
-    virtual bool ask(const std::string &question)
+    // A question to answer with Yes or No; true for Yes. `details`, when
+    // given, are there to be shown on request. Where nobody can answer, the
+    // question is shown and the answer is No.
+    virtual bool ask(const std::string &question, const std::string &details = {})
     {
+        (void)details;
         show({question, MessageIcon::Question});
         return false;
     }

@@ -232,6 +232,61 @@ Outcome Wizard::Command8_Click()
     return {};
 }
 
+Outcome Wizard::enterEach(const std::vector<std::string> &names, std::vector<std::string> refused,
+                           const std::function<Outcome(std::string)> &enter)
+{
+    const std::size_t offered = names.size() + refused.size();
+    std::size_t entered = 0;
+    for (const auto &name : names) {
+        auto encoded = platform_.toCodePage(name);
+        if (!encoded.ok) {
+            refused.push_back(quotedInMessage(name) + ": " + encoded.error);
+            continue;
+        }
+        if (const Outcome outcome = enter(std::move(encoded.bytes)); outcome)
+            ++entered;
+        else
+            refused.push_back(outcome.error().text);
+    }
+    if (refused.empty())
+        return {};
+    if (offered == 1)
+        return refusal(refused.front());
+    return refusal(std::to_string(entered) + " of the " + std::to_string(offered) +
+                   " files were entered. These were not:" + listedInMessage(refused, "- "));
+}
+
+Outcome Wizard::enterLibraries(const std::vector<std::string> &names,
+                               std::vector<std::string> refused)
+{
+    const std::string typed = state_.libraryText;
+    const Outcome outcome = enterEach(names, std::move(refused), [this](std::string name) {
+        state_.libraryText = std::move(name);
+        return Command4_Click();
+    });
+    state_.libraryText = typed;
+    state_.chosenLibrary.reset();
+    return outcome;
+}
+
+Outcome Wizard::enterMoves(const std::vector<std::string> &names,
+                           std::vector<std::string> refused)
+{
+    if (state_.deviceFolderText.empty())
+        return refusal(texts::DevicePathMissing);
+    const std::string folder = state_.deviceFolderText;
+    const std::string typed = state_.fileNameText;
+    // Apply empties the folder box: each file goes to the folder chosen.
+    const Outcome outcome = enterEach(names, std::move(refused), [&](std::string name) {
+        state_.fileNameText = std::move(name);
+        state_.deviceFolderText = folder;
+        return Command6_Click();
+    });
+    state_.fileNameText = typed;
+    state_.deviceFolderText = folder;
+    return outcome;
+}
+
 bool Wizard::Combo4_KeyPress()
 {
     if (!state_.deviceFolderText.empty())

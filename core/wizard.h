@@ -5,6 +5,7 @@
 #include "messages.h"
 #include "wizard_state.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,16 @@ public:
     Outcome Command5_Click(); // Cancel a library
     Outcome Command6_Click(); // Apply a file move
     Outcome Command8_Click(); // Cancel a file move
+    // Files entered at once, chosen or dropped, by their names (UTF-8): each
+    // as if typed into the box and ADD pressed (page 2), or Apply pressed
+    // with the device folder in the folder box (page 3), in order. The boxes
+    // keep what they held. The refusals, with `refused` (names the caller
+    // already turned away, with why), come back as one message.
+    Outcome enterLibraries(const std::vector<std::string> &names,
+                           std::vector<std::string> refused = {});
+    Outcome enterMoves(const std::vector<std::string> &names,
+                       std::vector<std::string> refused = {});
+
     // A key typed into the file name box; false when it is to be discarded.
     bool Combo4_KeyPress();
     void Check1_Click();      // Add Runtime, after the click changed the tick
@@ -65,6 +76,8 @@ public:
 
 private:
     void inform(const std::string &text);
+    Outcome enterEach(const std::vector<std::string> &names, std::vector<std::string> refused,
+                      const std::function<Outcome(std::string)> &enter);
     // Reads the runtime folder into the runtime block, once platform and
     // processor are chosen; tells about files it had to leave out when they
     // are news.

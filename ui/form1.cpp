@@ -6,13 +6,23 @@
 #include "create_code.h"
 #include "desktop_platform.h"
 #include "messages.h"
+#include "preview_dialog.h"
+#include "preview_model.h"
+#include "text.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFocusEvent>
+#include <QMimeData>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QTextDocument>
+
+#include <algorithm>
 
 // Resources of a static library are not registered by themselves.
 static void initFormResources()
@@ -155,6 +165,15 @@ Form1::Form1(DesktopPlatform &platform, MessageSink &messages, QWidget *parent)
     followEdits();
     wireEvents();
 
+    // Files dropped anywhere on the window come to the window, whose page on
+    // view decides what they are: no box takes a dropped path as text.
+    setAcceptDrops(true);
+    for (QWidget *child : findChildren<QWidget *>())
+        child->setAcceptDrops(false);
+    chooseFiles_ = [](QWidget *parent, const QString &title, const QString &folder) {
+        return QFileDialog::getOpenFileNames(parent, title, folder);
+    };
+
     wizard_.Form_Load();
     // The side panels' text is set once, at start-up.
     for (QLabel *label : Label4)
@@ -177,6 +196,9 @@ void Form1::wireEvents()
     onClick(ui_->Command6, &Wizard::Command6_Click);
     onClick(ui_->Command8, &Wizard::Command8_Click);
     connect(ui_->Command7, &QPushButton::clicked, this, &Form1::createCode);
+    connect(ui_->PreviewButton, &QPushButton::clicked, this, &Form1::preview);
+    connect(ui_->BrowseLibraries, &QPushButton::clicked, this, [this] { browse(true); });
+    connect(ui_->BrowseFiles, &QPushButton::clicked, this, [this] { browse(false); });
     connect(ui_->Command2, &QPushButton::clicked, this, &QWidget::close);
 
     const auto onChoice = [this](QComboBox *box, auto reaction) {
@@ -292,7 +314,10 @@ void Form1::createCode()
     request.confirmReplace = [this](const HandEditedFile &file) {
         return messages_.ask(handEditFact(file) + (file.recorded
                                                        ? " Replace it and lose those changes?"
-                                                       : " Replace it and lose what it holds?"));
+                                                       : " Replace it and lose what it holds?"),
+                             handEditDetails(file, [this](const std::string &bytes) {
+                                 return platform_.fromCodePage(bytes);
+                             }));
     };
     const auto report = runCreateCode(wizard_, platform_, request);
     if (!report) {
@@ -314,6 +339,81 @@ void Form1::createCode()
         warn(*report->notOpened);
     }
     refresh();
+}
+
+void Form1::preview()
+{
+    CreateCodeRequest request;
+    auto files = previewCreateCode(wizard_, platform_, request);
+    refresh();
+    if (!files) {
+        warn(files.error().reason);
+        return;
+    }
+    PreviewDialog dialog(std::move(*files),
+                         [this](const std::string &bytes) { return platform_.fromCodePage(bytes); },
+                         this);
+    dialog.exec();
+}
+
+void Form1::browse(bool libraries)
+{
+    // The folder on the device comes first, as for a name typed into the box.
+    if (!libraries && wizard_.state().deviceFolderText.empty()) {
+        messages_.show({texts::DevicePathMissing, MessageIcon::None});
+        return;
+    }
+    const QStringList paths = chooseFiles_(
+        this, libraries ? QStringLiteral("Libraries to register") : QStringLiteral("Files to move"),
+        lastFolder_);
+    if (paths.isEmpty())
+        return;
+    lastFolder_ = QFileInfo(paths.constFirst()).absolutePath();
+    enterFiles(paths);
+}
+
+void Form1::enterFiles(const QStringList &paths)
+{
+    const int page = wizard_.state().currentPage;
+    if (page != 2 && page != 3) {
+        warn("Files are entered on page 2, the libraries to register, and on page 3, the files "
+             "to move: go to one of them and drop the files there.");
+        return;
+    }
+    // The name alone: where the file lies here says nothing of the device.
+    std::vector<std::string> names;
+    std::vector<std::string> refused;
+    for (const QString &path : paths) {
+        const QFileInfo file(path);
+        if (file.isDir()) {
+            refused.push_back(quotedInMessage(file.fileName().toStdString()) +
+                              " is a folder: only files can be entered");
+            continue;
+        }
+        names.push_back(file.fileName().toStdString());
+    }
+    const Outcome outcome = page == 2 ? wizard_.enterLibraries(names, std::move(refused))
+                                      : wizard_.enterMoves(names, std::move(refused));
+    if (!outcome)
+        messages_.show(outcome.error());
+    refresh();
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && std::all_of(urls.begin(), urls.end(),
+                                       [](const QUrl &url) { return url.isLocalFile(); }))
+        event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent *event)
+{
+    QStringList paths;
+    for (const QUrl &url : event->mimeData()->urls())
+        paths << url.toLocalFile();
+    event->acceptProposedAction();
+    enterFiles(paths);
 }
 
 void Form1::openAnswers(const QString &path)

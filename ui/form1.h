@@ -5,12 +5,15 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 
 namespace Ui {
@@ -40,8 +43,16 @@ public:
     // had given the answers; says what could not be applied.
     void openAnswers(const QString &path);
 
+    // The system's file dialog, which asks for files to enter on pages 2 and
+    // 3 (native paths, several at once); tests put their own in its place.
+    using FileChooser = std::function<QStringList(QWidget *parent, const QString &title,
+                                                  const QString &folder)>;
+    void setFileChooser(FileChooser chooser) { chooseFiles_ = std::move(chooser); }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void wireEvents();
@@ -49,6 +60,11 @@ private:
     void react(void (Wizard::*reaction)());
     void react(Outcome (Wizard::*reaction)());
     void createCode();
+    void preview();
+    void browse(bool libraries);
+    // Files chosen or dropped (native paths): their names are entered on the
+    // page on view.
+    void enterFiles(const QStringList &paths);
     void warn(const std::string &text);
     bool takeText(const QString &text, std::string &field);
     void refresh();
@@ -66,6 +82,9 @@ private:
     std::array<QLabel *, 4> Image2{};
     // What each list control shows, as the state's bytes.
     std::map<const QWidget *, std::vector<std::string>> shownItems_;
+
+    FileChooser chooseFiles_;
+    QString lastFolder_;             // where the file dialog opened last
 
     bool refreshing_ = false;        // controls are being set from the state
     bool typingEnds_ = false;        // Enter or leaving a combo box is being handled

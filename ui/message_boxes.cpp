@@ -17,13 +17,16 @@ void MessageBoxes::show(const Message &message)
     box.exec();
 }
 
-bool MessageBoxes::ask(const std::string &question)
+bool MessageBoxes::ask(const std::string &question, const std::string &details)
 {
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(ApplicationTitle),
                     QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::No);
     box.setTextFormat(Qt::PlainText);
+    // Shown on request, behind the box's "Show Details..." button.
+    if (!details.empty())
+        box.setDetailedText(QString::fromStdString(details));
     return box.exec() == QMessageBox::Yes;
 }
 

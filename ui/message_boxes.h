@@ -12,7 +12,7 @@ class MessageBoxes : public MessageSink {
 public:
     void show(const Message &message) override;
     // Yes and No, with No as the default: the answer that loses nothing.
-    bool ask(const std::string &question) override;
+    bool ask(const std::string &question, const std::string &details = {}) override;
 };
 
 } // namespace veltrane

@@ -90,10 +90,12 @@ class RecordingMessages : public MessageSink {
 public:
     std::vector<Message> shown;       // questions too, with the question icon
     std::vector<bool> replies;        // to the questions in turn; No when they run out
+    std::vector<std::string> details; // of the questions, in turn
     void show(const Message &message) override { shown.push_back(message); }
-    bool ask(const std::string &question) override
+    bool ask(const std::string &question, const std::string &detail = {}) override
     {
         shown.push_back({question, MessageIcon::Question});
+        details.push_back(detail);
         const bool yes = !replies.empty() && replies.front();
         if (!replies.empty())
             replies.erase(replies.begin());

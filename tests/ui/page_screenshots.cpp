@@ -1,14 +1,63 @@
 // Renders each of the five pages of the real window to <folder>/page0.png ..
-// page4.png, walking them with NEXT the way a user does. Used by
+// page4.png, walking them with NEXT the way a user does, and the preview of
+// CREATE CODE after a change of the answers to <folder>/preview.png. Used by
 // scripts/screenshots; not a test.
+#include "create_code.h"
 #include "fake_desktop_platform.h"
 #include "form1.h"
 #include "memory_platform.h"
+#include "preview_dialog.h"
+#include "result_writer.h"
+#include "user_actions.h"
+#include "wizard.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QTextStream>
+
+namespace {
+
+struct Run : veltrane::testing::UserActions {
+    explicit Run(veltrane::DesktopPlatform &platform)
+        : UserActions(wizard, messages), wizard(platform, messages)
+    {
+        wizard.Form_Load();
+    }
+    veltrane::testing::RecordingMessages messages;
+    veltrane::Wizard wizard;
+};
+
+// A first CREATE CODE, then a library more and another licence: what the
+// preview shows of the form file.
+bool savePreview(veltrane::DesktopPlatform &platform, const QString &file)
+{
+    if (!veltrane::ensureDataFolders(platform, platform.currentDrive()))
+        return false;
+    Run run(platform);
+    run.choosePlatform("PocketPC");
+    run.chooseProcessor("Arm");
+    run.wizard.state().programName = "Demo";
+    run.addLibrary("mylib.dll");
+    run.applyMove("readme.txt", "\\Temp\\");
+    veltrane::CreateCodeRequest request;
+    request.open = false;
+    if (!veltrane::runCreateCode(run.wizard, platform, request))
+        return false;
+    run.addLibrary("Demo Tools.dll");
+    run.wizard.state().licenceText = "Free for our customers.\r\nNo warranty.";
+    auto files = veltrane::previewCreateCode(run.wizard, platform, request);
+    if (!files)
+        return false;
+    veltrane::PreviewDialog dialog(
+        std::move(*files), [&](const std::string &bytes) { return platform.fromCodePage(bytes); });
+    dialog.resize(820, 560);
+    dialog.show();
+    QApplication::processEvents();
+    return dialog.grab().save(file);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -39,6 +88,10 @@ int main(int argc, char *argv[])
             QTextStream(stderr) << "cannot write " << file << "\n";
             return 1;
         }
+    }
+    if (!savePreview(platform, folder.filePath(QStringLiteral("preview.png")))) {
+        QTextStream(stderr) << "cannot write the preview\n";
+        return 1;
     }
     if (!messages.shown.empty()) {
         QTextStream(stderr) << "the window showed a message: "
