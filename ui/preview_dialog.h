@@ -49,6 +49,7 @@ class PreviewDialog : public QDialog {
 public:
     PreviewDialog(std::vector<PreviewFile> files, Decoder decode, QWidget *parent = nullptr);
 
+    const std::vector<PreviewFile> &files() const { return files_; }
     QTabWidget *tabs() const { return tabs_; }
     // The page of a tab, made when first shown.
     const PreviewPage &page(int tab);

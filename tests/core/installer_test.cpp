@@ -288,6 +288,46 @@ TEST_F(Installer, CancelOfAFileRemovesExactlyThatFile)
     }
 }
 
+// Many files at once, chosen or dropped: each as if typed and entered, and
+// one message for all that were refused. The boxes keep what they held.
+TEST_F(Installer, ManyFilesAtOnceAreEnteredInOrderWithOneMessageForTheRefused)
+{
+    state().libraryText = "typed.dll";
+    const Outcome libraries =
+        wizard.enterLibraries({"a.dll", "setup.exe", "b.dll", "x|y.dll", "\xE2\x9C\x93.dll"},
+                              {"\"docs\" is a folder: only files can be entered"});
+    expectLists({reg("a.dll"), reg("b.dll")}, {"a.dll", "b.dll"}, {});
+    EXPECT_EQ(state().libraryText, "typed.dll");
+    ASSERT_FALSE(libraries);
+    EXPECT_EQ(libraries.error().icon, MessageIcon::Critical);
+    EXPECT_EQ(libraries.error().text,
+              "2 of the 6 files were entered. These were not:\n"
+              "- \"docs\" is a folder: only files can be entered\n"
+              "- \"setup.exe\" is a program, and programs are not registered. To put it in place "
+              "on the device, move it on the next page\n"
+              "- The library name \"x|y.dll\" holds the character \"|\", which cannot stand in a "
+              "Windows file name. Pls correct it, then press ADD\n"
+              "- \"\xE2\x9C\x93.dll\": \"\xE2\x9C\x93\" is not in the code page");
+
+    // A single file is refused in the words of its own.
+    const Outcome one = wizard.enterLibraries({"setup.exe"});
+    ASSERT_FALSE(one);
+    EXPECT_EQ(one.error().text.rfind("\"setup.exe\" is a program", 0), 0u);
+
+    // Page 3 needs the device folder first, and keeps it for every file.
+    const Outcome noFolder = wizard.enterMoves({"data.txt"});
+    ASSERT_FALSE(noFolder);
+    EXPECT_EQ(noFolder.error().text, texts::DevicePathMissing);
+    state().deviceFolderText = "\\Temp\\";
+    EXPECT_TRUE(wizard.enterMoves({"data.txt", "more.txt"}));
+    LineList expected{reg("a.dll"), reg("b.dll")};
+    expected.append(moveBlock("data.txt", "\\Temp\\"));
+    expected.append(moveBlock("more.txt", "\\Temp\\"));
+    expectLists(expected, {"a.dll", "b.dll"}, {"data.txt", "more.txt"});
+    EXPECT_EQ(state().deviceFolderText, "\\Temp\\");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(Installer, KeyGuardWantsADeviceFolderFirst)
 {
     EXPECT_FALSE(wizard.Combo4_KeyPress());

@@ -7,7 +7,9 @@
 #include "message_boxes.h"
 #include "generate_command.h"
 #include "posix_platform.h"
+#include "preview_dialog.h"
 #include "result_writer.h"
+#include "test_files.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -19,6 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -162,6 +167,8 @@ private slots:
     void answersFileFillsThePagesAndWritesTheSameFiles();
     void answersFileThatCannotBeUsedLeavesTheWizardEmpty();
     void handEditedResultIsReplacedOnlyOnYes();
+    void previewShowsWhatCreateCodeThenWrites();
+    void filesChosenOrDroppedAreEnteredByName();
 };
 
 void Form1Test::startsOnPageZeroWithTheFocusOnNextAndNoMessage()
@@ -880,6 +887,11 @@ void Form1Test::handEditedResultIsReplacedOnlyOnYes()
     s.click("Command7");
     QCOMPARE(shownTexts(s.messages), std::vector<std::string>{question});
     QCOMPARE(s.messages.shown.back().icon, MessageIcon::Question);
+    // Behind "Show Details": the edit that would be lost.
+    QVERIFY2(s.messages.details.back().find("These changes made by hand would be lost:\n--- as "
+                                            "Veltrane wrote it\n+++ as it is now\n") == 0,
+             s.messages.details.back().c_str());
+    QVERIFY(s.messages.details.back().find("\n+' mine\n") != std::string::npos);
     QCOMPARE(fileBytes(form), edited);
 
     s.messages.replies = {true};
@@ -887,6 +899,103 @@ void Form1Test::handEditedResultIsReplacedOnlyOnYes()
     QCOMPARE(shownTexts(s.messages), (std::vector<std::string>{question, question}));
     QVERIFY(!fileBytes(form).contains("' mine"));
     QCOMPARE(s.platform.opened.size(), 2);
+}
+
+// The preview writes nothing and shows the very bytes CREATE CODE then writes.
+void Form1Test::previewShowsWhatCreateCodeThenWrites()
+{
+    Session again;
+    chooseFromList(again.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
+    again.type("Text1", QStringLiteral("Demo"));
+    again.goToPage(2);
+    again.type("Combo2", QStringLiteral("other.dll"));
+    again.click("Command4");
+    again.goToPage(4);
+    const QStringList before = QDir(again.resultFile("")).entryList(QDir::AllEntries |
+                                                                      QDir::Hidden |
+                                                                      QDir::NoDotAndDotDot);
+    std::vector<PreviewFile> shown;
+    QString status;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<PreviewDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        shown = dialog->files();
+        QCOMPARE(dialog->tabs()->count(), 4);
+        QCOMPARE(dialog->tabs()->tabText(1), QStringLiteral("Demo.ebf"));
+        status = dialog->page(1).status;
+        dialog->reject();
+    });
+    again.click("PreviewButton");
+    QCOMPARE(status, QStringLiteral("New file: CREATE CODE would write it, 120 lines."));
+    QCOMPARE(QDir(again.resultFile("")).entryList(QDir::AllEntries | QDir::Hidden |
+                                                   QDir::NoDotAndDotDot),
+             before);
+    QVERIFY(again.messages.shown.empty());
+
+    again.click("Command7");
+    QCOMPARE(shown.size(), std::size_t{4});
+    for (const auto &file : shown)
+        QCOMPARE(fileBytes(file.path), file.bytes);
+}
+
+// Files chosen in the file dialog or dropped on the window: their names are
+// entered on the page on view, and the refused are named in one message.
+void Form1Test::filesChosenOrDroppedAreEnteredByName()
+{
+    QTemporaryDir files;
+    for (const char *name : {"a.dll", "setup.exe", "b.dll", "data.txt"})
+        veltrane::testing::writeFile(files.filePath(name), "x");
+    QDir(files.path()).mkdir("docs");
+    const auto drop = [&](Session &s, const QStringList &names) {
+        QList<QUrl> urls;
+        for (const QString &name : names)
+            urls << QUrl::fromLocalFile(files.filePath(name));
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at(s.form.width() / 2, s.form.height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&s.form, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&s.form, &dropped);
+    };
+
+    Session s;
+    drop(s, {"a.dll"});
+    QCOMPARE(shownTexts(s.messages),
+             std::vector<std::string>{"Files are entered on page 2, the libraries to register, "
+                                      "and on page 3, the files to move: go to one of them and "
+                                      "drop the files there."});
+    s.goToPage(2);
+    s.messages.shown.clear();
+    drop(s, {"a.dll", "docs", "setup.exe", "b.dll"});
+    QCOMPARE(s.control<QComboBox>("Combo2")->count(), 2);
+    QCOMPARE(s.control<QLabel>("Label6")->text(), QStringLiteral("2"));
+    QCOMPARE(s.messages.shown.size(), std::size_t{1});
+    QVERIFY2(s.messages.shown[0].text.find("2 of the 4 files were entered. These were not:\n- "
+                                           "\"docs\" is a folder") == 0,
+             s.messages.shown[0].text.c_str());
+    QVERIFY(s.control<QComboBox>("Combo2")->currentText().isEmpty());
+
+    // The file dialog: only names go in, and it opens where it was left.
+    QStringList openedIn;
+    s.form.setFileChooser([&](QWidget *, const QString &, const QString &folder) {
+        openedIn << folder;
+        return QStringList{files.filePath("data.txt")};
+    });
+    s.goToPage(3);
+    s.messages.shown.clear();
+    s.click("BrowseFiles");
+    QCOMPARE(shownTexts(s.messages), std::vector<std::string>{texts::DevicePathMissing});
+    QVERIFY(openedIn.isEmpty());
+    chooseFromList(s.control<QComboBox>("Combo3"), QStringLiteral("\\Temp\\"));
+    s.click("BrowseFiles");
+    s.click("BrowseFiles");
+    QCOMPARE(openedIn, (QStringList{QString(), files.path()}));
+    QCOMPARE(s.control<QComboBox>("Combo4")->count(), 2);
+    QCOMPARE(s.form.state().installStatements().at(3),
+             std::string("FileSystem1.MoveFile \"\\Windows\\data.txt\",\"\\Temp\\data.txt\""));
+    QCOMPARE(s.control<QComboBox>("Combo3")->currentText(), QStringLiteral("\\Temp\\"));
 }
 
 QTEST_MAIN(Form1Test)
