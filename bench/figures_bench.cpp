@@ -12,6 +12,7 @@
 #include "form1.h"
 #include "large_set.h"
 #include "memory_platform.h"
+#include "preview_dialog.h"
 #include "result_writer.h"
 
 #include <QApplication>
@@ -287,6 +288,42 @@ void createCode(benchmark::State &state)
     }
 }
 
+// Figure 6: opening the preview on the large case after a first CREATE CODE
+// and a change of the licence, up to the dialog's first paint, against
+// CREATE CODE in the process (figure 2).
+void openPreview(benchmark::State &state)
+{
+    auto &platform = largeHome();
+    RecordingMessages messages;
+    Wizard wizard(platform, messages);
+    wizard.Form_Load();
+    const QString answers = platform.under(QStringLiteral("large.veltrane.json"));
+    bench::writeLargeAnswers(answers);
+    if (!replayAnswers(wizard, platform, *readAnswersFile(answers).answers).problems.empty())
+        state.SkipWithError("the answers do not apply");
+    CreateCodeRequest request;
+    request.handEdits = HandEdits::Replace;
+    request.open = false;
+    if (!runCreateCode(wizard, platform, request))
+        state.SkipWithError("CREATE CODE wrote nothing");
+    int run = 0;
+    for (auto _ : state) {
+        wizard.state().licenceText = "Previewed, run " + std::to_string(++run) + ".";
+        timed(state, [&] {
+            auto files = previewCreateCode(wizard, platform, request);
+            if (!files) {
+                state.SkipWithError("no preview");
+                return;
+            }
+            PreviewDialog dialog(std::move(*files), [&](const std::string &bytes) {
+                return platform.fromCodePage(bytes);
+            });
+            dialog.show();
+            dialog.repaint();
+        });
+    }
+}
+
 void copyTemplateBytes(benchmark::State &state)
 {
     auto &platform = largeHome();
@@ -314,6 +351,7 @@ void registerFigures()
     };
     add("fig2/create_code", createCode);
     add("fig2/copy_template_bytes", copyTemplateBytes);
+    add("fig6/open_preview", openPreview);
     add("fig3/load_templates", loadTemplates);
     add("fig3/read_two_files", readTwoFiles);
     add("fig4/tick_add_runtime", tickAddRuntime);
