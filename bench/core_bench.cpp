@@ -2,6 +2,7 @@
 // entering many libraries and moves. Run: scripts/bench
 #include "code_assembly.h"
 #include "memory_platform.h"
+#include "recording_messages.h"
 #include "text.h"
 #include "wizard.h"
 

@@ -12,6 +12,7 @@
 #include "form1.h"
 #include "large_set.h"
 #include "memory_platform.h"
+#include "recording_messages.h"
 #include "preview_dialog.h"
 #include "result_writer.h"
 

@@ -9,6 +9,7 @@
 #include "answers_file.h"
 #include "fuzz_support.h"
 #include "memory_platform.h"
+#include "recording_messages.h"
 #include "statements.h"
 #include "templates.h"
 #include "text.h"

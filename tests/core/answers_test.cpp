@@ -25,8 +25,7 @@ struct AnswersHarness : WizardHarness {
     // The answers of `given()`, by hand in the usual order.
     void answerByHand()
     {
-        choosePlatform("PocketPC");
-        chooseProcessor("Arm");
+        chooseTarget("PocketPC", "Arm");
         wizard.Option2_Click();
         typeExtension("ab");
         state().programName = "Demo";
@@ -39,11 +38,6 @@ struct AnswersHarness : WizardHarness {
 
     Replay replay(const Answers &answers) { return replayAnswers(wizard, platform, answers); }
 
-    void choosePocketPcOnArm()
-    {
-        choosePlatform("PocketPC");
-        chooseProcessor("Arm");
-    }
 };
 
 Answers given()
@@ -122,27 +116,27 @@ TEST(Answers, ReplayedAnswersMakeTheSameFiles)
     } cases[] = {
         {"runtime ticked after the user's own entries",
          [](AnswersHarness &h) {
-             h.choosePocketPcOnArm();
+             h.chooseTarget("PocketPC", "Arm");
              h.addLibrary("mine.dll");
              h.applyMove("mine.dat", "\\Temp\\");
              h.tickRuntime();
          }},
         {"a runtime library cancelled on page 2",
          [](AnswersHarness &h) {
-             h.choosePocketPcOnArm();
+             h.chooseTarget("PocketPC", "Arm");
              h.tickRuntime();
              h.cancelLibrary("a.dll", 0);
          }},
         {"the runtime program cancelled on page 3",
          [](AnswersHarness &h) {
-             h.choosePocketPcOnArm();
+             h.chooseTarget("PocketPC", "Arm");
              h.tickRuntime();
              h.applyMove("Basic.exe", "\\Temp\\");
              h.cancelFile("Basic.exe");
          }},
         {"another processor after the tick",
          [](AnswersHarness &h) {
-             h.choosePocketPcOnArm();
+             h.chooseTarget("PocketPC", "Arm");
              h.tickRuntime();
              h.cancelLibrary("a.dll", 0);
              h.chooseProcessor("Mips");
@@ -159,11 +153,11 @@ TEST(Answers, ReplayedAnswersMakeTheSameFiles)
          [](AnswersHarness &h) {
              h.tickRuntime();
              h.addLibrary("mine.dll");
-             h.choosePocketPcOnArm();
+             h.chooseTarget("PocketPC", "Arm");
          }},
         {"unticked and ticked again among entries",
          [](AnswersHarness &h) {
-             h.choosePocketPcOnArm();
+             h.chooseTarget("PocketPC", "Arm");
              h.tickRuntime();
              h.addLibrary("mine.dll");
              h.tickRuntime(false);

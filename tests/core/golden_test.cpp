@@ -4,6 +4,7 @@
 // the difference before committing it.
 
 #include "memory_platform.h"
+#include "recording_messages.h"
 #include "text.h"
 #include "user_actions.h"
 #include "wizard.h"

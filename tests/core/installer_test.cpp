@@ -348,12 +348,6 @@ protected:
                                                        "a.dll", "b.dll", "basic.exe"};
     }
 
-    void choose(const std::string &platformName, const std::string &processor)
-    {
-        choosePlatform(platformName);
-        chooseProcessor(processor);
-    }
-
     LineList runtimeInstall() const
     {
         LineList lines{reg("SETUP.EXE"), reg("a.dll"), reg("b.dll")};
@@ -364,7 +358,7 @@ protected:
 
 TEST_F(Runtime, TickRegistersLibrariesMovesBasicAndListsPrograms)
 {
-    choose("PocketPC", "Arm");
+    chooseTarget("PocketPC", "Arm");
     tickRuntime(true);
     EXPECT_EQ(platform.listed.back(), "C:\\Orrisk\\PPC\\Arm\\");
     expectLists(runtimeInstall(), {"SETUP.EXE", "a.dll", "b.dll"}, {"Basic.exe"});
@@ -377,7 +371,7 @@ TEST_F(Runtime, TickRegistersLibrariesMovesBasicAndListsPrograms)
 TEST_F(Runtime, FolderFollowsPlatformAndProcessor)
 {
     const auto listedFor = [&](const std::string &platformName, const std::string &processor) {
-        choose(platformName, processor);
+        chooseTarget(platformName, processor);
         tickRuntime(true);
         tickRuntime(false);
         return platform.listed.back();
@@ -411,7 +405,7 @@ TEST_F(Runtime, FilesTheCodeCannotNameAreLeftOutAndNamed)
     platform.folders["C:\\Orrisk\\PPC\\Arm\\"] = {
         "Basic.exe", "a\"b.dll", "caf\xC3\xA9.dll", "ok.dll", "two\nlines.dll", "\xE2\x9C\x93.dll",
         "what?.exe"};
-    choose("PocketPC", "Arm");
+    chooseTarget("PocketPC", "Arm");
     tickRuntime(true);
 
     LineList expected{reg("caf\xE9.dll"), reg("ok.dll")};
@@ -434,7 +428,7 @@ TEST_F(Runtime, FilesTheCodeCannotNameAreLeftOutAndNamed)
 
 TEST_F(Runtime, MissingFolderAddsOnlyTheAssociation)
 {
-    choose("PocketPC", "SH3");
+    chooseTarget("PocketPC", "SH3");
     tickRuntime(true);
     expectLists({}, {}, {});
     EXPECT_TRUE(state().unregisteredFiles().empty());
@@ -444,7 +438,7 @@ TEST_F(Runtime, MissingFolderAddsOnlyTheAssociation)
 
 TEST_F(Runtime, UntickTakesBackOnlyWhatTheTickAdded)
 {
-    choose("PocketPC", "Arm");
+    chooseTarget("PocketPC", "Arm");
     addLibrary("mine.dll");
     tickRuntime(true);
     applyMove("mine.dat", "\\Temp\\");
@@ -463,7 +457,7 @@ TEST_F(Runtime, UntickTakesBackOnlyWhatTheTickAdded)
 
 TEST_F(Runtime, TickUntickTickIsOneTick)
 {
-    choose("PocketPC", "Arm");
+    chooseTarget("PocketPC", "Arm");
     tickRuntime(true);
     tickRuntime(false);
     tickRuntime(true);
@@ -479,7 +473,7 @@ TEST_F(Runtime, ANewChoiceReadsItsRuntimeInTheOldOnesPlace)
 {
     platform.folders["C:\\Orrisk\\PPC\\Mips\\"] = {"Basic.exe", "a.dll", "m.dll"};
     platform.folders["C:\\Orrisk\\CE211\\Mips\\"] = {"ce.dll"};
-    choose("PocketPC", "Arm");
+    chooseTarget("PocketPC", "Arm");
     addLibrary("first.dll");
     tickRuntime(true);
     addLibrary("last.dll");
@@ -505,13 +499,13 @@ TEST_F(Runtime, ANewChoiceReadsItsRuntimeInTheOldOnesPlace)
 // Cancel of a runtime file leaves it out, by name, until the box is unticked.
 TEST_F(Runtime, CancelledRuntimeFilesStayOut)
 {
-    choose("PocketPC", "Arm");
+    chooseTarget("PocketPC", "Arm");
     tickRuntime(true);
     cancelLibrary("a.dll", 1);
     cancelFile("Basic.exe");
     LineList expected{reg("SETUP.EXE"), reg("b.dll")};
     expectLists(expected, {"SETUP.EXE", "b.dll"}, {});
-    choose("PocketPC", "Arm");
+    chooseTarget("PocketPC", "Arm");
     expectLists(expected, {"SETUP.EXE", "b.dll"}, {});
     tickRuntime(false);
     tickRuntime(true);

@@ -9,6 +9,7 @@
 // printing a mark, and the stubs print what each statement was given.
 
 #include "memory_platform.h"
+#include "recording_messages.h"
 #include "statements.h"
 #include "text.h"
 #include "wizard.h"

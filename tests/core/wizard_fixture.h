@@ -1,6 +1,7 @@
 #pragma once
 
 #include "memory_platform.h"
+#include "recording_messages.h"
 #include "printers.h"
 #include "user_actions.h"
 #include "wizard.h"

@@ -6,6 +6,7 @@
 #include "create_code_ending.h"
 #include "fake_desktop_platform.h"
 #include "memory_platform.h"
+#include "recording_messages.h"
 #include "messages.h"
 #include "result_writer.h"
 #include "test_files.h"

@@ -8,6 +8,7 @@
 #include "create_code.h"
 #include "fake_desktop_platform.h"
 #include "memory_platform.h"
+#include "recording_messages.h"
 #include "messages.h"
 #include "result_writer.h"
 #include "small_file_system.h"

@@ -24,6 +24,14 @@ public:
         wizard_.Combo5_Click();
     }
 
+    // Page 0's two choices, as most runs begin.
+    Outcome chooseTarget(const std::string &platform, const std::string &processor)
+    {
+        const Outcome chosen = choosePlatform(platform);
+        chooseProcessor(processor);
+        return chosen;
+    }
+
     Outcome addLibrary(const std::string &name)
     {
         wizard_.state().libraryText = name;

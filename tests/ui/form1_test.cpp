@@ -4,6 +4,7 @@
 #include "fake_desktop_platform.h"
 #include "form1.h"
 #include "memory_platform.h"
+#include "recording_messages.h"
 #include "message_boxes.h"
 #include "generate_command.h"
 #include "posix_platform.h"

@@ -6,6 +6,7 @@
 #include "fake_desktop_platform.h"
 #include "form1.h"
 #include "memory_platform.h"
+#include "recording_messages.h"
 #include "preview_dialog.h"
 #include "result_writer.h"
 #include "user_actions.h"

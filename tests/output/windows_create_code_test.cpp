@@ -1,0 +1,137 @@
+// CREATE CODE writing in Windows' terms: result files replaced whole, and
+// one that another program holds, or that is read-only, reported without
+// touching the others.
+#include "create_code.h"
+#include "messages.h"
+#include "recording_messages.h"
+#include "result_writer.h"
+#include "test_files.h"
+#include "windows_platform.h"
+#include "wizard.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+namespace veltrane {
+namespace {
+
+using testing::contents;
+
+// CREATE CODE on Windows, with a temporary folder as the data folder: result
+// files are replaced whole, and one that another program holds is reported
+// without touching the others.
+class WindowsCreateCode : public ::testing::Test {
+protected:
+    WindowsCreateCode() : wizard(platform, messages) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(data.isValid());
+        platform.setDataFolder(data.path());
+        wizard.Form_Load();
+        const auto ready = ensureDataFolders(platform, wizard.state().workDrive);
+        ASSERT_TRUE(ready) << ready.error().reason;
+        wizard.state().platformText = "PocketPC";
+        ASSERT_TRUE(wizard.Combo1_Click());
+    }
+
+    // The failure's reason is shown, as the window shows it.
+    bool createCode(const std::string &name, const std::string &licence)
+    {
+        wizard.state().programName = name;
+        wizard.state().licenceText = licence;
+        CreateCodeRequest request;
+        request.open = false;
+        const auto report = runCreateCode(wizard, platform, request);
+        if (!report)
+            messages.show({report.error().reason, MessageIcon::Critical});
+        return report.has_value();
+    }
+
+    QString result(const QString &file) const { return data.filePath("CodeResult/" + file); }
+
+    QStringList resultFolder() const
+    {
+        return QDir(data.filePath("CodeResult"))
+            .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+
+    QTemporaryDir data;
+    WindowsPlatform platform;
+    testing::RecordingMessages messages;
+    Wizard wizard;
+};
+
+TEST_F(WindowsCreateCode, NamesThatTheWizardTakesAreWrittenAndReplaced)
+{
+    const std::vector<std::string> names{
+        "My Demo",             // a blank
+        "Caf\xe9 \x80",        // ANSI characters
+        "v1.2.final",
+        std::string(241, 'n'), // the longest name; the path is past MAX_PATH
+    };
+    for (const std::string &name : names) {
+        ASSERT_TRUE(createCode(name, "First licence")) << name << ": " << messages.texts().back();
+        ASSERT_TRUE(createCode(name, "Second")) << name << ": " << messages.texts().back();
+
+        const QString shown = QString::fromStdString(platform.fromCodePage(name));
+        EXPECT_TRUE(contents(result(shown + ".ebf")).contains("Second")) << name;
+        EXPECT_FALSE(contents(result(shown + ".ebf")).contains("First")) << name;
+        for (const char *extension : {".ebp", ".vbw", ".veltrane.json"})
+            EXPECT_TRUE(QFileInfo::exists(result(shown + extension))) << name << extension;
+    }
+    EXPECT_EQ(resultFolder().size(), 4 * static_cast<int>(names.size())) << "temporary files left";
+    EXPECT_TRUE(messages.shown.empty()) << messages.texts().front();
+}
+
+TEST_F(WindowsCreateCode, AResultFileInUseOrReadOnlyIsReportedAndKept)
+{
+    struct Case {
+        const char *what;
+        DWORD share;        // of the other program's handle
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {"open in another program", 0, false},
+        {"open for reading, shared", FILE_SHARE_READ | FILE_SHARE_WRITE, false},
+        {"read-only", 0, true},
+    };
+    ASSERT_TRUE(createCode("Demo", "Kept"));
+    const QStringList written = resultFolder();
+    const QByteArray form = contents(result("Demo.ebf"));
+    for (const auto &c : cases) {
+        messages.shown.clear();
+        const QString project = result("Demo.ebp");
+        const std::wstring native = QDir::toNativeSeparators(project).toStdWString();
+        HANDLE held = INVALID_HANDLE_VALUE;
+        if (c.readOnly) {
+            ASSERT_TRUE(SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_READONLY));
+        } else {
+            held = CreateFileW(native.c_str(), GENERIC_READ, c.share, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+            ASSERT_NE(held, INVALID_HANDLE_VALUE) << c.what;
+        }
+
+        const bool written = createCode("Demo", "New");
+        if (held != INVALID_HANDLE_VALUE)
+            CloseHandle(held);
+        SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_NORMAL);
+
+        EXPECT_FALSE(written) << c.what;
+        ASSERT_EQ(messages.shown.size(), 1u) << c.what;
+        EXPECT_NE(messages.shown.front().text.find(
+                      QDir::toNativeSeparators(project).toStdString()),
+                  std::string::npos)
+            << c.what << ": " << messages.shown.front().text;
+        EXPECT_EQ(contents(result("Demo.ebf")), form) << c.what;
+        EXPECT_EQ(resultFolder(), written) << c.what;
+    }
+}
+
+} // namespace
+} // namespace veltrane
