@@ -14,13 +14,12 @@ std::vector<DiffLine> diffLinesOf(std::string_view bytes)
     while (start < bytes.size()) {
         const std::size_t stop = bytes.find_first_of("\r\n", start);
         if (stop == std::string_view::npos) {
-            lines.push_back({std::string(bytes.substr(start)), {}});
+            lines.push_back({bytes.substr(start), bytes.substr(bytes.size())});
             break;
         }
         const std::size_t endLength =
             bytes[stop] == '\r' && stop + 1 < bytes.size() && bytes[stop + 1] == '\n' ? 2 : 1;
-        lines.push_back({std::string(bytes.substr(start, stop - start)),
-                         std::string(bytes.substr(stop, endLength))});
+        lines.push_back({bytes.substr(start, stop - start), bytes.substr(stop, endLength)});
         start = stop + endLength;
     }
     return lines;
@@ -29,40 +28,36 @@ std::vector<DiffLine> diffLinesOf(std::string_view bytes)
 std::vector<LineEdit> diffLines(const std::vector<DiffLine> &before,
                                 const std::vector<DiffLine> &after)
 {
-    // Lines become numbers, one per distinct line, so that the comparison
-    // compares numbers, not texts.
-    std::unordered_map<std::string, long long> numbers;
+    // The same head and tail need no search: in the usual re-run only a few
+    // lines between them changed.
+    std::size_t head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head])
+        ++head;
+    std::size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+
+    std::vector<LineEdit> edits;
+    edits.reserve(std::max(before.size(), after.size()) + 1);
+    for (std::size_t i = 0; i < head; ++i)
+        edits.push_back({LineEdit::Kind::Same, i, i});
+
+    // The lines between become numbers, one per distinct line, so that the
+    // search compares numbers, not texts.
+    std::unordered_map<std::string_view, long long> numbers;
     const auto numbered = [&](const std::vector<DiffLine> &lines) {
         std::vector<long long> out;
-        out.reserve(lines.size());
-        for (const auto &line : lines) {
-            const auto [it, added] = numbers.try_emplace(line.text + '\0' + line.end,
-                                                         static_cast<long long>(numbers.size()));
+        out.reserve(lines.size() - head - tail);
+        for (std::size_t i = head; i < lines.size() - tail; ++i) {
+            const auto [it, added] =
+                numbers.try_emplace(lines[i].whole(), static_cast<long long>(numbers.size()));
             out.push_back(it->second);
         }
         return out;
     };
-    const std::vector<long long> a = numbered(before);
-    const std::vector<long long> b = numbered(after);
-
-    // The same head and tail need no search; the middle is what changed.
-    std::size_t head = 0;
-    while (head < a.size() && head < b.size() && a[head] == b[head])
-        ++head;
-    std::size_t tail = 0;
-    while (tail < a.size() - head && tail < b.size() - head &&
-           a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
-        ++tail;
-
-    std::vector<LineEdit> edits;
-    edits.reserve(std::max(a.size(), b.size()) + 1);
-    for (std::size_t i = 0; i < head; ++i)
-        edits.push_back({LineEdit::Kind::Same, i, i});
-
-    const std::vector<long long> middleA(a.begin() + static_cast<std::ptrdiff_t>(head),
-                                         a.end() - static_cast<std::ptrdiff_t>(tail));
-    const std::vector<long long> middleB(b.begin() + static_cast<std::ptrdiff_t>(head),
-                                         b.end() - static_cast<std::ptrdiff_t>(tail));
+    const std::vector<long long> middleA = numbered(before);
+    const std::vector<long long> middleB = numbered(after);
     if (!middleA.empty() || !middleB.empty()) {
         dtl::Diff<long long> diff(middleA, middleB, true);
         // Bounds the memory of the search on long files that differ much.
@@ -81,8 +76,10 @@ std::vector<LineEdit> diffLines(const std::vector<DiffLine> &before,
                 edits.push_back({LineEdit::Kind::Added, 0, at(info.afterIdx)});
         }
     }
-    for (std::size_t i = 0; i < tail; ++i)
-        edits.push_back({LineEdit::Kind::Same, a.size() - tail + i, b.size() - tail + i});
+    for (std::size_t i = 0; i < tail; ++i) {
+        edits.push_back(
+            {LineEdit::Kind::Same, before.size() - tail + i, after.size() - tail + i});
+    }
     return edits;
 }
 
@@ -130,7 +127,7 @@ namespace {
 void putLine(std::string &out, char mark, const DiffLine &line)
 {
     out += mark;
-    out += line.text;
+    out.append(line.text);
     out += '\n';
     if (line.end == "\n")
         out += "\\ line ends with LF\n";

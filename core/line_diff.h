@@ -9,15 +9,18 @@ namespace veltrane {
 
 // One line of a file as a comparison sees it: its text and its line end
 // ("\r\n", "\n", "\r", or "" for a last line without one), so that a change
-// of line ends alone is a change.
+// of line ends alone is a change. Both are views into the file's bytes.
 struct DiffLine {
-    std::string text;
-    std::string end;
+    std::string_view text;
+    std::string_view end;
 
-    friend bool operator==(const DiffLine &, const DiffLine &) = default;
+    // The line with its end, as it stands in the bytes.
+    std::string_view whole() const { return {text.data(), text.size() + end.size()}; }
+    friend bool operator==(const DiffLine &a, const DiffLine &b) { return a.whole() == b.whole(); }
 };
 
 // The lines of the bytes, as splitLines reads them, each with its line end.
+// They point into `bytes`, which must outlive them.
 std::vector<DiffLine> diffLinesOf(std::string_view bytes);
 
 // One step from the old lines to the new: a line both have, one only the old

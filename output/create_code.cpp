@@ -44,17 +44,19 @@ struct ResultSet {
         const char *extension;   // as the answers file knows it
         QString path;            // native
         QByteArray bytes;
+        std::string fingerprint;
     };
     QString folder;              // native
     std::array<File, 3> files;
     QString answersPath;
     Answers answers;             // without the fingerprints
 
+    // The answers file once all files stand.
     QByteArray finalAnswers() const
     {
         Answers done = answers;
         for (const auto &file : files)
-            done.written[file.extension] = {sha256(file.bytes)};
+            done.written[file.extension] = {file.fingerprint};
         return answersJson(done);
     }
 };
@@ -78,7 +80,7 @@ enum class OnDisk {
 struct Compared {
     OnDisk state = OnDisk::Missing;
     std::string fingerprint;   // of what stands there
-    QByteArray bytes;          // what stands there, when Changed
+    QByteArray bytes;          // what stands there, when it differs
     bool recorded = false;     // Changed: the answers file beside it records Veltrane's
 };
 
@@ -120,10 +122,12 @@ Expected<ResultSet, Failure> resultSet(const GeneratedFiles &generated, const Wi
             QDir(set.folder).filePath(QFileInfo(platform.nativePath(path)).fileName()));
     };
     set.files = {{
-        {"ebp", target(generated.projectPath), joinedBytes(generated.projectLines)},
-        {"ebf", target(generated.formPath), joinedBytes(generated.formLines)},
-        {"vbw", target(generated.workspacePath), toBytes(workspace.bytes)},
+        {"ebp", target(generated.projectPath), joinedBytes(generated.projectLines), {}},
+        {"ebf", target(generated.formPath), joinedBytes(generated.formLines), {}},
+        {"vbw", target(generated.workspacePath), toBytes(workspace.bytes), {}},
     }};
+    for (auto &file : set.files)
+        file.fingerprint = sha256(file.bytes);
     set.answersPath = target(generated.answersPath);
     set.answers = answersOf(wizard.state(), platform);
     return set;
@@ -167,7 +171,8 @@ Comparison compareWithDisk(const ResultSet &set)
             one.state = OnDisk::Same;
             continue;
         }
-        one.fingerprint = sha256(toBytes(onDisk.bytes));
+        one.bytes = toBytes(onDisk.bytes);
+        one.fingerprint = sha256(one.bytes);
         if (!recorded) {
             recorded = QFileInfo::exists(set.answersPath) ? readAnswersFile(set.answersPath).answers
                                                           : std::nullopt;
@@ -184,7 +189,6 @@ Comparison compareWithDisk(const ResultSet &set)
             continue;
         }
         one.state = OnDisk::Changed;
-        one.bytes = toBytes(onDisk.bytes);
         one.recorded = written != nullptr;
     }
     if (recorded)
@@ -280,7 +284,7 @@ Expected<void, Failure> commitResults(const ResultSet &set, const Comparison &co
         auto &both = onTheWay.written[file.extension];
         if (compared.state == OnDisk::Veltranes)
             both.push_back(compared.fingerprint);
-        both.push_back(sha256(file.bytes));
+        both.push_back(file.fingerprint);
         if (compared.state != OnDisk::Same)
             files.push_back({file.path, file.bytes});
     }
@@ -402,7 +406,7 @@ Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
             break;
         case OnDisk::Veltranes:
             preview.state = PreviewFile::State::Changed;
-            preview.onDisk = toBytes(readWholeFile(file.path).bytes);
+            preview.onDisk = compared.bytes;
             break;
         case OnDisk::Changed:
             preview.state = PreviewFile::State::ChangedByHand;

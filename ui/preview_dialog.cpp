@@ -61,17 +61,7 @@ CodeView::CodeView(QWidget *parent) : QPlainTextEdit(parent), gutter_(new LineNu
 void CodeView::display(const PreviewPage &page)
 {
     lines_ = page.lines;
-    QString text;
-    qsizetype size = 0;
-    for (const auto &line : lines_)
-        size += line.text.size() + 1;
-    text.reserve(size);
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (i > 0)
-            text += QLatin1Char('\n');
-        text += lines_[i].text;
-    }
-    setPlainText(text);
+    setPlainText(page.text);
     setViewportMargins(gutterWidth(), 0, 0, 0);
 }
 

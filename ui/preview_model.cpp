@@ -51,46 +51,81 @@ QString statusOf(const PreviewFile &file, const DiffSummary &summary, std::size_
 
 } // namespace
 
+// Where each line of a decoded text starts and ends, its line end left out:
+// the same lines as diffLinesOf finds in the bytes, since the code page
+// keeps CR and LF as they are.
+std::vector<std::pair<qsizetype, qsizetype>> lineSpans(const QString &text)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    while (start < size) {
+        qsizetype stop = start;
+        while (stop < size && text[stop] != u'\r' && text[stop] != u'\n')
+            ++stop;
+        spans.emplace_back(start, stop);
+        if (stop == size)
+            break;
+        start = stop + (text[stop] == u'\r' && stop + 1 < size && text[stop + 1] == u'\n' ? 2 : 1);
+    }
+    return spans;
+}
+
 PreviewPage previewPage(const PreviewFile &file, const Decoder &decode)
 {
     PreviewPage page;
     page.title = QFileInfo(file.path).fileName();
 
-    const auto before = diffLinesOf(bytesOf(file.onDisk));
-    const auto after = diffLinesOf(bytesOf(file.bytes));
+    const std::string oldBytes = bytesOf(file.onDisk);
+    const std::string newBytes = bytesOf(file.bytes);
+    const auto before = diffLinesOf(oldBytes);
+    const auto after = diffLinesOf(newBytes);
     const bool compared = file.state != PreviewFile::State::New;
-    const auto edits = compared ? diffLines(before, after) : std::vector<LineEdit>{};
+    std::vector<LineEdit> edits;
+    if (compared) {
+        edits = diffLines(before, after);
+    } else {
+        edits.reserve(after.size());
+        for (std::size_t i = 0; i < after.size(); ++i)
+            edits.push_back({LineEdit::Kind::Same, 0, i});
+    }
     page.status = statusOf(file, summarize(edits), after.size());
 
+    // The new file is decoded once; only the lines it loses one by one.
+    const QString decoded = shown(decode, newBytes);
+    const auto spans = lineSpans(decoded);
+    page.text.reserve(decoded.size() + static_cast<qsizetype>(edits.size()));
+    page.lines.reserve(edits.size());
     const auto wizard = [&](std::size_t line) {
         return line < file.wizardLines.size() && file.wizardLines[line];
     };
-    page.lines.reserve(after.size() + edits.size() / 4);
-    if (!compared) {
-        for (std::size_t i = 0; i < after.size(); ++i) {
-            page.lines.push_back({shown(decode, after[i].text), static_cast<int>(i + 1),
-                                  PreviewLine::Change::None, wizard(i)});
+    const auto newLine = [&](std::size_t line) {
+        if (line < spans.size()) {
+            const auto [from, to] = spans[line];
+            page.text += QStringView(decoded).mid(from, to - from);
         }
-    }
+    };
     bool inRun = false;
     for (const auto &edit : edits) {
+        if (!page.lines.empty())
+            page.text += u'\n';
         if (edit.kind == LineEdit::Kind::Same) {
             inRun = false;
-            page.lines.push_back({shown(decode, after[edit.after].text),
-                                  static_cast<int>(edit.after + 1), PreviewLine::Change::None,
-                                  wizard(edit.after)});
+            newLine(edit.after);
+            page.lines.push_back(
+                {static_cast<int>(edit.after + 1), PreviewLine::Change::None, wizard(edit.after)});
             continue;
         }
         if (!inRun)
             page.changes.push_back(static_cast<int>(page.lines.size()));
         inRun = true;
         if (edit.kind == LineEdit::Kind::Removed) {
-            page.lines.push_back(
-                {shown(decode, before[edit.before].text), 0, PreviewLine::Change::Removed, false});
+            page.text += shown(decode, std::string(before[edit.before].text));
+            page.lines.push_back({0, PreviewLine::Change::Removed, false});
         } else {
-            page.lines.push_back({shown(decode, after[edit.after].text),
-                                  static_cast<int>(edit.after + 1), PreviewLine::Change::Added,
-                                  wizard(edit.after)});
+            newLine(edit.after);
+            page.lines.push_back(
+                {static_cast<int>(edit.after + 1), PreviewLine::Change::Added, wizard(edit.after)});
         }
     }
 

@@ -14,7 +14,6 @@ namespace veltrane {
 // written, or a line of the file on disk that it would lose.
 struct PreviewLine {
     enum class Change { None, Added, Removed };
-    QString text;
     int number = 0;        // in the file as it would be written, from 1; 0: a line it loses
     Change change = Change::None;
     bool wizard = false;   // written by the wizard, not taken from the template
@@ -27,6 +26,7 @@ struct PreviewLine {
 struct PreviewPage {
     QString title;                 // the file's name
     QString status;                // "New file ...", "Unchanged ...", "12 lines added, ..."
+    QString text;                  // the lines shown, one to a line
     std::vector<PreviewLine> lines;
     std::vector<int> changes;      // where each run of changed lines starts, by line
     // A file changed by hand: those changes, which CREATE CODE would replace,

@@ -59,20 +59,23 @@ TEST(LineDiff, SummaryCountsAsAReaderDoes)
 
 TEST(LineDiff, EditsWalkBothFilesInOrder)
 {
-    const auto before = diffLinesOf("a\nb\nc\nd\n");
-    const auto after = diffLinesOf("a\nx\nc\nd\ne\n");
+    const std::string oldBytes = "a\nb\nc\nd\n";
+    const std::string newBytes = "a\nx\nc\nd\ne\n";
+    const auto before = diffLinesOf(oldBytes);
+    const auto after = diffLinesOf(newBytes);
     const auto edits = diffLines(before, after);
     std::string walk;
     for (const auto &edit : edits) {
         switch (edit.kind) {
         case LineEdit::Kind::Same:
-            walk += "=" + before[edit.before].text + after[edit.after].text + " ";
+            walk += "=" + std::string(before[edit.before].text) +
+                    std::string(after[edit.after].text) + " ";
             break;
         case LineEdit::Kind::Removed:
-            walk += "-" + before[edit.before].text + " ";
+            walk += "-" + std::string(before[edit.before].text) + " ";
             break;
         case LineEdit::Kind::Added:
-            walk += "+" + after[edit.after].text + " ";
+            walk += "+" + std::string(after[edit.after].text) + " ";
             break;
         }
     }

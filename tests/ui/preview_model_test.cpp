@@ -36,31 +36,31 @@ TEST(PreviewPage, ShowsEachStateWithItsMarks)
         const char *name;
         PreviewFile file;
         QString status;
+        QString text;
         std::vector<PreviewLine> lines;
         std::vector<int> changes;
     } cases[] = {
         {"new", file(State::New, "a\r\nb\r\n"),
-         "New file: CREATE CODE would write it, 2 lines.",
-         {{"a", 1, Change::None, false}, {"b", 2, Change::None, false}},
+         "New file: CREATE CODE would write it, 2 lines.", "a\nb",
+         {{1, Change::None, false}, {2, Change::None, false}},
          {}},
         {"unchanged", file(State::Unchanged, "a\r\n", "a\r\n"),
-         "Unchanged: CREATE CODE would write the very same bytes.",
-         {{"a", 1, Change::None, false}},
+         "Unchanged: CREATE CODE would write the very same bytes.", "a",
+         {{1, Change::None, false}},
          {}},
         {"changed", file(State::Changed, "a\r\nB\r\nc\r\nd\r\n", "a\r\nb\r\nc\r\n"),
-         "Against the file in the result folder: 1 line added, 1 changed.",
-         {{"a", 1, Change::None, false},
-          {"b", 0, Change::Removed, false},
-          {"B", 2, Change::Added, false},
-          {"c", 3, Change::None, false},
-          {"d", 4, Change::Added, false}},
+         "Against the file in the result folder: 1 line added, 1 changed.", "a\nb\nB\nc\nd",
+         {{1, Change::None, false},
+          {0, Change::Removed, false},
+          {2, Change::Added, false},
+          {3, Change::None, false},
+          {4, Change::Added, false}},
          {1, 4}},
         // A workspace template may end its lines with CR alone: still lines,
         // and the code page's characters decoded.
         {"lines ended by CR", file(State::New, "caf\xe9\rb\r"),
-         "New file: CREATE CODE would write it, 2 lines.",
-         {{QString::fromUtf8("caf\u00e9"), 1, Change::None, false},
-          {"b", 2, Change::None, false}},
+         "New file: CREATE CODE would write it, 2 lines.", QString::fromUtf8("caf\u00e9\nb"),
+         {{1, Change::None, false}, {2, Change::None, false}},
          {}},
     };
     for (const auto &c : cases) {
@@ -68,6 +68,7 @@ TEST(PreviewPage, ShowsEachStateWithItsMarks)
         const PreviewPage page = previewPage(c.file, decode);
         EXPECT_EQ(page.title, "Demo.ebf");
         EXPECT_EQ(page.status, c.status);
+        EXPECT_EQ(page.text, c.text);
         EXPECT_EQ(page.lines, c.lines);
         EXPECT_EQ(page.changes, c.changes);
         EXPECT_TRUE(page.handEdits.isEmpty());
