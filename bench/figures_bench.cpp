@@ -310,17 +310,19 @@ void openPreview(benchmark::State &state)
     int run = 0;
     for (auto _ : state) {
         wizard.state().licenceText = "Previewed, run " + std::to_string(++run) + ".";
+        // Closed, and so destroyed, after the clock stops: this is its opening.
+        std::unique_ptr<PreviewDialog> dialog;
         timed(state, [&] {
             auto files = previewCreateCode(wizard, platform, request);
             if (!files) {
                 state.SkipWithError("no preview");
                 return;
             }
-            PreviewDialog dialog(std::move(*files), [&](const std::string &bytes) {
-                return platform.fromCodePage(bytes);
-            });
-            dialog.show();
-            dialog.repaint();
+            dialog = std::make_unique<PreviewDialog>(
+                std::move(*files),
+                [&](const std::string &bytes) { return platform.fromCodePage(bytes); });
+            dialog->show();
+            dialog->repaint();
         });
     }
 }
