@@ -1,5 +1,6 @@
 // What a packager waits for: reading a template, pressing CREATE CODE, and
-// entering many libraries and moves. Run: scripts/bench
+// entering many libraries and moves, in the core alone. scripts/bench builds
+// it (build-bench/bench/veltrane_bench); run it by hand.
 #include "code_assembly.h"
 #include "memory_platform.h"
 #include "recording_messages.h"
