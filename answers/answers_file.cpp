@@ -51,7 +51,7 @@ public:
         const std::string must = quoted(key) + where_ + " must be a list of texts in quotation marks";
         if (!value.isArray())
             return fail(must);
-        for (const QJsonValue &text : value.toArray()) {
+        for (const auto &text : value.toArray()) {
             if (!text.isString())
                 return fail(must);
             out.push_back(text.toString().toStdString());
@@ -262,7 +262,7 @@ AnswersRead parseAnswers(const QByteArray &json)
         std::vector<std::string> fingerprints;
         if (value.isString())
             fingerprints.push_back(value.toString().toStdString());
-        for (const QJsonValue &one : value.toArray()) {
+        for (const auto &one : value.toArray()) {
             if (one.isString())
                 fingerprints.push_back(one.toString().toStdString());
         }

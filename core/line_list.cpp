@@ -93,6 +93,8 @@ void LineList::append(const LineList &other)
     if (more.empty())
         return;
     if (&other == this) {
+        // `more` is this list's own lines, which the insertion moves.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const std::vector<std::string> copy = more;
         auto &lines = write();
         lines.insert(lines.end(), copy.begin(), copy.end());

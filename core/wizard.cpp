@@ -260,7 +260,7 @@ Outcome Wizard::enterLibraries(const std::vector<std::string> &names,
                                std::vector<std::string> refused)
 {
     const std::string typed = state_.libraryText;
-    const Outcome outcome = enterEach(names, std::move(refused), [this](std::string name) {
+    Outcome outcome = enterEach(names, std::move(refused), [this](std::string name) {
         state_.libraryText = std::move(name);
         return Command4_Click();
     });
@@ -277,7 +277,7 @@ Outcome Wizard::enterMoves(const std::vector<std::string> &names,
     const std::string folder = state_.deviceFolderText;
     const std::string typed = state_.fileNameText;
     // Apply empties the folder box: each file goes to the folder chosen.
-    const Outcome outcome = enterEach(names, std::move(refused), [&](std::string name) {
+    Outcome outcome = enterEach(names, std::move(refused), [&](std::string name) {
         state_.fileNameText = std::move(name);
         state_.deviceFolderText = folder;
         return Command6_Click();

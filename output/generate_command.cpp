@@ -183,7 +183,7 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
                               QStringLiteral(" Pls give one with --data-folder DIR."));
 
     StandardErrorMessages messages;
-    const QString answersPath = positional.constFirst();
+    const QString &answersPath = positional.constFirst();
     const auto read = readAnswersFile(answersPath);
     if (!read.answers) {
         messages.show({unusableAnswersMessage(answersPath, read.error) +

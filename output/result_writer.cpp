@@ -150,6 +150,7 @@ Failure unfinished(std::string reason, const std::vector<ResultFile> &files, std
         return refused(reason + NothingWritten);
     const auto names = [](const std::vector<QString> &paths) {
         std::vector<std::string> out;
+        out.reserve(paths.size());
         for (const QString &path : paths)
             out.push_back(nameOf(path));
         return out;
@@ -257,7 +258,7 @@ Expected<std::unique_ptr<QLockFile>, Failure> lockResultFolder(const QString &fo
     lock->setStaleLockTime(0);
     const QDeadlineTimer deadline(wait);
     for (;;) {
-        if (lock->tryLock(std::min<qint64>(deadline.remainingTime(), 100)))
+        if (lock->tryLock(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 100))))
             return lock;
         if (lock->error() != QLockFile::LockFailedError || deadline.hasExpired())
             break;

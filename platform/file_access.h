@@ -14,7 +14,7 @@ namespace veltrane {
 
 // No template comes near this; a file larger than it is no template (a link
 // to an endless device, say) and is refused before it is read.
-inline constexpr qint64 MaxReadBytes = 64 * 1024 * 1024;
+inline constexpr qint64 MaxReadBytes = qint64{64} * 1024 * 1024;
 inline constexpr const char *MaxReadSize = "64 MB";
 
 // Why the path is not a plain file that can be read, in words that fit

@@ -70,7 +70,7 @@ int CodeView::gutterWidth() const
     int largest = 1;
     for (const auto &line : lines_)
         largest = std::max(largest, line.number);
-    const int digits = QString::number(largest).size();
+    const auto digits = static_cast<int>(QString::number(largest).size());
     return 8 + WizardBarWidth + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits;
 }
 
@@ -156,8 +156,8 @@ PreviewDialog::PreviewDialog(std::vector<PreviewFile> files, Decoder decode, QWi
 
     // Each tab is made when first shown: the form file alone may run to
     // tens of thousands of lines.
-    for (std::size_t i = 0; i < files_.size(); ++i)
-        tabs_->addTab(new QWidget(tabs_), QFileInfo(files_[i].path).fileName());
+    for (const auto &file : files_)
+        tabs_->addTab(new QWidget(tabs_), QFileInfo(file.path).fileName());
     layout->addWidget(tabs_, 1);
 
     auto *bar = new QHBoxLayout;
@@ -278,12 +278,10 @@ void PreviewDialog::jumpToChange(int step)
             }
         }
     } else {
-        for (auto it = changes.rbegin(); it != changes.rend(); ++it) {
-            if (*it < here) {
-                target = *it;
-                break;
-            }
-        }
+        const auto before = std::find_if(changes.rbegin(), changes.rend(),
+                                         [here](int change) { return change < here; });
+        if (before != changes.rend())
+            target = *before;
     }
     shown->goToLine(target);
     const auto at = std::find(changes.begin(), changes.end(), target) - changes.begin();

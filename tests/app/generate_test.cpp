@@ -77,8 +77,8 @@ protected:
         demo.processor = "Arm";
         demo.programName = "Demo";
         demo.licence = "Use it \"as is\".\r\nThank you.";
-        demo.entries = {{Answers::Entry::Kind::Library, "mylib.dll", {}},
-                        {Answers::Entry::Kind::File, "data.txt", "\\Temp\\"}};
+        demo.entries = {{Answers::Entry::Kind::Library, "mylib.dll", {}, {}},
+                        {Answers::Entry::Kind::File, "data.txt", "\\Temp\\", {}}};
         writeFile(answers, answersJson(demo));
     }
 
@@ -388,7 +388,7 @@ QString answersForRound(const QString &home, const QString &dataFolder, int roun
     answers.processor = "Arm";
     answers.programName = "Demo";
     answers.licence = "Licence of round " + std::to_string(round);
-    const QString path = home + QString("/round%1.veltrane.json").arg(round % 2);
+    QString path = home + QString("/round%1.veltrane.json").arg(round % 2);
     writeFile(path, answersJson(answers));
     return path;
 }

@@ -37,6 +37,9 @@ TEST_P(MoveBlock, IsExactToTheCharacter)
     EXPECT_EQ(moveBlock(GetParam().file, GetParam().folder), GetParam().block);
 }
 
+const std::string MoveOfBasic = std::string("FileSystem1.MoveFile \"\\Windows\\Basic.exe\",") +
+                                "\"\\Program Files\\NS Basic\\Basic.exe\"";
+
 INSTANTIATE_TEST_SUITE_P(
     Table, MoveBlock,
     ::testing::Values(
@@ -56,17 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "End if"}},
         MoveCase{"Runtime", "Basic.exe", "\\Program Files\\NS Basic\\",
                  {"If Len(FileSystem1.Dir(\"\\Program Files\\NS Basic\",16)) Then ",
-                  "FileSystem1.MoveFile \"\\Windows\\Basic.exe\","
-                  "\"\\Program Files\\NS Basic\\Basic.exe\"",
-                  "Else", "FileSystem1.MkDir \"\\Program Files\"",
-                  "FileSystem1.MkDir \"\\Program Files\\NS Basic\"",
-                  "FileSystem1.MoveFile \"\\Windows\\Basic.exe\","
-                  "\"\\Program Files\\NS Basic\\Basic.exe\"",
-                  "End if"}}),
+                  MoveOfBasic, "Else", "FileSystem1.MkDir \"\\Program Files\"",
+                  "FileSystem1.MkDir \"\\Program Files\\NS Basic\"", MoveOfBasic, "End if"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Statements, AssociationLines)
 {
+    const std::string Set = "SetKeyValue HKEY_CLASSES_ROOT, ";
     EXPECT_EQ(associationLines(),
               (LineList{
                   "CreateNewKey HKEY_CLASSES_ROOT, \".nsb\"",
@@ -76,12 +75,10 @@ TEST(Statements, AssociationLines)
                   "CreateNewKey HKEY_CLASSES_ROOT, \"nsbfile\\Shell\\Open\"",
                   "CreateNewKey HKEY_CLASSES_ROOT, \"nsbfile\\Shell\\Open\\Command\"",
                   "SetKeyValue HKEY_CLASSES_ROOT, \".nsb\",\"default\",\"nsbfile\",REG_SZ",
-                  "SetKeyValue HKEY_CLASSES_ROOT, \"nsbfile\",\"default\","
-                  "\"NS Basic/CE Program\",REG_SZ",
-                  "SetKeyValue HKEY_CLASSES_ROOT, \"nsbfile\\DefaultIcon\",\"default\","
-                  "\"\\Program Files\\NS Basic\\Basic.exe,0\",REG_SZ",
-                  "SetKeyValue HKEY_CLASSES_ROOT, \"nsbfile\\Shell\\Open\\Command\","
-                  "\"default\",ComPath,REG_SZ",
+                  Set + "\"nsbfile\",\"default\",\"NS Basic/CE Program\",REG_SZ",
+                  Set + "\"nsbfile\\DefaultIcon\",\"default\"," +
+                      "\"\\Program Files\\NS Basic\\Basic.exe,0\",REG_SZ",
+                  Set + "\"nsbfile\\Shell\\Open\\Command\",\"default\",ComPath,REG_SZ",
               }));
 }
 

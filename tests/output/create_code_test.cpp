@@ -56,7 +56,10 @@ struct WizardRun : testing::UserActions {
         return runCreateCode(wizard, platform, request);
     }
 
-    Ending create(CreateCodeRequest request = {}) { return endingOf(createCode(request)); }
+    Ending create(CreateCodeRequest request = {})
+    {
+        return endingOf(createCode(std::move(request)));
+    }
 
     FakeDesktopPlatform &platform;
     RecordingMessages messages;

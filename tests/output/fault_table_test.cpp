@@ -216,7 +216,7 @@ protected:
         // process that has a private mount namespace.
         ASSERT_TRUE(QDir().mkpath(scene.result("")));
         const auto isolated = testing::onSmallFileSystem(
-            scene.result(""), 256 * 1024, [&](const std::function<bool()> &remountReadOnly) {
+            scene.result(""), 256L * 1024, [&](const std::function<bool()> &remountReadOnly) {
                 scene.remountReadOnly = remountReadOnly;
                 return runRow(scene, row);
             });

@@ -234,7 +234,7 @@ TEST_F(ResultFiles, AFullOrReadOnlyDiskKeepsTheEarlierFilesAndSaysWhy)
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     for (const bool readOnly : {false, true}) {
-        const auto run = testing::onSmallFileSystem(folder, 256 * 1024, [&](const auto &remount) {
+        const auto run = testing::onSmallFileSystem(folder, 256L * 1024, [&](const auto &remount) {
             if (!write(firstProject, firstForm))
                 return std::string("the first write failed");
             if (readOnly) {
