@@ -117,12 +117,12 @@ TEST_F(WindowsCreateCode, AResultFileInUseOrReadOnlyIsReportedAndKept)
             ASSERT_NE(held, INVALID_HANDLE_VALUE) << c.what;
         }
 
-        const bool written = createCode("Demo", "New");
+        const bool wrote = createCode("Demo", "New");
         if (held != INVALID_HANDLE_VALUE)
             CloseHandle(held);
         SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_NORMAL);
 
-        EXPECT_FALSE(written) << c.what;
+        EXPECT_FALSE(wrote) << c.what;
         ASSERT_EQ(messages.shown.size(), 1u) << c.what;
         EXPECT_NE(messages.shown.front().text.find(
                       QDir::toNativeSeparators(project).toStdString()),
