@@ -1,6 +1,5 @@
-# CPack settings of the Debian package, veltrane_<version>-<revision>_<arch>.deb,
-# with its debug symbols in veltrane-dbgsym. scripts/package makes it and
-# scripts/check-package holds it to lintian.
+# CPack settings of the Debian package, veltrane_<version>-<revision>_<arch>.deb.
+# scripts/package makes it and scripts/check-package holds it to lintian.
 #
 # The package is not native to Debian (its revision counts our packagings of
 # one release), so its changelog is changelog.Debian.gz.
@@ -14,18 +13,21 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beyond the libraries: the window asks for Arial (Liberation Sans has its
 # metrics) and opens the result project with xdg-open.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, xdg-utils")
-set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+# Stripped. (CPack 3.25's -dbgsym package is not one that lintian accepts:
+# its md5sums name the build machine's paths.)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "wizard that writes the set-up program of a handheld device")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "wizard that writes the set-up program of a handheld device
-Veltrane writes the source code of a device set-up program: the small
+    "Veltrane writes the source code of a device set-up program: the small
 program that runs on a handheld device at the end of an installation,
 registers your libraries, moves your files into their device folders and,
 for NS Basic programs, puts the runtime in place.
 .
 Five pages ask for the target platform, the licence text, the libraries
 and the files; the wizard then fills a template project with the answers
-and opens it. The answers are kept in an answers file, from which
-\"veltrane generate\" writes the same code again without a window, for
-build scripts.")
+and opens it. The answers are kept in an answers file, from which the
+command veltrane generate writes the same code again without a window,
+for build scripts.")
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
