@@ -107,14 +107,16 @@ STARTUPINFOW standardHandles()
 }
 
 // Ctrl+C in the console ends this program; the job then ends veltrane.exe,
-// which has no console of its own to hear it.
+// which has no console of its own to hear it. What veltrane.exe starts (the
+// program that opens the result project) stays out of the job and lives on.
 HANDLE jobEndingWithUs()
 {
     const HANDLE job = CreateJobObjectW(nullptr, nullptr);
     if (job == nullptr)
         return nullptr;
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    limits.BasicLimitInformation.LimitFlags =
+        JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE | JOB_OBJECT_LIMIT_SILENT_BREAKAWAY_OK;
     SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
     return job;
 }

@@ -6,7 +6,7 @@ set(here ${CMAKE_CURRENT_LIST_DIR})
 set(licences ${PROJECT_SOURCE_DIR}/packaging/licenses)
 
 # Sets <var> to "<source package> <version>" of the Debian package that holds
-# <package>, <var>_SPEC to what `apt-get source` takes, <var>_PATH to
+# <package>, <var>_APT to what `apt-get source` takes, <var>_PATH to
 # snapshot.debian.org's folder of it and <var>_UPSTREAM to the upstream
 # version of the package; <var> is empty when it is not installed.
 function(veltrane_debian_source var package)
@@ -21,7 +21,7 @@ function(veltrane_debian_source var package)
     if(found MATCHES "^([^ ]+) ([^ ]+) ([0-9.]+)")
         set(${var}_UPSTREAM "${CMAKE_MATCH_3}" PARENT_SCOPE)
         set(${var} "Debian's source package ${CMAKE_MATCH_1} ${CMAKE_MATCH_2}" PARENT_SCOPE)
-        set(${var}_SPEC "${CMAKE_MATCH_1}=${CMAKE_MATCH_2}" PARENT_SCOPE)
+        set(${var}_APT "${CMAKE_MATCH_1}=${CMAKE_MATCH_2}" PARENT_SCOPE)
         set(${var}_PATH "${CMAKE_MATCH_1}/${CMAKE_MATCH_2}" PARENT_SCOPE)
     else()
         set(${var} "" PARENT_SCOPE)
@@ -59,7 +59,7 @@ if(MINGW)
     if(gcc)
         set(VELTRANE_GCC_VERSION ${gcc_UPSTREAM})
         set(VELTRANE_GCC_SOURCE_NOTICE "Built from ${gcc}, the MinGW-w64
-build of Debian's GCC source: on Debian 12, apt-get source ${gcc_SPEC},
+build of Debian's GCC source: on Debian 12, apt-get source ${gcc_APT},
 or https://snapshot.debian.org/package/${gcc_PATH}/.
 GCC's own releases are at https://gcc.gnu.org/.")
     else()
@@ -67,7 +67,7 @@ GCC's own releases are at https://gcc.gnu.org/.")
     endif()
     if(winpthreads)
         set(VELTRANE_WINPTHREADS_SOURCE_NOTICE "Built from ${winpthreads}: on Debian 12,
-apt-get source ${winpthreads_SPEC}, or
+apt-get source ${winpthreads_APT}, or
 https://snapshot.debian.org/package/${winpthreads_PATH}/. The project's own
 releases are at https://www.mingw-w64.org/.")
     else()
