@@ -1,5 +1,6 @@
 # What a Windows user gets beside veltrane.exe: the Qt DLLs and MinGW runtime
-# DLLs it loads, the platform and style plugins, and a README.txt. The DLLs
+# DLLs it loads, the platform and style plugins, and a README.txt (the
+# licence and the third-party notices come from packaging/). The DLLs
 # are found from the import tables of the program and its plugins, so the
 # package holds exactly what they load; Windows' own DLLs stay out.
 #
@@ -49,7 +50,7 @@ function(veltrane_install_for_windows target)
         set(strip \"${CMAKE_STRIP}\")
         include(\"${PROJECT_SOURCE_DIR}/cmake/install_windows_dlls.cmake\")")
 
-    configure_file(${PROJECT_SOURCE_DIR}/app/windows_readme.txt.in
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt.in
                    ${CMAKE_CURRENT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE WIN32)
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
 endfunction()

@@ -1,6 +1,6 @@
 # CPack settings of the Windows packages: veltrane-<version>-win64.zip and
 # veltrane-<version>-win64-setup.exe, made by NSIS from our own script
-# (cmake/nsis/NSIS.template.in).
+# (packaging/windows/NSIS.template.in).
 set(program_files_x86 "ProgramFiles(x86)")
 find_program(VELTRANE_MAKENSIS makensis
              PATHS "$ENV{ProgramFiles}/NSIS" "$ENV{${program_files_x86}}/NSIS")
@@ -14,7 +14,7 @@ endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Veltrane)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Veltrane)
-set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)
+set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
 set(CPACK_NSIS_COMPRESSOR lzma)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/app/veltrane.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/app/veltrane.ico)
