@@ -12,8 +12,6 @@
 
 namespace {
 
-const char *const LicenceLine = "Released under the MIT licence by the Veltrane developers.";
-
 void describeProgram()
 {
     QCoreApplication::setApplicationName(QStringLiteral("veltrane"));
@@ -63,8 +61,7 @@ WindowCommandLine readWindowCommandLine(const QStringList &arguments)
         return {0, {}};
     }
     if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("veltrane " VELTRANE_VERSION "\n") +
-                          QString::fromUtf8(LicenceLine) + QLatin1Char('\n'));
+        print(stdout, QStringLiteral("veltrane " VELTRANE_VERSION "\n" VELTRANE_LICENCE_LINE "\n"));
         return {0, {}};
     }
     const QStringList positional = parser.positionalArguments();

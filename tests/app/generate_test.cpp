@@ -131,8 +131,7 @@ TEST_F(Generate, TheCommandLineIsCheckedFirst)
     EXPECT_TRUE(generateHelp.out.contains("  4  a result file changed by hand was kept"));
     const Outcome version = runProgram({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "veltrane " VELTRANE_VERSION
-                           "\nReleased under the MIT licence by the Veltrane developers.\n");
+    EXPECT_EQ(version.out, "veltrane " VELTRANE_VERSION "\nReleased under the MIT licence.\n");
 }
 
 TEST_F(Generate, WithoutAHomeFolderTheDataFolderMustBeGiven)
