@@ -149,6 +149,8 @@ private slots:
     void typicalRunWritesTheResultAndOpensIt();
     void nextAndBackStayWithinThePagesShowingOnePage();
     void nextAndBackReachEveryPageFromTheKeyboard();
+    void tabVisitsThePageInItsOrder_data();
+    void tabVisitsThePageInItsOrder();
     void programNameBoxWarnsEachTimeTheFocusEnters();
     void closingTheNameMessageDoesNotAskAgain();
     void extensionBoxEmptiesOnAFourthCharacter();
@@ -321,6 +323,57 @@ void Form1Test::nextAndBackReachEveryPageFromTheKeyboard()
     back->setFocus();
     QTest::keyClick(back, Qt::Key_Return);
     QCOMPARE(s.visiblePages(), std::vector<int>{3});
+}
+
+void Form1Test::tabVisitsThePageInItsOrder_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("first");     // a click, or "box=text" typed, on the page
+    QTest::addColumn<QStringList>("order"); // after NEXT, EXIT and Back
+
+    QTest::newRow("target") << 0 << QString()
+                            << QStringList{"Combo1", "Text1", "Option1", "Check1", "Combo5"};
+    QTest::newRow("target, other language")
+        << 0 << "Option2" << QStringList{"Combo1", "Text1", "Option2", "Text3", "Combo5"};
+    QTest::newRow("licence") << 1 << QString() << QStringList{"Text2"};
+    QTest::newRow("libraries") << 2 << QString()
+                               << QStringList{"Combo2", "Command4", "BrowseLibraries", "Command5"};
+    // Without a device folder the file name box refuses every key, Tab too.
+    QTest::newRow("file moves")
+        << 3 << "Combo3=\\Temp\\"
+        << QStringList{"Command6", "Combo3", "Command8", "Combo4", "BrowseFiles"};
+    QTest::newRow("create") << 4 << QString() << QStringList{"Command7", "PreviewButton"};
+}
+
+// Tab from NEXT goes round the navigation bar and the controls on view of the
+// page, and comes back to NEXT; Shift+Tab goes the same way back.
+void Form1Test::tabVisitsThePageInItsOrder()
+{
+    QFETCH(int, page);
+    QFETCH(QString, first);
+    QFETCH(QStringList, order);
+    Session s;
+    s.goToPage(page);
+    if (first.contains('='))
+        s.type(qPrintable(first.section('=', 0, 0)), first.section('=', 1));
+    else if (!first.isEmpty())
+        s.click(qPrintable(first));
+    s.control("Command1")->setFocus();
+    const auto round = [&](Qt::Key key) {
+        QStringList visited;
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            visited << QApplication::focusWidget()->objectName();
+            if (visited.last() == QLatin1String("Command1"))
+                break;
+        }
+        return visited;
+    };
+    QStringList stops{"Command2", "Command3"};
+    stops << order;
+    QCOMPARE(round(Qt::Key_Tab), stops + QStringList{"Command1"});
+    std::reverse(stops.begin(), stops.end());
+    QCOMPARE(round(Qt::Key_Backtab), stops + QStringList{"Command1"});
 }
 
 void Form1Test::programNameBoxWarnsEachTimeTheFocusEnters()
