@@ -119,6 +119,15 @@ public:
             click("Command3");
     }
 
+    // Pages are built when first shown, and only built pages show the state:
+    // a walk through them first, so that a step also fills the controls of
+    // the pages not on view, as it does once the user has seen them.
+    void showEveryPage()
+    {
+        goToPage(LastPage);
+        goToPage(0);
+    }
+
     void addLibrary(const QString &name)
     {
         type("Combo2", name);
@@ -174,6 +183,7 @@ Session &sessionWithEntries(int entries)
 void loadTemplates(benchmark::State &state)
 {
     Session session;
+    session.showEveryPage();
     for (auto _ : state)
         timed(state, [&] { session.choose("Combo1", QStringLiteral("PocketPC")); });
 }
@@ -193,6 +203,7 @@ void readTwoFiles(benchmark::State &state)
 void tickAddRuntime(benchmark::State &state)
 {
     Session session;
+    session.showEveryPage();
     session.choose("Combo1", QStringLiteral("PocketPC"));
     session.choose("Combo5", QStringLiteral("Arm"));
     for (auto _ : state) {

@@ -1,20 +1,17 @@
 #pragma once
 
 #include "wizard.h"
+#include "wizard_page.h"
 
 #include <QWidget>
 
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
-class QComboBox;
 class QDragEnterEvent;
 class QDropEvent;
-class QLabel;
 
 namespace Ui {
 class Form1;
@@ -25,10 +22,12 @@ namespace veltrane {
 class DesktopPlatform;
 class MessageSink;
 
-// The wizard's one window. It decides nothing: it copies what the user edits
-// into the Wizard's state, runs the reaction of the event, writes the result
-// files when CREATE CODE asks for them, and shows the state again.
-class Form1 : public QWidget {
+// The wizard's one window: the navigation bar, and the five pages, each built
+// when it is first shown. It decides nothing: the pages copy what the user
+// edits into the Wizard's state and run the reactions of their events; the
+// window writes the result files when CREATE CODE asks for them, and shows
+// the state again after every reaction.
+class Form1 : public QWidget, private PageHost {
     Q_OBJECT
 
 public:
@@ -50,15 +49,21 @@ public:
     void setFileChooser(FileChooser chooser) { chooseFiles_ = std::move(chooser); }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void wireEvents();
-    void followEdits();
-    void react(void (Wizard::*reaction)());
-    void react(Outcome (Wizard::*reaction)());
+    Wizard &wizard() override { return wizard_; }
+    void react(const std::function<Outcome(Wizard &)> &reaction) override;
+    bool takeText(const QString &text, std::string &field) override;
+    void refresh() override;
+    QString shown(const std::string &bytes) const override;
+
+    // The page, built and put in its place when it is first needed.
+    WizardPage &page(int index);
+    WizardPage *buildPage(int index);
+    void addSidePanel(WizardPage *page, int index);
+
     void createCode();
     void preview();
     void browse(bool libraries);
@@ -66,29 +71,15 @@ private:
     // page on view.
     void enterFiles(const QStringList &paths);
     void warn(const std::string &text);
-    bool takeText(const QString &text, std::string &field);
-    void refresh();
-    QString shown(const std::string &bytes) const;
-    void showItems(QComboBox *box, const std::vector<std::string> &items);
-    void showEditText(QComboBox *box, const std::string &text);
 
     DesktopPlatform &platform_;
     MessageSink &messages_;
     Wizard wizard_;
     std::unique_ptr<Ui::Form1> ui_;
-
-    std::array<QWidget *, 5> Picture1{};
-    std::array<QLabel *, 4> Label4{};
-    std::array<QLabel *, 4> Image2{};
-    // What each list control shows, as the state's bytes.
-    std::map<const QWidget *, std::vector<std::string>> shownItems_;
+    std::array<WizardPage *, LastPage + 1> pages_{}; // Picture1_0 .. Picture1_4, once built
 
     FileChooser chooseFiles_;
-    QString lastFolder_;             // where the file dialog opened last
-
-    bool refreshing_ = false;        // controls are being set from the state
-    bool typingEnds_ = false;        // Enter or leaving a combo box is being handled
-    bool askingForName_ = false;     // Text1's focus reaction is running
+    QString lastFolder_; // where the file dialog opened last
 };
 
 } // namespace veltrane

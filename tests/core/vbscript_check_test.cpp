@@ -259,6 +259,7 @@ TEST_F(VBScriptCheck, GeneratedLinesOfEveryTemplateSetRunAsWritten)
         const LineList formTemplate = state.formTemplateLines;
         ASSERT_FALSE(formTemplate.empty());
 
+        state.processorName = "Arm";
         state.addRuntime = true;  // ticked, then hidden by Others: still written
         wizard.Check1_Click();
         wizard.Option2_Click();

@@ -52,21 +52,25 @@ struct Session {
         active = QTest::qWaitForWindowActive(&form);
     }
 
+    // A control of a page shown so far: pages are built when first shown.
     template <class T = QWidget>
     T *control(const char *name)
     {
         auto *widget = form.findChild<T *>(QString::fromLatin1(name));
         if (!widget)
-            qFatal("no control %s", name);
+            qFatal("no control %s on the pages shown so far", name);
         return widget;
     }
 
     void click(const char *name) { QTest::mouseClick(control(name), Qt::LeftButton); }
 
+    // With NEXT or Back, as a user goes there.
     void goToPage(int page)
     {
         while (form.state().currentPage < page)
             click("Command1");
+        while (form.state().currentPage > page)
+            click("Command3");
     }
 
     // Focus by a click, then type; the key guard of the file name box sees each key.
@@ -81,7 +85,8 @@ struct Session {
     {
         std::vector<int> pages;
         for (int i = 0; i < 5; ++i) {
-            if (control(qPrintable(QStringLiteral("Picture1_%1").arg(i)))->isVisible())
+            const auto *page = form.findChild<QWidget *>(QStringLiteral("Picture1_%1").arg(i));
+            if (page && page->isVisible())
                 pages.push_back(i);
         }
         return pages;
@@ -149,6 +154,8 @@ private slots:
     void typicalRunWritesTheResultAndOpensIt();
     void nextAndBackStayWithinThePagesShowingOnePage();
     void nextAndBackReachEveryPageFromTheKeyboard();
+    void tabVisitsThePageInItsOrder_data();
+    void tabVisitsThePageInItsOrder();
     void programNameBoxWarnsEachTimeTheFocusEnters();
     void closingTheNameMessageDoesNotAskAgain();
     void extensionBoxEmptiesOnAFourthCharacter();
@@ -185,34 +192,42 @@ void Form1Test::startsOnPageZeroWithTheFocusOnNextAndNoMessage()
     QCOMPARE(s.form.size(), QSize(535, 377));
     QCOMPARE(s.form.minimumSize(), s.form.maximumSize());
     QVERIFY(!s.form.windowIcon().isNull());
-    for (int i = 0; i < 4; ++i) {
-        const QString index = QString::number(i);
-        QCOMPARE(s.control<QLabel>(qPrintable("Label4_" + index))->text(),
-                 QString::fromUtf8(texts::Disclaimer));
-        QCOMPARE(s.control<QLabel>(qPrintable("Image2_" + index))->pixmap().size(),
-                 QSize(64, 64));
-    }
+    // The other pages are built when first shown.
+    for (int page = 1; page < 5; ++page)
+        QVERIFY(!s.form.findChild<QWidget *>(QStringLiteral("Picture1_%1").arg(page)));
     QCOMPARE(s.control<QComboBox>("Combo1")->currentText(), QString());
     QCOMPARE(s.control<QComboBox>("Combo1")->count(), 4);
-    QCOMPARE(s.control<QComboBox>("Combo3")->count(), 5);
     QCOMPARE(s.control<QComboBox>("Combo5")->count(), 3);
     QVERIFY(s.control<QRadioButton>("Option1")->isChecked());
     QVERIFY(!s.control<QCheckBox>("Check1")->isChecked());
     QVERIFY(s.control("Check1")->isVisibleTo(&s.form));
     QVERIFY(!s.control("Text3")->isVisibleTo(&s.form));
     QVERIFY(!s.control("Label23")->isVisibleTo(&s.form));
-    QCOMPARE(s.control<QPlainTextEdit>("Text2")->toPlainText(), QStringLiteral("Text2"));
-    QCOMPARE(s.control<QLabel>("Label6")->text(), QStringLiteral("0"));
-    QCOMPARE(s.control<QLabel>("Label16")->text(), QStringLiteral("0"));
     QCOMPARE(s.control("Label2")->font().family(), QStringLiteral("Arial"));
     QCOMPARE(s.control("Label2")->font().pointSizeF(), 8.25);
-    QCOMPARE(s.control("Command4")->font().pointSizeF(), 9.75);
 
     // Tab leads from NEXT through the navigation bar to the first box of page 0.
     for (const char *name : {"Command2", "Command3", "Combo1"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), s.control(name));
     }
+
+    // Pages 0 to 3 carry the side panel; each page starts empty.
+    for (int i = 0; i < 4; ++i) {
+        s.goToPage(i);
+        const QString index = QString::number(i);
+        QCOMPARE(s.control<QLabel>(qPrintable("Label4_" + index))->text(),
+                 QString::fromUtf8(texts::Disclaimer));
+        QCOMPARE(s.control<QLabel>(qPrintable("Image2_" + index))->pixmap().size(),
+                 QSize(64, 64));
+        QCOMPARE(s.control(qPrintable("Label4_" + index))->mapTo(&s.form, QPoint()),
+                 QPoint(40, 36));
+    }
+    QCOMPARE(s.control<QPlainTextEdit>("Text2")->toPlainText(), QStringLiteral("Text2"));
+    QCOMPARE(s.control<QLabel>("Label6")->text(), QStringLiteral("0"));
+    QCOMPARE(s.control("Command4")->font().pointSizeF(), 9.75);
+    QCOMPARE(s.control<QLabel>("Label16")->text(), QStringLiteral("0"));
+    QCOMPARE(s.control<QComboBox>("Combo3")->count(), 5);
     QVERIFY(s.messages.shown.empty());
 }
 
@@ -321,6 +336,57 @@ void Form1Test::nextAndBackReachEveryPageFromTheKeyboard()
     back->setFocus();
     QTest::keyClick(back, Qt::Key_Return);
     QCOMPARE(s.visiblePages(), std::vector<int>{3});
+}
+
+void Form1Test::tabVisitsThePageInItsOrder_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("first");     // a click, or "box=text" typed, on the page
+    QTest::addColumn<QStringList>("order"); // after NEXT, EXIT and Back
+
+    QTest::newRow("target") << 0 << QString()
+                            << QStringList{"Combo1", "Text1", "Option1", "Check1", "Combo5"};
+    QTest::newRow("target, other language")
+        << 0 << "Option2" << QStringList{"Combo1", "Text1", "Option2", "Text3", "Combo5"};
+    QTest::newRow("licence") << 1 << QString() << QStringList{"Text2"};
+    QTest::newRow("libraries") << 2 << QString()
+                               << QStringList{"Combo2", "Command4", "BrowseLibraries", "Command5"};
+    // Without a device folder the file name box refuses every key, Tab too.
+    QTest::newRow("file moves")
+        << 3 << "Combo3=\\Temp\\"
+        << QStringList{"Command6", "Combo3", "Command8", "Combo4", "BrowseFiles"};
+    QTest::newRow("create") << 4 << QString() << QStringList{"Command7", "PreviewButton"};
+}
+
+// Tab from NEXT goes round the navigation bar and the controls on view of the
+// page, and comes back to NEXT; Shift+Tab goes the same way back.
+void Form1Test::tabVisitsThePageInItsOrder()
+{
+    QFETCH(int, page);
+    QFETCH(QString, first);
+    QFETCH(QStringList, order);
+    Session s;
+    s.goToPage(page);
+    if (first.contains('='))
+        s.type(qPrintable(first.section('=', 0, 0)), first.section('=', 1));
+    else if (!first.isEmpty())
+        s.click(qPrintable(first));
+    s.control("Command1")->setFocus();
+    const auto round = [&](Qt::Key key) {
+        QStringList visited;
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            visited << QApplication::focusWidget()->objectName();
+            if (visited.last() == QLatin1String("Command1"))
+                break;
+        }
+        return visited;
+    };
+    QStringList stops{"Command2", "Command3"};
+    stops << order;
+    QCOMPARE(round(Qt::Key_Tab), stops + QStringList{"Command1"});
+    std::reverse(stops.begin(), stops.end());
+    QCOMPARE(round(Qt::Key_Backtab), stops + QStringList{"Command1"});
 }
 
 void Form1Test::programNameBoxWarnsEachTimeTheFocusEnters()
@@ -508,7 +574,9 @@ void Form1Test::typingIntoAComboBoxRunsNoChoice()
     QCOMPARE(s.form.state().platformCode, "");
     QCOMPARE(s.form.state().projectTemplatePath, "");
     QCOMPARE(s.form.state().processorName, "");
+    s.goToPage(1);
     QCOMPARE(s.control<QPlainTextEdit>("Text2")->toPlainText(), QStringLiteral("Text2"));
+    s.goToPage(0);
 
     // The same item chosen from the list does run the reactions.
     chooseFromList(platform, QStringLiteral("PocketPC"));
@@ -599,6 +667,7 @@ void Form1Test::addRuntimeFillsAndEmptiesTheEntries()
     QCOMPARE(unregistered->item(0)->text(), QStringLiteral("Basic.exe"));
     QCOMPARE(s.control<QLabel>("Label6")->text(), QStringLiteral("1"));
     QCOMPARE(s.control<QComboBox>("Combo2")->itemText(0), QStringLiteral("a.dll"));
+    s.goToPage(3);
     QCOMPARE(s.control<QLabel>("Label16")->text(), QStringLiteral("1"));
     QCOMPARE(s.control<QComboBox>("Combo4")->itemText(0), QStringLiteral("Basic.exe"));
 
@@ -608,8 +677,9 @@ void Form1Test::addRuntimeFillsAndEmptiesTheEntries()
     QVERIFY(!s.control("List6")->isVisible());
     QVERIFY(!s.control("Label25")->isVisible());
     QCOMPARE(s.control<QLabel>("Label6")->text(), QStringLiteral("0"));
-    QCOMPARE(s.control<QLabel>("Label16")->text(), QStringLiteral("0"));
     QCOMPARE(s.control<QComboBox>("Combo2")->count(), 0);
+    s.goToPage(3);
+    QCOMPARE(s.control<QLabel>("Label16")->text(), QStringLiteral("0"));
     QCOMPARE(s.control<QComboBox>("Combo4")->count(), 0);
     QVERIFY(s.messages.shown.empty());
 }
@@ -637,25 +707,21 @@ void Form1Test::entryListsShowTheStateAfterEveryStep()
         }
         return texts;
     };
-    // Each step on its own page, as a user takes it.
-    const auto page = [&](int n) {
-        while (s.form.state().currentPage > n)
-            s.click("Command3");
-        s.goToPage(n);
-    };
+    // Each step on its own page, as a user takes it; the lists of the pages
+    // not on view follow too.
     const auto library = [&](const char *button, const char *name) {
-        page(2);
+        s.goToPage(2);
         s.type("Combo2", QString::fromLatin1(name));
         s.click(button);
     };
     const auto move = [&](const char *button, const char *name) {
-        page(3);
+        s.goToPage(3);
         s.type("Combo3", QStringLiteral("\\Temp\\"));
         s.type("Combo4", QString::fromLatin1(name));
         s.click(button);
     };
     const auto tick = [&] {
-        page(0);
+        s.goToPage(0);
         s.click("Check1");
     };
     const std::vector<std::function<void()>> steps{
@@ -668,6 +734,8 @@ void Form1Test::entryListsShowTheStateAfterEveryStep()
         tick,                                  [&] { library("Command4", "b.dll"); },
         tick,                                  [&] { library("Command5", "b.dll"); },
     };
+    s.goToPage(3);
+    s.goToPage(0);
     auto *libraries = s.control<QComboBox>("Combo2");
     auto *files = s.control<QComboBox>("Combo4");
     auto *unregistered = s.control<QListWidget>("List6");
@@ -691,8 +759,10 @@ void Form1Test::entryListsShowTheStateAfterEveryStep()
 void Form1Test::platformChoiceReshapesAndFillsTheLicenceBox()
 {
     Session s;
+    s.goToPage(1);
     auto *licence = s.control<QPlainTextEdit>("Text2");
     QCOMPARE(licence->geometry(), QRect(204, 36, 193, 173));
+    s.goToPage(0);
     chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("CE HPC Pro"));
     QCOMPARE(licence->geometry(), QRect(120, 36, 347, 117));
     QVERIFY(licence->toPlainText().startsWith(QStringLiteral("This program is provided")));
@@ -706,7 +776,6 @@ void Form1Test::platformChoiceReshapesAndFillsTheLicenceBox()
     QTest::keyClicks(licence, QStringLiteral("too"));
     QCOMPARE(s.form.state().licenceText, "Mine\r\ntoo");
     s.goToPage(0);
-    s.click("Command3");
     chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
     QVERIFY(licence->toPlainText().startsWith(QStringLiteral("This program is provided")));
     QCOMPARE(licence->geometry(), QRect(120, 36, 347, 117));
@@ -835,8 +904,11 @@ void Form1Test::answersFileFillsThePagesAndWritesTheSameFiles()
     QCOMPARE(second.control<QComboBox>("Combo1")->currentText(), QStringLiteral("CE HPC Pro"));
     QCOMPARE(second.control<QComboBox>("Combo5")->currentText(), QStringLiteral("Mips"));
     QCOMPARE(second.control<QLineEdit>("Text1")->text(), QStringLiteral("Demo"));
+    second.goToPage(1);
     QVERIFY(second.control<QPlainTextEdit>("Text2")->toPlainText().endsWith("\nSigned: \"me\""));
+    second.goToPage(2);
     QCOMPARE(second.control<QLabel>("Label6")->text(), QStringLiteral("1"));
+    second.goToPage(3);
     QCOMPARE(second.control<QLabel>("Label16")->text(), QStringLiteral("1"));
     second.goToPage(4);
     second.click("Command7");
@@ -997,6 +1069,11 @@ void Form1Test::filesChosenOrDroppedAreEnteredByName()
     QCOMPARE(s.form.state().installStatements().at(3),
              std::string("FileSystem1.MoveFile \"\\Windows\\data.txt\",\"\\Temp\\data.txt\""));
     QCOMPARE(s.control<QComboBox>("Combo3")->currentText(), QStringLiteral("\\Temp\\"));
+
+    // No box of any page takes a dropped path as text.
+    s.goToPage(4);
+    for (const QWidget *widget : s.form.findChildren<QWidget *>())
+        QVERIFY2(!widget->acceptDrops(), qPrintable(widget->objectName()));
 }
 
 QTEST_MAIN(Form1Test)

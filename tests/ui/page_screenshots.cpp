@@ -6,15 +6,15 @@
 #include "fake_desktop_platform.h"
 #include "form1.h"
 #include "memory_platform.h"
-#include "recording_messages.h"
+#include "page_pictures.h"
 #include "preview_dialog.h"
+#include "recording_messages.h"
 #include "result_writer.h"
 #include "user_actions.h"
 #include "wizard.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QPushButton>
 #include <QTextStream>
 
 namespace {
@@ -79,13 +79,14 @@ int main(int argc, char *argv[])
     form.show();
     QApplication::processEvents();
 
-    auto *next = form.findChild<QPushButton *>(QStringLiteral("Command1"));
-    for (int page = 0; page < 5; ++page) {
-        if (page > 0)
-            next->click();
-        QApplication::processEvents();
+    const std::vector<QImage> pages = veltrane::testing::pagePictures(form);
+    if (pages.size() != 5) {
+        QTextStream(stderr) << "the window has no NEXT\n";
+        return 1;
+    }
+    for (std::size_t page = 0; page < pages.size(); ++page) {
         const QString file = folder.filePath(QStringLiteral("page%1.png").arg(page));
-        if (!form.grab().save(file)) {
+        if (!pages[page].save(file)) {
             QTextStream(stderr) << "cannot write " << file << "\n";
             return 1;
         }

@@ -1,0 +1,40 @@
+#include "libraries_page.h"
+
+#include "ui_libraries_page.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace veltrane {
+
+LibrariesPage::LibrariesPage(PageHost &host, QWidget *parent)
+    : WizardPage(host, parent), ui_(std::make_unique<Ui::LibrariesPage>())
+{
+    ui_->setupUi(this);
+    watchTyping(ui_->Combo2);
+    follow(ui_->Combo2, &WizardState::libraryText);
+    // Cancel needs to know which of equal entries was chosen.
+    onChoice(ui_->Combo2,
+             [this](int index) { state().chosenLibrary = static_cast<std::size_t>(index); });
+    connect(ui_->Combo2->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { state().chosenLibrary.reset(); });
+
+    onClick(ui_->Command4, &Wizard::Command4_Click);
+    onClick(ui_->Command5, &Wizard::Command5_Click);
+    connect(ui_->BrowseLibraries, &QPushButton::clicked, this, &LibrariesPage::browseAsked);
+}
+
+LibrariesPage::~LibrariesPage() = default;
+
+void LibrariesPage::showState(const WizardState &s)
+{
+    const QSignalBlocker blockers[] = {QSignalBlocker(ui_->Combo2), QSignalBlocker(ui_->List6)};
+    showItems(ui_->Combo2, s.libraryEntries().lines());
+    showEditText(ui_->Combo2, s.libraryText);
+    ui_->Label6->setText(shown(s.libraryCount()));
+    showItems(ui_->List6, s.unregisteredFiles().lines());
+    ui_->List6->setVisible(s.unregisteredVisible);
+    ui_->Label25->setVisible(s.unregisteredVisible);
+}
+
+} // namespace veltrane

@@ -1,0 +1,60 @@
+#include "moves_page.h"
+
+#include "ui_moves_page.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace veltrane {
+
+namespace {
+
+bool isTypedCharacter(const QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress)
+        return !static_cast<const QKeyEvent *>(event)->text().isEmpty();
+    if (event->type() == QEvent::InputMethod)
+        return !static_cast<const QInputMethodEvent *>(event)->commitString().isEmpty();
+    return false;
+}
+
+} // namespace
+
+MovesPage::MovesPage(PageHost &host, QWidget *parent)
+    : WizardPage(host, parent), ui_(std::make_unique<Ui::MovesPage>())
+{
+    ui_->setupUi(this);
+    watchTyping(ui_->Combo3);
+    watchTyping(ui_->Combo4);
+    ui_->Combo4->lineEdit()->installEventFilter(this);
+    follow(ui_->Combo3, &WizardState::deviceFolderText);
+    follow(ui_->Combo4, &WizardState::fileNameText);
+
+    onClick(ui_->Command6, &Wizard::Command6_Click);
+    onClick(ui_->Command8, &Wizard::Command8_Click);
+    connect(ui_->BrowseFiles, &QPushButton::clicked, this, &MovesPage::browseAsked);
+}
+
+MovesPage::~MovesPage() = default;
+
+bool MovesPage::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool fileName = watched == ui_->Combo4 || watched == ui_->Combo4->lineEdit();
+    if (fileName && !typingEnds() && isTypedCharacter(event) && !wizard().Combo4_KeyPress())
+        return true;
+    return WizardPage::eventFilter(watched, event);
+}
+
+void MovesPage::showState(const WizardState &s)
+{
+    const QSignalBlocker blockers[] = {QSignalBlocker(ui_->Combo3), QSignalBlocker(ui_->Combo4)};
+    showItems(ui_->Combo3, s.deviceFolders.lines());
+    showEditText(ui_->Combo3, s.deviceFolderText);
+    showItems(ui_->Combo4, s.movedFileEntries().lines());
+    showEditText(ui_->Combo4, s.fileNameText);
+    ui_->Label16->setText(shown(s.movedFileCount()));
+}
+
+} // namespace veltrane
