@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 namespace veltrane {
 
@@ -164,6 +165,45 @@ Failure unfinished(std::string reason, const std::vector<ResultFile> &files, std
     return {Failure::Kind::Unfinished, reason + ".", std::move(replaced)};
 }
 
+// A file written in full under a name of its own, closed, on its way to take
+// the place of a result file; removed unless it does.
+class StagedFile {
+public:
+    explicit StagedFile(QString path) : path_(std::move(path)) {}
+    StagedFile(StagedFile &&other) noexcept : path_(std::exchange(other.path_, QString())) {}
+    StagedFile &operator=(StagedFile &&) = delete;
+    StagedFile(const StagedFile &) = delete;
+    StagedFile &operator=(const StagedFile &) = delete;
+    ~StagedFile()
+    {
+        if (!path_.isEmpty())
+            QFile::remove(path_);
+    }
+
+    const QString &path() const { return path_; }
+    // In its place now: nothing to remove.
+    void placed() { path_.clear(); }
+
+private:
+    QString path_;
+};
+
+Expected<StagedFile, std::string> stage(const QString &folder, const QByteArray &bytes)
+{
+    std::optional<StagedFile> staged;
+    {
+        QTemporaryFile file(QDir(folder).filePath(StagingPattern));
+        if (!file.open() || file.write(bytes) != bytes.size() || !syncToDisk(file) ||
+            file.error() != QFileDevice::NoError)
+            return Unexpected(reasonInSentence(file.errorString()));
+        file.setAutoRemove(false);
+        staged.emplace(file.fileName());
+        // A temporary file stays open until it is destroyed, and Windows
+        // moves no file that is open: it goes now.
+    }
+    return std::move(*staged);
+}
+
 } // namespace
 
 Expected<void, Failure> WriteResultFiles(const QString &folder,
@@ -202,17 +242,13 @@ Expected<void, Failure> WriteResultFiles(const QString &folder,
     // Each file goes to a temporary file of its own in the folder, all the
     // way to the disk, before any result file is replaced: a full disk shows
     // here, while nothing has changed yet.
-    std::vector<std::unique_ptr<QTemporaryFile>> staged;
+    std::vector<StagedFile> staged;
     staged.reserve(files.size());
     for (const auto &result : files) {
-        auto file = std::make_unique<QTemporaryFile>(QDir(folder).filePath(StagingPattern));
-        if (!file->open() || file->write(result.bytes) != result.bytes.size() ||
-            !syncToDisk(*file) || file->error() != QFileDevice::NoError) {
-            return failed(cannotWrite(result.path, reasonInSentence(file->errorString())) +
-                          NothingWritten);
-        }
-        file->close();
-        staged.push_back(std::move(file));
+        auto file = stage(folder, result.bytes);
+        if (!file)
+            return failed(cannotWrite(result.path, file.error()) + NothingWritten);
+        staged.push_back(std::move(*file));
     }
     for (std::size_t i = 0; i < staged.size(); ++i) {
         const ResultFile &result = files[i];
@@ -220,11 +256,10 @@ Expected<void, Failure> WriteResultFiles(const QString &folder,
         if (reason)
             reason = reasonInSentence(QString::fromStdString(*reason));
         else
-            reason = replaceFile(staged[i]->fileName(), result.path);
+            reason = replaceFile(staged[i].path(), result.path);
         if (reason)
             return Unexpected(unfinished(cannotWrite(result.path, *reason), files, i));
-        // In its new place: nothing to remove any more.
-        staged[i]->setAutoRemove(false);
+        staged[i].placed();
         const qint64 size = QFileInfo(QDir::fromNativeSeparators(result.path)).size();
         if (size != result.bytes.size()) {
             return Unexpected(unfinished(cannotWrite(result.path,
