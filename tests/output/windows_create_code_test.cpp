@@ -104,6 +104,11 @@ TEST_F(WindowsCreateCode, AResultFileInUseOrReadOnlyIsReportedAndKept)
     ASSERT_TRUE(createCode("Demo", "Kept"));
     const QStringList written = resultFolder();
     const QByteArray form = contents(result("Demo.ebf"));
+    // A project template of another line, so that the project file, the
+    // one held, is to be replaced.
+    const QString projectTemplate = data.filePath("CodeBase/SetInstalP.ebp");
+    testing::writeFile(projectTemplate, contents(projectTemplate) + "' changed\r\n");
+    ASSERT_TRUE(wizard.Combo1_Click());
     for (const auto &c : cases) {
         messages.shown.clear();
         const QString project = result("Demo.ebp");
@@ -131,6 +136,22 @@ TEST_F(WindowsCreateCode, AResultFileInUseOrReadOnlyIsReportedAndKept)
         EXPECT_EQ(contents(result("Demo.ebf")), form) << c.what;
         EXPECT_EQ(resultFolder(), written) << c.what;
     }
+}
+
+// A run replaces only the files that change: one that another program reads
+// and that stays as it is does not stop the others.
+TEST_F(WindowsCreateCode, AFileOpenElsewhereThatStaysAsItIsStopsNothing)
+{
+    ASSERT_TRUE(createCode("Demo", "First"));
+    const std::wstring project = QDir::toNativeSeparators(result("Demo.ebp")).toStdWString();
+    const HANDLE held = CreateFileW(project.c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const bool wrote = createCode("Demo", "Second");
+    CloseHandle(held);
+    EXPECT_TRUE(wrote) << messages.texts().front();
+    EXPECT_TRUE(contents(result("Demo.ebf")).contains("Second"));
 }
 
 } // namespace
