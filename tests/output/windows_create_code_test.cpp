@@ -2,6 +2,7 @@
 // one that another program holds, or that is read-only, reported without
 // touching the others.
 #include "create_code.h"
+#include "data_folder.h"
 #include "messages.h"
 #include "recording_messages.h"
 #include "result_writer.h"
@@ -32,9 +33,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(data.isValid());
-        platform.setDataFolder(data.path());
+        platform.setDataLocations(dataLocationsIn(FilePath(data.path()), platform));
         wizard.Form_Load();
-        const auto ready = ensureDataFolders(platform, wizard.state().workDrive);
+        const auto ready = ensureDataFolders(platform.dataLocations());
         ASSERT_TRUE(ready) << ready.error().reason;
         wizard.state().platformText = "PocketPC";
         ASSERT_TRUE(wizard.Combo1_Click());
