@@ -30,7 +30,8 @@ public:
     // nothing could open it.
     virtual bool openDocument(const FilePath &path) = 0;
 
-    // Why the work drive stands for no folder on this system, or nothing.
+    // Why the work drive stands for no folder on this system, as the start of a
+    // sentence; nothing when it does.
     virtual std::optional<std::string> workDriveUnknown() const { return std::nullopt; }
 
     // Where the wizard's data lies, set once at the start. Until then every
