@@ -107,8 +107,10 @@ TEST_F(WindowsCreateCode, AResultFileInUseOrReadOnlyIsReportedAndKept)
     const QByteArray form = contents(result("Demo.ebf"));
     for (const auto &c : cases) {
         messages.shown.clear();
-        const QString project = result("Demo.ebp");
-        const std::wstring native = QDir::toNativeSeparators(project).toStdWString();
+        // The form file, which the new licence changes: a file that is not
+        // to change is not written, and nothing keeps it.
+        const QString kept = result("Demo.ebf");
+        const std::wstring native = QDir::toNativeSeparators(kept).toStdWString();
         HANDLE held = INVALID_HANDLE_VALUE;
         if (c.readOnly) {
             ASSERT_TRUE(SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_READONLY));
@@ -125,11 +127,10 @@ TEST_F(WindowsCreateCode, AResultFileInUseOrReadOnlyIsReportedAndKept)
 
         EXPECT_FALSE(wrote) << c.what;
         ASSERT_EQ(messages.shown.size(), 1u) << c.what;
-        EXPECT_NE(messages.shown.front().text.find(
-                      QDir::toNativeSeparators(project).toStdString()),
+        EXPECT_NE(messages.shown.front().text.find(QDir::toNativeSeparators(kept).toStdString()),
                   std::string::npos)
             << c.what << ": " << messages.shown.front().text;
-        EXPECT_EQ(contents(result("Demo.ebf")), form) << c.what;
+        EXPECT_EQ(contents(kept), form) << c.what;
         EXPECT_EQ(resultFolder(), written) << c.what;
     }
 }
