@@ -273,7 +273,7 @@ AnswersRead parseAnswers(const QByteArray &json)
     return read;
 }
 
-AnswersRead readAnswersFile(const QString &path)
+AnswersRead readAnswersFile(const FilePath &path)
 {
     const auto file = readWholeFile(path);
     if (!file.ok)
@@ -281,12 +281,12 @@ AnswersRead readAnswersFile(const QString &path)
     return parseAnswers(QByteArray::fromStdString(file.bytes));
 }
 
-std::string unusableAnswersMessage(const QString &path, const std::string &reason)
+std::string unusableAnswersMessage(const FilePath &path, const std::string &reason)
 {
     return "The answers file " + quotedPath(path) + " cannot be used: " + reason + ".";
 }
 
-std::string replayProblemsMessage(const QString &path, const Replay &replay)
+std::string replayProblemsMessage(const FilePath &path, const Replay &replay)
 {
     if (replay.problems.empty())
         return {};

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "answers.h"
+#include "file_path.h"
 
 #include <QByteArray>
-#include <QString>
 
 #include <optional>
 #include <string>
@@ -21,13 +21,12 @@ struct AnswersRead {
 
 // Reads formats 1 and 2; keys it does not know are passed over.
 AnswersRead parseAnswers(const QByteArray &json);
-// Reads and parses the file at a native path.
-AnswersRead readAnswersFile(const QString &path);
+AnswersRead readAnswersFile(const FilePath &path);
 
 // `The answers file "<path>" cannot be used: <reason>.`
-std::string unusableAnswersMessage(const QString &path, const std::string &reason);
+std::string unusableAnswersMessage(const FilePath &path, const std::string &reason);
 // What a replay of the file could not apply, or nothing: the file cannot be
 // used when it names the unknown, else the answers left out, one to a line.
-std::string replayProblemsMessage(const QString &path, const Replay &replay);
+std::string replayProblemsMessage(const FilePath &path, const Replay &replay);
 
 } // namespace veltrane

@@ -1,3 +1,4 @@
+#include "data_folder.h"
 #include "desktop_platform.h"
 #include "form1.h"
 #include "generate_command.h"
@@ -100,15 +101,16 @@ int main(int argc, char *argv[])
     describeProgram();
     const auto platform = veltrane::createDesktopPlatform();
     veltrane::MessageBoxes messages;
-    if (const auto unknown = platform->dataFolderUnknown()) {
-        messages.show({*unknown + " Veltrane cannot start without it.",
+    auto locations = veltrane::standardDataLocations(*platform);
+    if (!locations) {
+        messages.show({locations.error() + " Veltrane cannot start without it.",
                        veltrane::MessageIcon::Critical});
         return 1;
     }
+    platform->setDataLocations(*locations);
 
     // The templates are put in place quietly; only a failure is worth a word.
-    if (const auto ready = veltrane::ensureDataFolders(*platform, platform->currentDrive());
-        !ready)
+    if (const auto ready = veltrane::ensureDataFolders(*locations); !ready)
         messages.show({ready.error().reason, veltrane::MessageIcon::Critical});
 
     veltrane::Form1 form(*platform, messages);

@@ -58,7 +58,7 @@ void settle()
 struct LargeHome {
     LargeHome()
     {
-        (void)ensureDataFolders(platform, platform.currentDrive());
+        (void)ensureDataFolders(platform.dataLocations());
         bench::writeLargeTemplateSet(platform.under(QStringLiteral("Orrisk")));
         bench::writeRuntimeFolder(platform.under(QStringLiteral("Orrisk")), bench::RuntimeFiles);
     }
@@ -285,7 +285,8 @@ void createCode(benchmark::State &state)
     wizard.Form_Load();
     const QString answers = platform.under(QStringLiteral("large.veltrane.json"));
     bench::writeLargeAnswers(answers);
-    if (!replayAnswers(wizard, platform, *readAnswersFile(answers).answers).problems.empty())
+    const auto read = readAnswersFile(FilePath(answers));
+    if (!replayAnswers(wizard, platform, *read.answers).problems.empty())
         state.SkipWithError("the answers do not apply");
     CreateCodeRequest request;
     request.handEdits = HandEdits::Replace;
@@ -311,7 +312,8 @@ void openPreview(benchmark::State &state)
     wizard.Form_Load();
     const QString answers = platform.under(QStringLiteral("large.veltrane.json"));
     bench::writeLargeAnswers(answers);
-    if (!replayAnswers(wizard, platform, *readAnswersFile(answers).answers).problems.empty())
+    const auto read = readAnswersFile(FilePath(answers));
+    if (!replayAnswers(wizard, platform, *read.answers).problems.empty())
         state.SkipWithError("the answers do not apply");
     CreateCodeRequest request;
     request.handEdits = HandEdits::Replace;

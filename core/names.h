@@ -32,8 +32,7 @@ std::optional<std::string> programNameProblem(
 inline constexpr const char *AnswersFileEnding = ".veltrane.json";
 
 // The longest program name the file system takes: the answers file adds
-// its ending. (The files on their way to the result folder have names of
-// their own, shorter than that.)
+// its ending.
 inline constexpr std::size_t MaxFileNameLength = 255;
 inline constexpr std::size_t MaxProgramNameLength =
     MaxFileNameLength - std::char_traits<char>::length(AnswersFileEnding);

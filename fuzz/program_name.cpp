@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     const std::string file = name + ".ebp";
-    const QFileInfo native(platform.nativePath("~\\Orrisk\\CodeResult\\" + file));
+    const QFileInfo native(platform.nativePath("~\\Orrisk\\CodeResult\\" + file).qt());
     fuzz::expect(native.path() == QStringLiteral("/home/me/Orrisk/CodeResult"),
                  "an accepted name lies directly inside CodeResult", shown);
     fuzz::expect(native.fileName().toStdString() == shown + ".ebp",

@@ -1,26 +1,26 @@
 #include "built_in_templates.h"
 
-#include "platform_table.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace veltrane {
 
-BuiltInTemplates::BuiltInTemplates(DesktopPlatform &platform) : platform_(platform) {}
+BuiltInTemplates::BuiltInTemplates(DesktopPlatform &platform) : platform_(platform)
+{
+    setDataLocations(platform.dataLocations());
+}
 
 bool BuiltInTemplates::codeBaseMissing()
 {
-    return !QFileInfo(platform_.nativePath(platform_.currentDrive() + CodeBaseFolder)).isDir();
+    return !QFileInfo(dataLocations().codeBase.native.qt()).isDir();
 }
 
 QString BuiltInTemplates::builtIn(const std::string &path)
 {
-    const QString codeBase = QDir::cleanPath(
-        QDir::fromNativeSeparators(platform_.nativePath(platform_.currentDrive() + CodeBaseFolder)));
-    const QFileInfo file(QDir::fromNativeSeparators(platform_.nativePath(path)));
-    if (QDir::cleanPath(file.absolutePath()) != codeBase)
+    const FilePath file = platform_.nativePath(path);
+    const QString codeBase = dataLocations().codeBase.native.qt();
+    if (QDir::cleanPath(file.folder().qt()) != QDir::cleanPath(codeBase))
         return {};
     const QString resource = QStringLiteral(":/templates/") + file.fileName();
     return QFile::exists(resource) ? resource : QString();

@@ -6,7 +6,7 @@ namespace veltrane {
 
 // A platform whose CodeBase folder is the template sets built into the
 // program, for a run that is to write nothing where CodeBase is missing.
-// Everything else goes to the platform it wraps.
+// Everything else goes to the platform it wraps, whose data locations it has.
 class BuiltInTemplates : public DesktopPlatform {
 public:
     explicit BuiltInTemplates(DesktopPlatform &platform);
@@ -37,8 +37,8 @@ public:
     {
         return platform_.fromCodePage(bytes);
     }
-    QString nativePath(const std::string &path) override { return platform_.nativePath(path); }
-    bool openDocument(const QString &path) override { return platform_.openDocument(path); }
+    FilePath nativePath(const std::string &path) override { return platform_.nativePath(path); }
+    bool openDocument(const FilePath &path) override { return platform_.openDocument(path); }
 
 private:
     // The built-in template that stands for this path, or an empty text.

@@ -9,7 +9,6 @@
 #include "wizard.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -42,13 +41,13 @@ std::string sha256(const QByteArray &bytes)
 struct ResultSet {
     struct File {
         const char *extension;   // as the answers file knows it
-        QString path;            // native
+        FilePath path;
         QByteArray bytes;
         std::string fingerprint;
     };
-    QString folder;              // native
+    FilePath folder;
     std::array<File, 3> files;
-    QString answersPath;
+    FilePath answersPath;
     Answers answers;             // without the fingerprints
 
     // The answers file once all files stand.
@@ -85,13 +84,13 @@ struct Compared {
 };
 
 // Step 2: the data folders. A run that writes nothing makes none.
-Expected<void, Failure> prepareFolders(DesktopPlatform &platform, const Wizard &wizard,
+Expected<void, Failure> prepareFolders(const DesktopPlatform &platform,
                                        const CreateCodeRequest &request)
 {
     if (request.checkOnly)
         return {};
     // The result folder is made where the files go, and only when they are written.
-    return ensureDataFolders(platform, wizard.state().workDrive, request.outputFolder.isEmpty());
+    return ensureDataFolders(platform.dataLocations(), request.outputFolder.isEmpty());
 }
 
 // Step 3: the four files as values, from what CREATE CODE generated and the
@@ -114,12 +113,10 @@ Expected<ResultSet, Failure> resultSet(const GeneratedFiles &generated, const Wi
     }
 
     ResultSet set;
-    set.folder = request.outputFolder.isEmpty()
-                     ? platform.nativePath(generated.resultFolder)
-                     : QDir::toNativeSeparators(request.outputFolder);
+    set.folder = request.outputFolder.isEmpty() ? platform.nativePath(generated.resultFolder)
+                                                : request.outputFolder;
     const auto target = [&](const std::string &path) {
-        return QDir::toNativeSeparators(
-            QDir(set.folder).filePath(QFileInfo(platform.nativePath(path)).fileName()));
+        return set.folder / platform.nativePath(path).fileName();
     };
     set.files = {{
         {"ebp", target(generated.projectPath), joinedBytes(generated.projectLines), {}},
@@ -174,8 +171,9 @@ Comparison compareWithDisk(const ResultSet &set)
         one.bytes = toBytes(onDisk.bytes);
         one.fingerprint = sha256(one.bytes);
         if (!recorded) {
-            recorded = QFileInfo::exists(set.answersPath) ? readAnswersFile(set.answersPath).answers
-                                                          : std::nullopt;
+            recorded = QFileInfo::exists(set.answersPath.qt())
+                           ? readAnswersFile(set.answersPath).answers
+                           : std::nullopt;
         }
         const std::vector<std::string> *written = nullptr;
         if (*recorded) {
@@ -233,7 +231,7 @@ std::optional<QByteArray> madeAgain(const Answers &recorded, const char *extensi
 
 // A file changed by hand that the user allowed to be replaced, as it was then.
 struct Allowed {
-    QString path;
+    FilePath path;
     std::string fingerprint;
     friend bool operator==(const Allowed &, const Allowed &) = default;
 };
@@ -304,7 +302,7 @@ Expected<void, Failure> commitResults(const ResultSet &set, const Comparison &co
 
 std::string handEditFact(const HandEditedFile &file)
 {
-    const std::string name = QFileInfo(file.path).fileName().toStdString();
+    const std::string name = file.path.fileName().toStdString();
     if (file.recorded)
         return name + " was changed after Veltrane wrote it.";
     return name + " is not what Veltrane would write, and no answers file beside it records "
@@ -318,7 +316,7 @@ Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatfor
     const auto generated = wizard.Command7_Click();
     if (!generated)
         return Unexpected(refused(generated.error().text));
-    if (auto ready = prepareFolders(platform, wizard, request); !ready)
+    if (auto ready = prepareFolders(platform, request); !ready)
         return Unexpected(std::move(ready).error());
     auto set = resultSet(*generated, wizard, platform, request);
     if (!set)

@@ -2,10 +2,10 @@
 
 #include "expected.h"
 #include "failure.h"
+#include "file_path.h"
 #include "result_writer.h"
 
 #include <QByteArray>
-#include <QString>
 
 #include <functional>
 #include <optional>
@@ -20,7 +20,7 @@ class Wizard;
 // A result file that was changed after Veltrane wrote it, and what would
 // replace it.
 struct HandEditedFile {
-    QString path;
+    FilePath path;
     QByteArray onDisk;
     QByteArray replacement;
     // The answers file beside it records what Veltrane wrote; without one,
@@ -44,7 +44,7 @@ enum class HandEdits {
 };
 
 struct CreateCodeRequest {
-    QString outputFolder;           // native; empty: the CodeResult folder
+    FilePath outputFolder;          // empty: the CodeResult folder
     bool checkOnly = false;         // compare with the files there and write nothing
     HandEdits handEdits = HandEdits::Ask;
     // Ask: true to replace the file.
@@ -61,7 +61,7 @@ struct CreateCodeReport {
         OutOfDate,   // checkOnly: some would change
     };
     Kind kind = Kind::Written;
-    std::vector<QString> differing;         // OutOfDate: the result files that would change
+    std::vector<FilePath> differing;        // OutOfDate: the result files that would change
     std::optional<std::string> notOpened;   // the project was written but not opened: why
 };
 
@@ -69,7 +69,7 @@ struct CreateCodeReport {
 struct PreviewFile {
     enum class State { New, Unchanged, Changed, ChangedByHand };
     State state = State::New;
-    QString path;                        // native
+    FilePath path;
     QByteArray bytes;                    // as it would be written
     QByteArray onDisk;                   // what stands there, unless New
     // ChangedByHand: what Veltrane wrote there, when it can be made again.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "file_path.h"
 
 #include <string>
 #include <vector>
@@ -21,7 +21,7 @@ struct Failure {
     Kind kind = Kind::Refused;
     std::string reason;
     // HandEdited: the files changed by hand. Unfinished: the files replaced.
-    std::vector<QString> files;
+    std::vector<FilePath> files;
 };
 
 inline Failure refused(std::string reason)

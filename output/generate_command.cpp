@@ -5,6 +5,7 @@
 #include "answers_file.h"
 #include "built_in_templates.h"
 #include "create_code.h"
+#include "data_folder.h"
 #include "desktop_platform.h"
 #include "messages.h"
 #include "result_writer.h"
@@ -31,20 +32,20 @@ public:
     }
 };
 
-QString absoluteFolder(const QString &folder)
+FilePath absoluteFolder(const QString &folder)
 {
-    return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    return FilePath(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
 }
 
 const char *const Usage =
     "Usage: veltrane generate ANSWERS [--data-folder DIR] [--output DIR] [--check] [--diff] "
     "[--force] [--open]; see veltrane generate --help.";
 
-void reportOutOfDate(MessageSink &messages, const std::vector<QString> &differing)
+void reportOutOfDate(MessageSink &messages, const std::vector<FilePath> &differing)
 {
     std::string text = "These result files are not up to date with the answers:";
-    for (const QString &path : differing)
-        text += "\n" + QDir::toNativeSeparators(path).toStdString();
+    for (const FilePath &path : differing)
+        text += "\n" + path.native().toStdString();
     messages.show({text, MessageIcon::Critical});
 }
 
@@ -60,7 +61,7 @@ int printDifferences(const std::vector<PreviewFile> &files, DesktopPlatform &pla
         if (file.state == PreviewFile::State::Unchanged)
             continue;
         changes = true;
-        const std::string path = QDir::toNativeSeparators(file.path).toStdString();
+        const std::string path = file.path.native().toStdString();
         const bool isNew = file.state == PreviewFile::State::New;
         const auto text = [&](const QByteArray &bytes) {
             return platform.fromCodePage(bytes.toStdString());
@@ -176,14 +177,18 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
             return badCommandLine("--" + option->names().constFirst() + " needs a folder.");
     }
-    if (parser.isSet(dataFolder))
-        platform.setDataFolder(absoluteFolder(parser.value(dataFolder)));
-    else if (auto unknown = platform.dataFolderUnknown())
-        return badCommandLine(QString::fromStdString(*unknown) +
+    if (parser.isSet(dataFolder)) {
+        platform.setDataLocations(dataLocationsIn(absoluteFolder(parser.value(dataFolder)),
+                                                  platform));
+    } else if (auto standard = standardDataLocations(platform)) {
+        platform.setDataLocations(std::move(*standard));
+    } else {
+        return badCommandLine(QString::fromStdString(standard.error()) +
                               QStringLiteral(" Pls give one with --data-folder DIR."));
+    }
 
     StandardErrorMessages messages;
-    const QString &answersPath = positional.constFirst();
+    const FilePath answersPath(positional.constFirst());
     const auto read = readAnswersFile(answersPath);
     if (!read.answers) {
         messages.show({unusableAnswersMessage(answersPath, read.error) +
@@ -208,7 +213,7 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
     Wizard wizard(templates, messages);
     wizard.Form_Load();
     if (!request.checkOnly) {
-        if (auto ready = ensureDataFolders(platform, wizard.state().workDrive, false); !ready)
+        if (auto ready = ensureDataFolders(platform.dataLocations(), false); !ready)
             return reportFailure(messages, ready.error());
     }
     const Replay replay = replayAnswers(wizard, templates, *read.answers);
@@ -222,7 +227,7 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
         const auto preview = previewCreateCode(wizard, templates, request);
         if (!preview)
             return reportFailure(messages, preview.error());
-        std::vector<QString> differing;
+        std::vector<FilePath> differing;
         for (std::size_t i = 0; i + 1 < preview->size(); ++i) {
             if ((*preview)[i].state != PreviewFile::State::Unchanged)
                 differing.push_back((*preview)[i].path);

@@ -2,7 +2,6 @@
 
 #include "desktop_platform.h"
 #include "file_access.h"
-#include "platform_table.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -26,7 +25,9 @@ namespace {
 
 const QString BundledTemplates = QStringLiteral(":/templates");
 // Files on their way to replace a result file: names of Veltrane's own,
-// the same length whatever the program is called.
+// the same length whatever the program is called and far shorter than the
+// result files' longest, so that the limit on program names (core/names.h)
+// need leave no room for them.
 const QString StagingPattern = QStringLiteral(".veltrane-XXXXXX.tmp");
 const QString StagingNames = QStringLiteral("^\\.veltrane-[A-Za-z0-9]{6}\\.tmp$");
 const std::string NothingWritten = " No result file was written.";
@@ -36,16 +37,10 @@ Unexpected<Failure> failed(std::string reason)
     return Unexpected(refused(std::move(reason)));
 }
 
-// A path as Qt takes it: forward slashes on every system.
-QString qtPath(DesktopPlatform &platform, const std::string &path)
-{
-    return QDir::fromNativeSeparators(platform.nativePath(path));
-}
-
 // Makes the folder and any missing folder above it; the reason when it cannot.
-std::optional<std::string> makeFolder(const QString &folder)
+std::optional<std::string> makeFolder(const FilePath &folder)
 {
-    const QFileInfo info(folder);
+    const QFileInfo info(folder.qt());
     if (info.isDir())
         return std::nullopt;
     if (const auto target = linkTarget(folder); target && !info.exists())
@@ -53,13 +48,13 @@ std::optional<std::string> makeFolder(const QString &folder)
     if (info.exists())
         return std::string("a file of that name is in the way");
     std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(folder.toStdU16String()), error);
+    std::filesystem::create_directories(folder.fs(), error);
     if (error)
         return reasonInSentence(QString::fromStdString(error.message()));
     return std::nullopt;
 }
 
-std::string folderError(const QString &folder, const std::string &reason)
+std::string folderError(const FilePath &folder, const std::string &reason)
 {
     return "The folder " + quotedPath(folder) + " could not be created: " + reason + ".";
 }
@@ -67,14 +62,14 @@ std::string folderError(const QString &folder, const std::string &reason)
 // Fills a CodeBase folder just made with the bundled template sets. The
 // copies are written afresh rather than copied, because a file copied out of
 // the resources would be read-only and the user is meant to edit them.
-std::optional<std::string> fillCodeBase(const QString &folder)
+std::optional<std::string> fillCodeBase(const FilePath &folder)
 {
     const QStringList names = QDir(BundledTemplates).entryList(QDir::Files, QDir::Name);
     for (const QString &name : names) {
         QFile source(BundledTemplates + QLatin1Char('/') + name);
-        QFile copy(folder + QLatin1Char('/') + name);
+        QFile copy((folder / name).qt());
         const auto copyFailed = [&](const QString &reason) {
-            return "The template " + quotedPath(copy.fileName()) +
+            return "The template " + quotedPath(folder / name) +
                    " could not be put into the CodeBase folder: " + reasonInSentence(reason) +
                    ".";
         };
@@ -91,22 +86,21 @@ std::optional<std::string> fillCodeBase(const QString &folder)
 
 } // namespace
 
-Expected<void, Failure> ensureDataFolders(DesktopPlatform &platform, const std::string &workDrive,
-                                          bool makeResultFolder)
+Expected<void, Failure> ensureDataFolders(const DataLocations &locations, bool makeResultFolder)
 {
-    const QString codeBase = qtPath(platform, workDrive + CodeBaseFolder);
-    if (!QFileInfo(codeBase).isDir()) {
+    const FilePath &codeBase = locations.codeBase.native;
+    if (!QFileInfo(codeBase.qt()).isDir()) {
         if (auto reason = makeFolder(codeBase))
             return failed(folderError(codeBase, *reason));
         if (auto error = fillCodeBase(codeBase)) {
             // Half a CodeBase folder would never be filled again: take it away,
             // so that the next start tries afresh.
-            QDir(codeBase).removeRecursively();
+            QDir(codeBase.qt()).removeRecursively();
             return failed(*error);
         }
     }
     if (makeResultFolder) {
-        const QString codeResult = qtPath(platform, workDrive + CodeResultFolder);
+        const FilePath &codeResult = locations.codeResult.native;
         if (auto reason = makeFolder(codeResult))
             return failed(folderError(codeResult, *reason));
     }
@@ -115,9 +109,9 @@ Expected<void, Failure> ensureDataFolders(DesktopPlatform &platform, const std::
 
 namespace {
 
-std::string nameOf(const QString &path)
+std::string nameOf(const FilePath &path)
 {
-    return QFileInfo(path).fileName().toStdString();
+    return path.fileName().toStdString();
 }
 
 // "a", "a and b", "a, b and c"
@@ -136,12 +130,12 @@ std::string inWords(const std::vector<std::string> &names)
 // replaced and which were kept as they were.
 Failure unfinished(std::string reason, const std::vector<ResultFile> &files, std::size_t failedAt)
 {
-    std::vector<QString> replaced;
-    std::vector<QString> kept;
+    std::vector<FilePath> replaced;
+    std::vector<FilePath> kept;
     for (std::size_t i = 0; i < files.size(); ++i) {
         auto &into = i < failedAt ? replaced : kept;
-        const QString &path = files[i].path;
-        const auto has = [&](const std::vector<QString> &paths) {
+        const FilePath &path = files[i].path;
+        const auto has = [&](const std::vector<FilePath> &paths) {
             return std::find(paths.begin(), paths.end(), path) != paths.end();
         };
         if (!has(replaced) && !has(kept))
@@ -149,10 +143,10 @@ Failure unfinished(std::string reason, const std::vector<ResultFile> &files, std
     }
     if (replaced.empty())
         return refused(reason + NothingWritten);
-    const auto names = [](const std::vector<QString> &paths) {
+    const auto names = [](const std::vector<FilePath> &paths) {
         std::vector<std::string> out;
         out.reserve(paths.size());
-        for (const QString &path : paths)
+        for (const FilePath &path : paths)
             out.push_back(nameOf(path));
         return out;
     };
@@ -169,35 +163,35 @@ Failure unfinished(std::string reason, const std::vector<ResultFile> &files, std
 // the place of a result file; removed unless it does.
 class StagedFile {
 public:
-    explicit StagedFile(QString path) : path_(std::move(path)) {}
-    StagedFile(StagedFile &&other) noexcept : path_(std::exchange(other.path_, QString())) {}
+    explicit StagedFile(FilePath path) : path_(std::move(path)) {}
+    StagedFile(StagedFile &&other) noexcept : path_(std::exchange(other.path_, FilePath())) {}
     StagedFile &operator=(StagedFile &&) = delete;
     StagedFile(const StagedFile &) = delete;
     StagedFile &operator=(const StagedFile &) = delete;
     ~StagedFile()
     {
         if (!path_.isEmpty())
-            QFile::remove(path_);
+            QFile::remove(path_.qt());
     }
 
-    const QString &path() const { return path_; }
+    const FilePath &path() const { return path_; }
     // In its place now: nothing to remove.
-    void placed() { path_.clear(); }
+    void placed() { path_ = FilePath(); }
 
 private:
-    QString path_;
+    FilePath path_;
 };
 
-Expected<StagedFile, std::string> stage(const QString &folder, const QByteArray &bytes)
+Expected<StagedFile, std::string> stage(const FilePath &folder, const QByteArray &bytes)
 {
     std::optional<StagedFile> staged;
     {
-        QTemporaryFile file(QDir(folder).filePath(StagingPattern));
+        QTemporaryFile file((folder / StagingPattern).qt());
         if (!file.open() || file.write(bytes) != bytes.size() || !syncToDisk(file) ||
             file.error() != QFileDevice::NoError)
             return Unexpected(reasonInSentence(file.errorString()));
         file.setAutoRemove(false);
-        staged.emplace(file.fileName());
+        staged.emplace(FilePath(file.fileName()));
         // A temporary file stays open until it is destroyed, and Windows
         // moves no file that is open: it goes now.
     }
@@ -206,7 +200,7 @@ Expected<StagedFile, std::string> stage(const QString &folder, const QByteArray 
 
 } // namespace
 
-Expected<void, Failure> WriteResultFiles(const QString &folder,
+Expected<void, Failure> WriteResultFiles(const FilePath &folder,
                                          const std::vector<ResultFile> &files,
                                          const CommitSeam &seam)
 {
@@ -216,7 +210,7 @@ Expected<void, Failure> WriteResultFiles(const QString &folder,
         return failed(folderError(folder, *reason) + NothingWritten);
     for (const auto &file : files) {
         // A folder in a result file's place would stop the writing half way.
-        if (QFileInfo(file.path).isDir() && !linkTarget(file.path)) {
+        if (QFileInfo(file.path.qt()).isDir() && !linkTarget(file.path)) {
             return failed("The file " + quotedPath(file.path) +
                           " could not be written: a folder of that name is in the way." +
                           NothingWritten);
@@ -235,7 +229,7 @@ Expected<void, Failure> WriteResultFiles(const QString &folder,
         }
     }
 
-    const auto cannotWrite = [](const QString &path, const std::string &reason) {
+    const auto cannotWrite = [](const FilePath &path, const std::string &reason) {
         return "The file " + quotedPath(path) + " could not be written: " + reason + ".";
     };
 
@@ -260,7 +254,7 @@ Expected<void, Failure> WriteResultFiles(const QString &folder,
         if (reason)
             return Unexpected(unfinished(cannotWrite(result.path, *reason), files, i));
         staged[i].placed();
-        const qint64 size = QFileInfo(QDir::fromNativeSeparators(result.path)).size();
+        const qint64 size = QFileInfo(result.path.qt()).size();
         if (size != result.bytes.size()) {
             return Unexpected(unfinished(cannotWrite(result.path,
                                                      "only " + std::to_string(size) + " of its " +
@@ -272,21 +266,21 @@ Expected<void, Failure> WriteResultFiles(const QString &folder,
     return {};
 }
 
-void removeLeftovers(const QString &folder)
+void removeLeftovers(const FilePath &folder)
 {
     const QRegularExpression leftover(StagingNames);
-    QDir dir(folder);
+    QDir dir(folder.qt());
     for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (leftover.match(entry).hasMatch())
             dir.remove(entry);
     }
 }
 
-Expected<std::unique_ptr<QLockFile>, Failure> lockResultFolder(const QString &folder, int wait)
+Expected<std::unique_ptr<QLockFile>, Failure> lockResultFolder(const FilePath &folder, int wait)
 {
     if (auto reason = makeFolder(folder))
         return failed(folderError(folder, *reason) + NothingWritten);
-    const QString path = QDir(folder).filePath(QStringLiteral(".veltrane.lock"));
+    const QString path = (folder / QStringLiteral(".veltrane.lock")).qt();
     auto lock = std::make_unique<QLockFile>(path);
     // Held for as long as a run writes: only a run that died leaves a lock
     // to be taken over.
@@ -324,7 +318,7 @@ Expected<std::unique_ptr<QLockFile>, Failure> lockResultFolder(const QString &fo
     }
     // The lock file says no more than that it could not be made: a file of
     // our own tells why (a full disk, a read-only folder).
-    QFile probe(QDir(folder).filePath(QStringLiteral(".veltrane-probe.tmp")));
+    QFile probe((folder / QStringLiteral(".veltrane-probe.tmp")).qt());
     std::string why = "the system gave no reason";
     if (!probe.open(QIODevice::WriteOnly) || probe.write("x", 1) != 1 || !probe.flush())
         why = reasonInSentence(probe.errorString());
@@ -334,14 +328,14 @@ Expected<std::unique_ptr<QLockFile>, Failure> lockResultFolder(const QString &fo
                   "." + NothingWritten);
 }
 
-Expected<void, std::string> launchResult(DesktopPlatform &platform, const QString &project)
+Expected<void, std::string> launchResult(DesktopPlatform &platform, const FilePath &project)
 {
     if (platform.openDocument(project))
         return {};
     return Unexpected(
         "The project was written, but no application on this computer could open it. "
         "The result files are in " +
-        quotedPath(QFileInfo(project).absolutePath()) + ".");
+        quotedPath(project.folder()) + ".");
 }
 
 } // namespace veltrane

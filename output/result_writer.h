@@ -1,12 +1,12 @@
 #pragma once
 
+#include "data_locations.h"
 #include "expected.h"
 #include "failure.h"
+#include "file_path.h"
 
 #include <QByteArray>
 #include <QLockFile>
-#include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -18,22 +18,22 @@ namespace veltrane {
 
 class DesktopPlatform;
 
-// Makes sure the data folder holds CodeBase (filled with the bundled template
-// sets when it is missing) and, unless told otherwise, CodeResult.
-Expected<void, Failure> ensureDataFolders(DesktopPlatform &platform, const std::string &workDrive,
+// Makes sure there is a CodeBase folder (filled with the bundled template
+// sets when it is missing) and, unless told otherwise, a CodeResult folder.
+Expected<void, Failure> ensureDataFolders(const DataLocations &locations,
                                           bool makeResultFolder = true);
 
-// One file to write: its native path and everything it is to hold.
+// One file to write: where it goes and everything it is to hold.
 struct ResultFile {
-    QString path;
+    FilePath path;
     QByteArray bytes;
 };
 
 // Called just before each file replaces its target; a reason given back
 // fails that step as the system would. Tests use it to fail each step in turn.
-using CommitSeam = std::function<std::optional<std::string>(const QString &path)>;
+using CommitSeam = std::function<std::optional<std::string>(const FilePath &path)>;
 
-// Writes the files into their folder (native; made when it is missing), in
+// Writes the files into their folder (made when it is missing), in
 // the order given. Every file is first written in full to a temporary file
 // in the folder (.veltrane-XXXXXX.tmp) and handed to the disk, so that a full
 // disk or a refusal of the system changes nothing; then they replace their
@@ -42,22 +42,22 @@ using CommitSeam = std::function<std::optional<std::string>(const QString &path)
 // kept, and the failure says which. No temporary file is left, and links are
 // not written through. A path may come twice: the later file replaces the
 // earlier.
-Expected<void, Failure> WriteResultFiles(const QString &folder,
+Expected<void, Failure> WriteResultFiles(const FilePath &folder,
                                          const std::vector<ResultFile> &files,
                                          const CommitSeam &seam = {});
 
 // Removes the temporary files that a run stopped on its way (a killed
 // process, a power cut) left in the folder. Only while the folder is locked.
-void removeLeftovers(const QString &folder);
+void removeLeftovers(const FilePath &folder);
 
 // Holds the result folder (made when it is missing) for this run alone, so
 // that two runs cannot mix their files: a lock file in it, .veltrane.lock,
 // which a run that died leaves to be taken over. Waits up to `wait`
 // milliseconds for another run to end.
-Expected<std::unique_ptr<QLockFile>, Failure> lockResultFolder(const QString &folder, int wait);
+Expected<std::unique_ptr<QLockFile>, Failure> lockResultFolder(const FilePath &folder, int wait);
 
-// Opens the result project (a native path) with its associated application;
-// the reason, which says where the files are, when nothing could.
-Expected<void, std::string> launchResult(DesktopPlatform &platform, const QString &project);
+// Opens the result project with its associated application; the reason,
+// which says where the files are, when nothing could.
+Expected<void, std::string> launchResult(DesktopPlatform &platform, const FilePath &project);
 
 } // namespace veltrane

@@ -8,6 +8,54 @@
 
 namespace veltrane {
 
+namespace {
+
+bool isDriveLetter(const QString &path)
+{
+    return path.size() >= 2 && path.at(0).isLetter() && path.at(1) == QLatin1Char(':');
+}
+
+// Whether `path` starts with the folder `folder` (without a final separator),
+// followed by a separator or nothing.
+bool inFolder(const QString &path, const QString &folder, Qt::CaseSensitivity names)
+{
+    if (path.size() < folder.size() ||
+        (path.size() > folder.size() && path.at(folder.size()) != QLatin1Char('\\')))
+        return false;
+    // Drive letters name the same drive in either case, wherever the names are.
+    const qsizetype drive = isDriveLetter(folder) ? 2 : 0;
+    return QStringView(path).left(drive).compare(QStringView(folder).left(drive),
+                                                  Qt::CaseInsensitive) == 0 &&
+           QStringView(path).mid(drive, folder.size() - drive)
+                   .compare(QStringView(folder).mid(drive), names) == 0;
+}
+
+} // namespace
+
+std::optional<QString> DesktopPlatform::inDataLocations(const QString &wizardPath,
+                                                        const WizardText &text,
+                                                        Qt::CaseSensitivity names) const
+{
+    const DataLocations::Folder *closest = nullptr;
+    qsizetype closestLength = -1;
+    for (const auto *folder : {&locations_.workRoot, &locations_.runtimeRoot,
+                               &locations_.codeBase, &locations_.codeResult}) {
+        if (folder->native.isEmpty())
+            continue;
+        const QString name = text(folder->wizardPath);
+        if (name.size() > closestLength && inFolder(wizardPath, name, names)) {
+            closest = folder;
+            closestLength = name.size();
+        }
+    }
+    if (!closest)
+        return std::nullopt;
+    // Only the wizard's part of the path has backslashes to turn; the folder
+    // is taken as it is.
+    return closest->native.qt() +
+           wizardPath.mid(closestLength).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
 std::unique_ptr<DesktopPlatform> createDesktopPlatform()
 {
 #ifdef _WIN32

@@ -1,42 +1,58 @@
 #pragma once
 
+#include "data_locations.h"
+#include "file_path.h"
 #include "platform.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace veltrane {
 
 // The platform services of a desktop system: the core's operations plus what
-// writing and opening the result needs. Paths come in backslash form.
+// writing and opening the result needs. Paths come in backslash form; the
+// platform makes them native by this system's syntax alone (separators, the
+// code page of names, the work drive), save for the folders of the data
+// locations, which it puts in place of the wizard's names for them.
 class DesktopPlatform : public Platform {
 public:
     // The native path for a backslash path of the wizard.
-    virtual QString nativePath(const std::string &path) = 0;
+    virtual FilePath nativePath(const std::string &path) = 0;
 
-    // Opens a document (a native path) with the application the desktop
-    // associates with its type; the path goes as one argument, through no
-    // shell. False when nothing could open it.
-    virtual bool openDocument(const QString &path) = 0;
+    // Opens a document with the application the desktop associates with its
+    // type; the path goes as one argument, through no shell. False when
+    // nothing could open it.
+    virtual bool openDocument(const FilePath &path) = 0;
 
-    // Puts the wizard's data folder ("\Orrisk\" on the work drive, and the
-    // runtime root "C:\Orrisk\" with it) at another folder (a native path),
-    // for a run on files of the user's choice.
-    void setDataFolder(const QString &folder) { dataFolder_ = folder; }
+    // Why the work drive stands for no folder on this system, as the start of a
+    // sentence; nothing when it does.
+    virtual std::optional<std::string> workDriveUnknown() const { return std::nullopt; }
 
-    // Why the data folder cannot be found without setDataFolder(), or nothing.
-    virtual std::optional<std::string> dataFolderUnknown() const { return std::nullopt; }
+    // Where the wizard's data lies, set once at the start. Until then every
+    // path is made native by its syntax alone.
+    void setDataLocations(DataLocations locations) { locations_ = std::move(locations); }
+    const DataLocations &dataLocations() const { return locations_; }
 
 protected:
-    // The data folder chosen with setDataFolder(), or empty.
-    const QString &dataFolder() const { return dataFolder_; }
+    // A wizard path as this system reads it: its bytes decoded, each run of
+    // separators as one backslash.
+    using WizardText = std::function<QString(const std::string &path)>;
+
+    // The path (as `text` reads it) in the folder of the data locations that
+    // holds it most closely, in Qt's form: that folder with the rest of the
+    // path below it. Nothing when none of them holds it. A drive letter
+    // matches in either case, the other names as `names` says.
+    std::optional<QString> inDataLocations(const QString &wizardPath, const WizardText &text,
+                                           Qt::CaseSensitivity names) const;
 
 private:
-    QString dataFolder_;
+    DataLocations locations_;
 };
 
 // The implementation for the system the program runs on.

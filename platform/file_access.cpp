@@ -1,7 +1,6 @@
 #include "file_access.h"
 
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -27,11 +26,6 @@ namespace veltrane {
 
 namespace {
 
-std::filesystem::path fsPath(const QString &path)
-{
-    return std::filesystem::path(path.toStdU16String());
-}
-
 std::string tooLarge()
 {
     return std::string("it is larger than ") + MaxReadSize +
@@ -40,22 +34,22 @@ std::string tooLarge()
 
 } // namespace
 
-std::optional<QString> linkTarget(const QString &path)
+std::optional<FilePath> linkTarget(const FilePath &path)
 {
     std::error_code error;
-    const auto status = std::filesystem::symlink_status(fsPath(path), error);
+    const auto status = std::filesystem::symlink_status(path.fs(), error);
     if (error || !std::filesystem::is_symlink(status))
         return std::nullopt;
-    const auto target = std::filesystem::read_symlink(fsPath(path), error);
+    const auto target = std::filesystem::read_symlink(path.fs(), error);
     if (error)
-        return QString();
-    return QDir::toNativeSeparators(QString::fromStdU16String(target.u16string()));
+        return FilePath();
+    return FilePath(QString::fromStdU16String(target.u16string()));
 }
 
-std::optional<std::string> notAPlainFile(const QString &path)
+std::optional<std::string> notAPlainFile(const FilePath &path)
 {
     std::error_code error;
-    const auto status = std::filesystem::status(fsPath(path), error);
+    const auto status = std::filesystem::status(path.fs(), error);
     if (error && error != std::errc::no_such_file_or_directory) {
         if (error == std::errc::too_many_symbolic_link_levels)
             return std::string("it is a link that leads back to itself through a loop of links");
@@ -70,21 +64,21 @@ std::optional<std::string> notAPlainFile(const QString &path)
         return std::string("it is a folder, not a file");
     if (!std::filesystem::is_regular_file(status))
         return std::string("it is not a plain file but a named pipe, a device or a socket");
-    const auto size = std::filesystem::file_size(fsPath(path), error);
+    const auto size = std::filesystem::file_size(path.fs(), error);
     if (!error && size > static_cast<std::uintmax_t>(MaxReadBytes))
         return tooLarge();
     return std::nullopt;
 }
 
-Platform::ReadResult readWholeFile(const QString &path)
+Platform::ReadResult readWholeFile(const FilePath &path)
 {
     Platform::ReadResult result;
     if (auto problem = notAPlainFile(path)) {
         result.error = std::move(*problem);
-        result.missing = !QFileInfo::exists(path) && !linkTarget(path);
+        result.missing = !QFileInfo::exists(path.qt()) && !linkTarget(path);
         return result;
     }
-    QFile file(path);
+    QFile file(path.qt());
     if (!file.open(QIODevice::ReadOnly)) {
         result.error = reasonInSentence(file.errorString());
         return result;
@@ -133,17 +127,17 @@ bool syncToDisk(QFileDevice &file)
 #endif
 }
 
-std::optional<std::string> notReplaceable(const QString &path)
+std::optional<std::string> notReplaceable(const FilePath &path)
 {
 #ifdef _WIN32
     // Replacing a file takes the right to delete it, which Windows refuses
     // while another program holds the file without sharing that right.
-    const HANDLE file = CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(),
+    const HANDLE file = CreateFileW(path.native().toStdWString().c_str(),
                                     DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
         CloseHandle(file);
-        if (GetFileAttributesW(QDir::toNativeSeparators(path).toStdWString().c_str()) &
+        if (GetFileAttributesW(path.native().toStdWString().c_str()) &
             FILE_ATTRIBUTE_READONLY)
             return std::string("it is read-only");
         return std::nullopt;
@@ -166,34 +160,34 @@ std::optional<std::string> notReplaceable(const QString &path)
 #endif
 }
 
-std::optional<std::string> replaceFile(const QString &from, const QString &to)
+std::optional<std::string> replaceFile(const FilePath &from, const FilePath &to)
 {
 #ifdef _WIN32
-    if (MoveFileExW(from.toStdWString().c_str(), to.toStdWString().c_str(),
+    if (MoveFileExW(from.native().toStdWString().c_str(), to.native().toStdWString().c_str(),
                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return std::nullopt;
     const std::error_code error(static_cast<int>(GetLastError()), std::system_category());
 #else
     std::error_code error;
-    std::filesystem::rename(fsPath(from), fsPath(to), error);
+    std::filesystem::rename(from.fs(), to.fs(), error);
     if (!error)
         return std::nullopt;
 #endif
     return reasonInSentence(QString::fromStdString(error.message()));
 }
 
-bool isPlainFile(const QString &path)
+bool isPlainFile(const FilePath &path)
 {
-    return QFileInfo(path).isFile();
+    return QFileInfo(path.qt()).isFile();
 }
 
-bool openWithDesktop(const QString &path)
+bool openWithDesktop(const FilePath &path)
 {
     // The desktop services need a running GUI application; without one there
     // is nobody to open the document.
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path.qt()));
 }
 
 std::string reasonInSentence(const QString &systemMessage)
@@ -210,9 +204,9 @@ std::string reasonInSentence(const QString &systemMessage)
     return reason.toStdString();
 }
 
-std::string quotedPath(const QString &path)
+std::string quotedPath(const FilePath &path)
 {
-    return "\"" + QDir::toNativeSeparators(path).toStdString() + "\"";
+    return "\"" + path.native().toStdString() + "\"";
 }
 
 } // namespace veltrane

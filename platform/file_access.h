@@ -1,5 +1,6 @@
 #pragma once
 
+#include "file_path.h"
 #include "platform.h"
 
 #include <QFileDevice>
@@ -9,8 +10,7 @@
 
 namespace veltrane {
 
-// What both desktop platforms do the same way through Qt. Paths here are in
-// Qt's form (forward slashes on every system).
+// What both desktop platforms do the same way through Qt.
 
 // No template comes near this; a file larger than it is no template (a link
 // to an endless device, say) and is refused before it is read.
@@ -20,18 +20,18 @@ inline constexpr const char *MaxReadSize = "64 MB";
 // Why the path is not a plain file that can be read, in words that fit
 // after "cannot be read: "; nothing when it is one. Links are followed, and
 // a broken link or a loop of links is named as such.
-std::optional<std::string> notAPlainFile(const QString &path);
+std::optional<std::string> notAPlainFile(const FilePath &path);
 
 // The whole file, or the reason in words that fit after "cannot be read: ".
 // Anything but a plain file of at most MaxReadBytes is refused before it is
 // opened, so that a named pipe cannot hang the wizard.
-Platform::ReadResult readWholeFile(const QString &path);
+Platform::ReadResult readWholeFile(const FilePath &path);
 
 // A plain file, or a link to one.
-bool isPlainFile(const QString &path);
+bool isPlainFile(const FilePath &path);
 
 // Where the link at `path` leads, or nothing when there is no link there.
-std::optional<QString> linkTarget(const QString &path);
+std::optional<FilePath> linkTarget(const FilePath &path);
 
 // Hands everything written to the open file on to the disk itself, as a
 // commit must before it replaces a file; false when the system cannot.
@@ -40,22 +40,22 @@ bool syncToDisk(QFileDevice &file);
 // Why the file at `path` could not be replaced now, in words that fit after
 // "could not be written: ": on Windows a file that another program holds
 // open, or that is read-only, cannot be. Nothing when it can, or is not there.
-std::optional<std::string> notReplaceable(const QString &path);
+std::optional<std::string> notReplaceable(const FilePath &path);
 
 // Puts the file `from` in the place of `to` in one step, replacing what
 // stands there; the system's reason, in words that fit after "could not be
 // written: ", when it cannot.
-std::optional<std::string> replaceFile(const QString &from, const QString &to);
+std::optional<std::string> replaceFile(const FilePath &from, const FilePath &to);
 
 // Hands the file to the desktop, which opens it with the application
 // associated with its type; false when no desktop session can open it.
-bool openWithDesktop(const QString &path);
+bool openWithDesktop(const FilePath &path);
 
 // A system message as it goes into a sentence: "Permission denied." reads
 // "permission denied".
 std::string reasonInSentence(const QString &systemMessage);
 
 // A path as the user reads it in a message, in quotation marks.
-std::string quotedPath(const QString &path);
+std::string quotedPath(const FilePath &path);
 
 } // namespace veltrane

@@ -2,7 +2,6 @@
 
 #include "codepage_1252.h"
 #include "file_access.h"
-#include "platform_table.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,24 +21,29 @@ bool isSeparator(QChar c)
     return c == QLatin1Char('\\') || c == QLatin1Char('/');
 }
 
-// Whether `path` starts with the folder `prefix` (given without a final
-// separator), followed by a separator or nothing.
-bool startsWithFolder(const QString &path, const QString &prefix, Qt::CaseSensitivity cs)
+// A wizard path as text, each separator a backslash. A run of separators,
+// as an empty piece of a path leaves, reads as one.
+QString wizardText(const std::string &path)
 {
-    return path.startsWith(prefix, cs) &&
-           (path.size() == prefix.size() || isSeparator(path.at(prefix.size())));
+    QString text;
+    for (const QChar c : QString::fromStdString(cp1252::decode(path))) {
+        if (!isSeparator(c))
+            text += c;
+        else if (!text.endsWith(QLatin1Char('\\')))
+            text += QLatin1Char('\\');
+    }
+    return text;
 }
 
 } // namespace
 
 PosixPlatform::PosixPlatform(QString homeFolder) : home_(std::move(homeFolder)) {}
 
-std::optional<std::string> PosixPlatform::dataFolderUnknown() const
+std::optional<std::string> PosixPlatform::workDriveUnknown() const
 {
-    if (!home_.isEmpty() || !dataFolder().isEmpty())
+    if (!home_.isEmpty())
         return std::nullopt;
-    return std::string("No home folder is known ($HOME is not set), so Veltrane cannot tell "
-                       "where its data folder Orrisk is.");
+    return std::string("No home folder is known ($HOME is not set)");
 }
 
 std::string PosixPlatform::currentDrive()
@@ -47,40 +51,24 @@ std::string PosixPlatform::currentDrive()
     return "~";
 }
 
-QString PosixPlatform::nativePath(const std::string &path)
+FilePath PosixPlatform::nativePath(const std::string &path)
 {
-    // A run of separators, as an empty piece of a path leaves, reads as one.
-    QString wizardPath;
-    for (const QChar c : QString::fromStdString(cp1252::decode(path))) {
-        if (!isSeparator(c))
-            wizardPath += c;
-        else if (!wizardPath.endsWith(QLatin1Char('\\')))
-            wizardPath += QLatin1Char('\\');
-    }
-    const QString dataPiece = QString::fromLatin1(DataFolder).chopped(1);      // "\Orrisk"
-    const QString runtimeRoot = QString::fromLatin1(RuntimeRoot).chopped(1);   // "C:\Orrisk"
-    const QString data =
-        dataFolder().isEmpty() ? QDir(home_).filePath(dataPiece.mid(1)) : dataFolder();
-
-    // The home folder and the data folder are taken as they are; only the
-    // wizard's part of the path has backslashes to turn into slashes.
-    QString base;
-    QString rest = wizardPath;
-    if (startsWithFolder(wizardPath, QStringLiteral("~") + dataPiece, Qt::CaseSensitive)) {
-        base = data;
-        rest = wizardPath.mid(1 + dataPiece.size());
-    } else if (!wizardPath.isEmpty() && wizardPath.at(0).toUpper() == runtimeRoot.at(0) &&
-               startsWithFolder(wizardPath.mid(1), runtimeRoot.mid(1), Qt::CaseSensitive)) {
-        base = data;
-        rest = wizardPath.mid(runtimeRoot.size());
-    } else if (startsWithFolder(wizardPath, QStringLiteral("~"), Qt::CaseSensitive)) {
-        base = home_;
-        rest = wizardPath.mid(1);
-    }
-    QString native = base + QString(rest).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString wizardPath = wizardText(path);
+    // The home folder and the folders of the data locations are taken as
+    // they are; only the wizard's part of the path has backslashes to turn.
+    const auto slashes = [](QString piece) {
+        return piece.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    };
+    QString native;
+    if (auto located = inDataLocations(wizardPath, wizardText, Qt::CaseSensitive))
+        native = std::move(*located);
+    else if (wizardPath == QLatin1String("~") || wizardPath.startsWith(QLatin1String("~\\")))
+        native = home_ + slashes(wizardPath.mid(1));
+    else
+        native = slashes(wizardPath);
     if (native.size() > 1 && native.endsWith(QLatin1Char('/')))
         native.chop(1);
-    return native;
+    return FilePath(native);
 }
 
 Platform::ReadResult PosixPlatform::readFile(const std::string &path)
@@ -95,7 +83,7 @@ std::vector<std::string> PosixPlatform::listFiles(const std::string &folder)
     std::vector<std::string> names;
     std::error_code error;
     std::filesystem::directory_iterator entries(
-        QFile::encodeName(nativePath(folder)).toStdString(), error);
+        QFile::encodeName(nativePath(folder).qt()).toStdString(), error);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         std::string fileName = entries->path().filename().string();
         std::error_code notAFile;
@@ -119,7 +107,7 @@ std::size_t PosixPlatform::fileNameLength(const std::string &name)
 
 std::string PosixPlatform::displayPath(const std::string &path)
 {
-    return nativePath(path).toStdString();
+    return nativePath(path).native().toStdString();
 }
 
 Platform::EncodeResult PosixPlatform::toCodePage(const std::string &utf8)
@@ -132,13 +120,13 @@ std::string PosixPlatform::fromCodePage(const std::string &bytes)
     return cp1252::decode(bytes);
 }
 
-bool PosixPlatform::openDocument(const QString &path)
+bool PosixPlatform::openDocument(const FilePath &path)
 {
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return openWithDesktop(path);
     // Without a window, as on a build server: xdg-open is what the desktop
     // services would run.
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {path});
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {path.native()});
 }
 
 } // namespace veltrane

@@ -7,19 +7,18 @@
 
 namespace veltrane {
 
-// The platform of a system without drive letters. The work drive "~" is the
-// home folder, and the runtime root "C:\Orrisk\" stands for the same data
-// folder, "~/Orrisk" (or the folder given to setDataFolder()). Paths and file
-// names are Windows-1252 text inside the wizard and UTF-8 on disk.
+// The platform of a system without drive letters: the work drive "~" is the
+// home folder. Paths and file names are Windows-1252 text inside the wizard
+// and UTF-8 on disk.
 class PosixPlatform : public DesktopPlatform {
 public:
-    // The home folder is $HOME; without it there is none, and no data folder
-    // unless one is given.
+    // The home folder is $HOME; without it there is none.
     explicit PosixPlatform(QString homeFolder = qEnvironmentVariable("HOME"));
 
     std::string currentDrive() override;
     ReadResult readFile(const std::string &path) override;
-    // Every name, as Qt decodes it, sorted by its bytes.
+    // Every name in the bytes the file system holds (UTF-8 here), undecoded,
+    // in the order of those bytes.
     std::vector<std::string> listFiles(const std::string &folder) override;
     bool fileExists(const std::string &path) override;
     // UTF-8 bytes, as the file systems here count them.
@@ -28,10 +27,10 @@ public:
     EncodeResult toCodePage(const std::string &utf8) override;
     std::string fromCodePage(const std::string &bytes) override;
 
-    QString nativePath(const std::string &path) override;
-    bool openDocument(const QString &path) override;
+    FilePath nativePath(const std::string &path) override;
+    bool openDocument(const FilePath &path) override;
 
-    std::optional<std::string> dataFolderUnknown() const override;
+    std::optional<std::string> workDriveUnknown() const override;
 
     const QString &homeFolder() const { return home_; }
 

@@ -2,7 +2,6 @@
 
 #include "codepage_1252.h"
 #include "file_access.h"
-#include "platform_table.h"
 
 #include <QDir>
 #include <QString>
@@ -74,6 +73,23 @@ std::string codePageName()
     return "Windows-" + std::to_string(GetACP());
 }
 
+// A wizard path as text.
+QString wizardText(const std::string &path)
+{
+    const QString wizardPath = fromAnsi(path);
+    // Two backslashes in a row, which an empty piece of a path leaves, read as
+    // one; the two at the start of a network path stay.
+    QString text;
+    text.reserve(wizardPath.size());
+    for (qsizetype i = 0; i < wizardPath.size(); ++i) {
+        const QChar c = wizardPath.at(i);
+        if (i > 1 && c == QLatin1Char('\\') && text.endsWith(QLatin1Char('\\')))
+            continue;
+        text += c;
+    }
+    return text;
+}
+
 } // namespace
 
 WindowsPlatform::WindowsPlatform()
@@ -90,44 +106,24 @@ std::string WindowsPlatform::currentDrive()
     return drive_;
 }
 
-QString WindowsPlatform::nativePath(const std::string &path)
+FilePath WindowsPlatform::nativePath(const std::string &path)
 {
-    const QString wizardPath = fromAnsi(path);
-    // Two backslashes in a row, which an empty piece of a path leaves, read as
-    // one; the two at the start of a network path stay.
-    QString native;
-    native.reserve(wizardPath.size());
-    for (qsizetype i = 0; i < wizardPath.size(); ++i) {
-        const QChar c = wizardPath.at(i);
-        if (i > 1 && c == QLatin1Char('\\') && native.endsWith(QLatin1Char('\\')))
-            continue;
-        native += c;
-    }
-    if (dataFolder().isEmpty())
-        return native;
-
-    // The data folder on the work drive and the runtime root go to the
-    // folder chosen instead.
-    const QString dataPiece = QString::fromLatin1(DataFolder).chopped(1);   // "\Orrisk"
-    const QString chosen = QDir::toNativeSeparators(dataFolder());
-    for (const QString &root : {QString::fromStdString(drive_) + dataPiece,
-                                QString::fromLatin1(RuntimeRoot).chopped(1)}) {
-        if (native.startsWith(root, Qt::CaseInsensitive) &&
-            (native.size() == root.size() || native.at(root.size()) == QLatin1Char('\\')))
-            return chosen + native.mid(root.size());
-    }
-    return native;
+    const QString wizardPath = wizardText(path);
+    // Names are the same in either case here.
+    if (auto located = inDataLocations(wizardPath, wizardText, Qt::CaseInsensitive))
+        return FilePath(*located);
+    return FilePath(wizardPath);
 }
 
 Platform::ReadResult WindowsPlatform::readFile(const std::string &path)
 {
-    return readWholeFile(QDir::fromNativeSeparators(nativePath(path)));
+    return readWholeFile(nativePath(path));
 }
 
 std::vector<std::string> WindowsPlatform::listFiles(const std::string &folder)
 {
     std::vector<std::string> names;
-    QString pattern = nativePath(folder);
+    QString pattern = nativePath(folder).native();
     if (!pattern.endsWith(QLatin1Char('\\')))
         pattern += QLatin1Char('\\');
     pattern += QLatin1Char('*');
@@ -153,7 +149,7 @@ std::vector<std::string> WindowsPlatform::listFiles(const std::string &folder)
 
 bool WindowsPlatform::fileExists(const std::string &path)
 {
-    return isPlainFile(QDir::fromNativeSeparators(nativePath(path)));
+    return isPlainFile(nativePath(path));
 }
 
 std::size_t WindowsPlatform::fileNameLength(const std::string &name)
@@ -164,7 +160,7 @@ std::size_t WindowsPlatform::fileNameLength(const std::string &name)
 
 std::string WindowsPlatform::displayPath(const std::string &path)
 {
-    return nativePath(path).toStdString();
+    return nativePath(path).native().toStdString();
 }
 
 Platform::EncodeResult WindowsPlatform::toCodePage(const std::string &utf8)
@@ -194,13 +190,13 @@ std::string WindowsPlatform::fromCodePage(const std::string &bytes)
     return fromAnsi(bytes).toStdString();
 }
 
-bool WindowsPlatform::openDocument(const QString &path)
+bool WindowsPlatform::openDocument(const FilePath &path)
 {
     // The shell opens the document with the application associated with its
     // type: the path goes as it is, with no command line to split at its
     // blanks and no command window. It needs no GUI application, so the
     // headless command opens its result the same way.
-    const std::wstring file = toWide(QDir::toNativeSeparators(path));
+    const std::wstring file = toWide(path.native());
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof info;

@@ -23,8 +23,8 @@ public:
     EncodeResult toCodePage(const std::string &utf8) override;
     std::string fromCodePage(const std::string &bytes) override;
 
-    QString nativePath(const std::string &path) override;
-    bool openDocument(const QString &path) override;
+    FilePath nativePath(const std::string &path) override;
+    bool openDocument(const FilePath &path) override;
 
 private:
     std::string drive_;

@@ -305,16 +305,17 @@ void Form1::dropEvent(QDropEvent *event)
 
 void Form1::openAnswers(const QString &path)
 {
-    const auto read = readAnswersFile(path);
+    const FilePath file(path);
+    const auto read = readAnswersFile(file);
     if (!read.answers) {
-        warn(unusableAnswersMessage(path, read.error) + " The wizard starts empty.");
+        warn(unusableAnswersMessage(file, read.error) + " The wizard starts empty.");
         return;
     }
     const Replay replay = replayAnswers(wizard_, platform_, *read.answers);
     refresh();
     if (replay.problems.empty())
         return;
-    warn(replayProblemsMessage(path, replay) +
+    warn(replayProblemsMessage(file, replay) +
          (replay.applied ? "\nThe pages show the answers that could be applied."
                          : " The wizard starts empty."));
 }

@@ -157,7 +157,7 @@ PreviewDialog::PreviewDialog(std::vector<PreviewFile> files, Decoder decode, QWi
     // Each tab is made when first shown: the form file alone may run to
     // tens of thousands of lines.
     for (const auto &file : files_)
-        tabs_->addTab(new QWidget(tabs_), QFileInfo(file.path).fileName());
+        tabs_->addTab(new QWidget(tabs_), file.path.fileName());
     layout->addWidget(tabs_, 1);
 
     auto *bar = new QHBoxLayout;

@@ -74,7 +74,7 @@ std::vector<std::pair<qsizetype, qsizetype>> lineSpans(const QString &text)
 PreviewPage previewPage(const PreviewFile &file, const Decoder &decode)
 {
     PreviewPage page;
-    page.title = QFileInfo(file.path).fileName();
+    page.title = file.path.fileName();
 
     const std::string oldBytes = bytesOf(file.onDisk);
     const std::string newBytes = bytesOf(file.bytes);

@@ -1,6 +1,5 @@
 #include "answers_file.h"
 
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -124,11 +123,11 @@ TEST(AnswersFile, Format1IsReadAsItWasMeant)
 
 TEST(AnswersFile, AMissingFileIsNamed)
 {
-    const QString missing = QStringLiteral("/nonexistent/Demo.veltrane.json");
+    const FilePath missing(QStringLiteral("/nonexistent/Demo.veltrane.json"));
     const auto read = readAnswersFile(missing);
     EXPECT_FALSE(read.answers);
     EXPECT_EQ(unusableAnswersMessage(missing, read.error),
-              "The answers file \"" + QDir::toNativeSeparators(missing).toStdString() +
+              "The answers file \"" + missing.native().toStdString() +
                   "\" cannot be used: the file does not exist.");
 }
 

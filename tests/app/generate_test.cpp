@@ -264,7 +264,7 @@ TEST_F(Generate, DiffShowsWhatWouldChange)
 
     const QString form = data("CodeResult/Demo.ebf");
     const QByteArray written = contents(form);
-    Answers changed = *readAnswersFile(answers).answers;
+    Answers changed = *readAnswersFile(FilePath(answers)).answers;
     changed.entries[0].name = "yours.dll";
     writeFile(answers, answersJson(changed));
     const Outcome diff = run({answers, "--data-folder", dataFolder, "--diff"});
@@ -279,7 +279,8 @@ TEST_F(Generate, DiffShowsWhatWouldChange)
     EXPECT_EQ(contents(form), written);
 
     // The same lines with other line ends are no empty diff.
-    writeFile(answers, answersJson(*readAnswersFile(data("CodeResult/Demo.veltrane.json")).answers));
+    const auto first = readAnswersFile(FilePath(data("CodeResult/Demo.veltrane.json")));
+    writeFile(answers, answersJson(*first.answers));
     writeFile(form, QByteArray(written).replace("\r\n", "\n"));
     const Outcome lineEnds = run({answers, "--data-folder", dataFolder, "--diff", "--check"});
     EXPECT_EQ(lineEnds.exitCode, 3);
@@ -353,7 +354,7 @@ TEST_F(Generate, AFlawedAnswersFileGetsAMessageOfReadableSize)
 // run's on its way may be left.
 QString setProblems(const QString &folder)
 {
-    const auto read = readAnswersFile(folder + "/Demo.veltrane.json");
+    const auto read = readAnswersFile(FilePath(folder + "/Demo.veltrane.json"));
     if (!read.answers)
         return QString::fromStdString("no answers file: " + read.error);
     QString problems;

@@ -256,6 +256,8 @@ TEST_F(VBScriptCheck, GeneratedLinesOfEveryTemplateSetRunAsWritten)
         auto &state = wizard.state();
         state.platformText = set.platform;
         wizard.Combo1_Click();
+        state.processorText = "Arm";   // the runtime ticked below comes for one processor
+        wizard.Combo5_Click();
         const LineList formTemplate = state.formTemplateLines;
         ASSERT_FALSE(formTemplate.empty());
 

@@ -75,7 +75,7 @@ class CreateCode : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto ready = ensureDataFolders(platform, "~");
+        const auto ready = ensureDataFolders(platform.dataLocations());
         ASSERT_TRUE(ready) << ready.error().reason;
         run.choosePlatform("PocketPC");
         run.chooseProcessor("Arm");
@@ -86,10 +86,11 @@ protected:
     {
         return platform.under("Orrisk/CodeResult/" + name);
     }
+    FilePath resultPath(const QString &name) const { return FilePath(result(name)); }
 
     Answers writtenAnswers() const
     {
-        const auto read = readAnswersFile(result("Demo.veltrane.json"));
+        const auto read = readAnswersFile(resultPath("Demo.veltrane.json"));
         EXPECT_TRUE(read.answers) << read.error;
         return read.answers.value_or(Answers{});
     }
@@ -157,7 +158,7 @@ TEST_F(CreateCode, TheAnswersWrittenMakeTheSameFilesAgain)
     run.addLibrary("mylib.dll");
     run.applyMove("data.txt", "\\Temp\\");
     ASSERT_EQ(run.create(), Ending::Written);
-    const auto read = readAnswersFile(result("Caf\u00e9 Demo.veltrane.json"));
+    const auto read = readAnswersFile(resultPath("Caf\u00e9 Demo.veltrane.json"));
     ASSERT_TRUE(read.answers) << read.error;
 
     WizardRun again(platform);
@@ -166,7 +167,7 @@ TEST_F(CreateCode, TheAnswersWrittenMakeTheSameFilesAgain)
     EXPECT_EQ(replay.problems, std::vector<std::string>{});
     const QString preview = platform.under("preview");
     CreateCodeRequest request;
-    request.outputFolder = preview;
+    request.outputFolder = FilePath(preview);
     request.open = false;
     const auto report = again.createCode(request);
     ASSERT_TRUE(report) << report.error().reason;
@@ -216,7 +217,7 @@ TEST_F(CreateCode, AHandEditIsReplacedOnlyWhenAllowed)
         EXPECT_EQ(endingOf(outcome), c.ending);
         if (!outcome) {
             EXPECT_EQ(outcome.error().reason, fact);
-            EXPECT_EQ(outcome.error().files, std::vector<QString>{result("Demo.ebf")});
+            EXPECT_EQ(outcome.error().files, std::vector<FilePath>{resultPath("Demo.ebf")});
         }
         EXPECT_EQ(run.messages.shown, c.said);
         EXPECT_EQ(contents(result("Demo.ebf")).contains("' my own line"), !c.replaced);
@@ -267,8 +268,9 @@ TEST_F(CreateCode, CheckNamesTheFilesThatWouldChangeAndWritesNothing)
 
     auto report = run.createCode(check);
     ASSERT_EQ(endingOf(report), Ending::OutOfDate);
-    EXPECT_EQ(report->differing,
-              (std::vector<QString>{result("Demo.ebp"), result("Demo.ebf"), result("Demo.vbw")}));
+    EXPECT_EQ(report->differing, (std::vector<FilePath>{resultPath("Demo.ebp"),
+                                                        resultPath("Demo.ebf"),
+                                                        resultPath("Demo.vbw")}));
     EXPECT_FALSE(QFileInfo::exists(result("")));
     EXPECT_TRUE(platform.opened.isEmpty());
 
@@ -278,7 +280,7 @@ TEST_F(CreateCode, CheckNamesTheFilesThatWouldChangeAndWritesNothing)
     run.state().licenceText = "Another licence";
     report = run.createCode(check);
     ASSERT_EQ(endingOf(report), Ending::OutOfDate);
-    EXPECT_EQ(report->differing, std::vector<QString>{result("Demo.ebf")});
+    EXPECT_EQ(report->differing, std::vector<FilePath>{resultPath("Demo.ebf")});
     EXPECT_EQ(platform.opened.size(), 1);
     EXPECT_EQ(run.messages.texts(), std::vector<std::string>{});
 }
@@ -327,34 +329,35 @@ TEST_F(CreateCode, AWorkspaceTemplateThatCannotBeCopiedIsNamedAndNothingIsWritte
 // answers still, finishes the set without calling a file changed by hand.
 TEST_F(CreateCode, AFailedStepLeavesASetTheNextRunFinishes)
 {
-    const QString ebp = result("Demo.ebp");
-    const QString ebf = result("Demo.ebf");
-    const QString vbw = result("Demo.vbw");
-    const QString answers = result("Demo.veltrane.json");
+    const FilePath ebp = resultPath("Demo.ebp");
+    const FilePath ebf = resultPath("Demo.ebf");
+    const FilePath vbw = resultPath("Demo.vbw");
+    const FilePath answers = resultPath("Demo.veltrane.json");
+    const auto noSpace = [](const FilePath &file) {
+        return "The file \"" + file.native().toStdString() +
+               "\" could not be written: no space left on device. ";
+    };
     const struct {
         std::size_t failingStep;
         Ending ending;
         std::string said;
-        std::vector<QString> replaced;
+        std::vector<FilePath> replaced;
     } cases[] = {
-        {0, Ending::Refused,
-         "The file \"" + answers.toStdString() + "\" could not be written: no space left on device. No "
-         "result file was written.", {}},
+        {0, Ending::Refused, noSpace(answers) + "No result file was written.", {}},
         {1, Ending::Unfinished,
-         "The file \"" + ebp.toStdString() + "\" could not be written: no space left on device. "
-         "Demo.veltrane.json was replaced; Demo.ebp, Demo.ebf and Demo.vbw were kept as they "
-         "were.", {answers}},
+         noSpace(ebp) + "Demo.veltrane.json was replaced; Demo.ebp, Demo.ebf and Demo.vbw were "
+                        "kept as they were.",
+         {answers}},
         {2, Ending::Unfinished,
-         "The file \"" + ebf.toStdString() + "\" could not be written: no space left on device. "
-         "Demo.veltrane.json and Demo.ebp were replaced; Demo.ebf and Demo.vbw were kept as they "
-         "were.", {answers, ebp}},
+         noSpace(ebf) + "Demo.veltrane.json and Demo.ebp were replaced; Demo.ebf and Demo.vbw "
+                        "were kept as they were.",
+         {answers, ebp}},
         {3, Ending::Unfinished,
-         "The file \"" + vbw.toStdString() + "\" could not be written: no space left on device. "
-         "Demo.veltrane.json, Demo.ebp and Demo.ebf were replaced; Demo.vbw was kept as it was.",
+         noSpace(vbw) + "Demo.veltrane.json, Demo.ebp and Demo.ebf were replaced; Demo.vbw was "
+                        "kept as it was.",
          {answers, ebp, ebf}},
         {4, Ending::Unfinished,
-         "The file \"" + answers.toStdString() + "\" could not be written: no space left on device. "
-         "Demo.veltrane.json, Demo.ebp, Demo.ebf and Demo.vbw were replaced.",
+         noSpace(answers) + "Demo.veltrane.json, Demo.ebp, Demo.ebf and Demo.vbw were replaced.",
          {answers, ebp, ebf, vbw}},
     };
     const auto changeTemplates = [&](const QByteArray &mark) {
@@ -376,7 +379,7 @@ TEST_F(CreateCode, AFailedStepLeavesASetTheNextRunFinishes)
         std::size_t step = 0;
         CreateCodeRequest failing;
         failing.handEdits = HandEdits::Refuse;
-        failing.commitSeam = [&](const QString &) -> std::optional<std::string> {
+        failing.commitSeam = [&](const FilePath &) -> std::optional<std::string> {
             if (step++ == c.failingStep)
                 return "No space left on device";
             return std::nullopt;

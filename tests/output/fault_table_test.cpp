@@ -59,7 +59,7 @@ public:
     // files for "Demo"; what went wrong, or nothing.
     std::string start()
     {
-        if (const auto ready = ensureDataFolders(platform, "~"); !ready)
+        if (const auto ready = ensureDataFolders(platform.dataLocations()); !ready)
             return ready.error().reason;
         wizard.Form_Load();
         choosePlatform("PocketPC");

@@ -38,7 +38,7 @@ TEST(DataFolders, CodeBaseIsMadeFromTheBundledTemplatesOnce)
     ASSERT_FALSE(bundled.isEmpty()) << "no template sets in " << VELTRANE_TEMPLATES_DIR;
     FakeDesktopPlatform platform;
 
-    const auto first = ensureDataFolders(platform, "~");
+    const auto first = ensureDataFolders(platform.dataLocations());
     ASSERT_TRUE(first) << first.error().reason;
     const QString codeBase = platform.under("Orrisk/CodeBase");
     ASSERT_EQ(entries(codeBase), bundled);
@@ -57,7 +57,7 @@ TEST(DataFolders, CodeBaseIsMadeFromTheBundledTemplatesOnce)
     QFile::remove(codeBase + "/" + bundled.last());
     QDir(platform.under("Orrisk/CodeResult")).removeRecursively();
 
-    const auto again = ensureDataFolders(platform, "~");
+    const auto again = ensureDataFolders(platform.dataLocations());
     ASSERT_TRUE(again) << again.error().reason;
     EXPECT_EQ(contents(edited), "edited\r\n");
     EXPECT_FALSE(QFileInfo::exists(codeBase + "/" + bundled.last()));
@@ -70,7 +70,7 @@ TEST(DataFolders, AFileInTheWayIsNamed)
     QDir().mkpath(platform.under("Orrisk"));
     writeFile(platform.under("Orrisk/CodeResult"), "not a folder");
 
-    const auto outcome = ensureDataFolders(platform, "~");
+    const auto outcome = ensureDataFolders(platform.dataLocations());
     ASSERT_FALSE(outcome);
     EXPECT_EQ(outcome.error().reason, "The folder \"" + platform.under("Orrisk/CodeResult").toStdString() +
                                  "\" could not be created: a file of that name is in the way.");
@@ -81,7 +81,7 @@ TEST(DataFolders, AFailedFillLeavesNoHalfCodeBase)
     FakeDesktopPlatform platform;
     writeFile(platform.under("Orrisk"), "not a folder");
 
-    const auto outcome = ensureDataFolders(platform, "~");
+    const auto outcome = ensureDataFolders(platform.dataLocations());
     ASSERT_FALSE(outcome);
     EXPECT_NE(outcome.error().reason.find("The folder \"" +
                                           platform.under("Orrisk/CodeBase").toStdString() +
@@ -95,7 +95,7 @@ class ResultFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto folders = ensureDataFolders(platform, "~");
+        const auto folders = ensureDataFolders(platform.dataLocations());
         ASSERT_TRUE(folders) << folders.error().reason;
     }
 
@@ -106,15 +106,15 @@ protected:
 
     std::vector<ResultFile> files(const QByteArray &project, const QByteArray &form) const
     {
-        return {{result("ebp"), project},
-                {result("ebf"), form},
-                {result("vbw"), workspace},
-                {result("veltrane.json"), "{}\n"}};
+        return {{FilePath(result("ebp")), project},
+                {FilePath(result("ebf")), form},
+                {FilePath(result("vbw")), workspace},
+                {FilePath(result("veltrane.json")), "{}\n"}};
     }
 
     Expected<void, Failure> write(const QByteArray &project, const QByteArray &form) const
     {
-        return WriteResultFiles(folder, files(project, form));
+        return WriteResultFiles(FilePath(folder), files(project, form));
     }
 
     void expectTheFirstFiles() const
@@ -279,11 +279,11 @@ TEST_F(ResultFiles, LaunchOpensTheResultProjectOrSaysWhereItIs)
 {
     ASSERT_TRUE(write(firstProject, firstForm));
 
-    EXPECT_TRUE(launchResult(platform, result("ebp")));
+    EXPECT_TRUE(launchResult(platform, FilePath(result("ebp"))));
     EXPECT_EQ(platform.opened, QStringList{result("ebp")});
 
     platform.openingFails = true;
-    const auto outcome = launchResult(platform, result("ebp"));
+    const auto outcome = launchResult(platform, FilePath(result("ebp")));
     ASSERT_FALSE(outcome);
     EXPECT_EQ(outcome.error(),
               "The project was written, but no application on this computer could open it. "

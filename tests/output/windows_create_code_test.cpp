@@ -2,6 +2,7 @@
 // one that another program holds, or that is read-only, reported without
 // touching the others.
 #include "create_code.h"
+#include "data_folder.h"
 #include "messages.h"
 #include "recording_messages.h"
 #include "result_writer.h"
@@ -32,9 +33,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(data.isValid());
-        platform.setDataFolder(data.path());
+        platform.setDataLocations(dataLocationsIn(FilePath(data.path()), platform));
         wizard.Form_Load();
-        const auto ready = ensureDataFolders(platform, wizard.state().workDrive);
+        const auto ready = ensureDataFolders(platform.dataLocations());
         ASSERT_TRUE(ready) << ready.error().reason;
         wizard.state().platformText = "PocketPC";
         ASSERT_TRUE(wizard.Combo1_Click());
@@ -111,8 +112,10 @@ TEST_F(WindowsCreateCode, AResultFileInUseOrReadOnlyIsReportedAndKept)
     ASSERT_TRUE(wizard.Combo1_Click());
     for (const auto &c : cases) {
         messages.shown.clear();
-        const QString project = result("Demo.ebp");
-        const std::wstring native = QDir::toNativeSeparators(project).toStdWString();
+        // The form file, which the new licence changes: a file that is not
+        // to change is not written, and nothing keeps it.
+        const QString kept = result("Demo.ebf");
+        const std::wstring native = QDir::toNativeSeparators(kept).toStdWString();
         HANDLE held = INVALID_HANDLE_VALUE;
         if (c.readOnly) {
             ASSERT_TRUE(SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_READONLY));
@@ -129,11 +132,10 @@ TEST_F(WindowsCreateCode, AResultFileInUseOrReadOnlyIsReportedAndKept)
 
         EXPECT_FALSE(wrote) << c.what;
         ASSERT_EQ(messages.shown.size(), 1u) << c.what;
-        EXPECT_NE(messages.shown.front().text.find(
-                      QDir::toNativeSeparators(project).toStdString()),
+        EXPECT_NE(messages.shown.front().text.find(QDir::toNativeSeparators(kept).toStdString()),
                   std::string::npos)
             << c.what << ": " << messages.shown.front().text;
-        EXPECT_EQ(contents(result("Demo.ebf")), form) << c.what;
+        EXPECT_EQ(contents(kept), form) << c.what;
         EXPECT_EQ(resultFolder(), written) << c.what;
     }
 }

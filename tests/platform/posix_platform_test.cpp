@@ -1,9 +1,9 @@
-#include "fake_desktop_platform.h"
 #include "posix_platform.h"
 #include "test_files.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 
@@ -14,31 +14,37 @@ namespace {
 
 using testing::writeFile;
 
-using testing::FakeDesktopPlatform;
+struct TemporaryHome {
+    QTemporaryDir home;
+};
+
+// The POSIX platform over a fresh, empty home folder of its own.
+class PlatformInHome : private TemporaryHome, public PosixPlatform {
+public:
+    PlatformInHome() : PosixPlatform(home.path()) {}
+
+    QString under(const QString &relative) const { return QDir(homeFolder()).filePath(relative); }
+};
 
 TEST(PosixPlatform, WorkDriveIsTheHomeFolder)
 {
     EXPECT_EQ(PosixPlatform("/home/me").currentDrive(), "~");
 }
 
-TEST(PosixPlatform, NativePath)
+struct PathCase {
+    const char *wizardPath;
+    const char *native;
+};
+
+TEST(PosixPlatform, NativePathIsTheWizardPathInThisSystemsSyntax)
 {
-    struct Case {
-        const char *wizardPath;
-        const char *native;
-    };
-    const Case cases[] = {
+    const PathCase cases[] = {
         {"~", "/home/me"},
         {"~\\", "/home/me"},
         {"~\\Orrisk\\CodeBase\\SetInstalP.ebp", "/home/me/Orrisk/CodeBase/SetInstalP.ebp"},
         {"~\\Orrisk\\CodeResult\\", "/home/me/Orrisk/CodeResult"},
         {"~\\\\Orrisk\\\\\\CodeResult\\\\Demo.ebp", "/home/me/Orrisk/CodeResult/Demo.ebp"},
-        // The runtime root stands for the same data folder.
-        {"C:\\Orrisk\\PPC\\Arm\\", "/home/me/Orrisk/PPC/Arm"},
-        {"c:\\Orrisk\\PPC\\Arm\\Basic.exe", "/home/me/Orrisk/PPC/Arm/Basic.exe"},
-        {"C:\\Orrisk\\PPC\\\\", "/home/me/Orrisk/PPC"},   // no processor chosen
-        {"C:\\Orrisk", "/home/me/Orrisk"},
-        // Only the runtime root and the work drive are mapped.
+        // Only the work drive stands for a folder.
         {"C:\\OrriskOld\\x", "C:/OrriskOld/x"},
         {"D:\\Orrisk\\x", "D:/Orrisk/x"},
         {"~other\\x", "~other/x"},
@@ -47,25 +53,41 @@ TEST(PosixPlatform, NativePath)
     };
     PosixPlatform platform("/home/me");
     for (const auto &c : cases) {
-        EXPECT_EQ(platform.nativePath(c.wizardPath).toStdString(), c.native) << c.wizardPath;
+        EXPECT_EQ(platform.nativePath(c.wizardPath).qt().toStdString(), c.native) << c.wizardPath;
         EXPECT_EQ(platform.displayPath(c.wizardPath), c.native) << c.wizardPath;
     }
+}
 
-    // A data folder of the user's choice takes the place of both.
-    platform.setDataFolder("/srv/release/data");
-    const Case chosen[] = {
-        {"~\\Orrisk\\CodeBase\\SetInstalP.ebp", "/srv/release/data/CodeBase/SetInstalP.ebp"},
-        {"~\\\\Orrisk\\CodeResult\\", "/srv/release/data/CodeResult"},
-        {"C:\\Orrisk\\PPC\\Arm\\", "/srv/release/data/PPC/Arm"},
+TEST(PosixPlatform, FoldersOfTheDataLocationsTakeThePlaceOfTheirWizardPaths)
+{
+    PosixPlatform platform("/home/me");
+    platform.setDataLocations({{"~\\Orrisk", FilePath("/data")},
+                               {"C:\\Orrisk", FilePath("/runtime")},
+                               {"~\\Orrisk\\CodeBase", FilePath("/templates")},
+                               {"~\\Orrisk\\CodeResult", FilePath("/my\\results")}});
+    const PathCase cases[] = {
+        // The folder that holds the path most closely.
+        {"~\\Orrisk\\CodeBase\\SetInstalP.ebp", "/templates/SetInstalP.ebp"},
+        {"~\\Orrisk\\PPC\\Arm\\", "/data/PPC/Arm"},
+        {"~\\Orrisk", "/data"},
+        // Taken as it is: only the wizard's part of the path has separators to turn.
+        {"~\\\\Orrisk\\CodeResult\\\\Caf\xe9.ebp", "/my\\results/Café.ebp"},
+        // The drive letter in either case, the names as the file system has them.
+        {"C:\\Orrisk\\PPC\\Arm\\", "/runtime/PPC/Arm"},
+        {"c:\\Orrisk\\PPC\\\\", "/runtime/PPC"},
+        {"C:\\orrisk\\PPC", "C:/orrisk/PPC"},
+        // A folder is a whole name.
+        {"~\\Orrisk\\CodeBaseOld\\x", "/data/CodeBaseOld/x"},
         {"~\\OrriskOld\\x", "/home/me/OrriskOld/x"},
+        {"C:\\OrriskOld\\x", "C:/OrriskOld/x"},
     };
-    for (const auto &c : chosen)
-        EXPECT_EQ(platform.nativePath(c.wizardPath).toStdString(), c.native) << c.wizardPath;
+    for (const auto &c : cases)
+        EXPECT_EQ(platform.nativePath(c.wizardPath).qt().toStdString(), c.native) << c.wizardPath;
 }
 
 TEST(PosixPlatform, ListsPlainFilesInByteOrder)
 {
-    FakeDesktopPlatform platform;
+    PlatformInHome platform;
     const QString folder = platform.under("Orrisk/PPC/Arm");
     for (const char *name : {"b.dll", "B.dll", "a.DLL", "Zeta.exe", "é.dll", ".hidden", "✓.dll"})
         writeFile(folder + "/" + QString::fromUtf8(name), "x");
@@ -77,14 +99,14 @@ TEST(PosixPlatform, ListsPlainFilesInByteOrder)
     // tells the user why it leaves that one out.
     const std::vector<std::string> expected{"B.dll", "Zeta.exe", "a.DLL", "b.dll",
                                             "link.dll", "é.dll", "✓.dll"};
-    EXPECT_EQ(platform.listFiles("C:\\Orrisk\\PPC\\Arm\\"), expected);
+    EXPECT_EQ(platform.listFiles("~\\Orrisk\\PPC\\Arm\\"), expected);
     EXPECT_EQ(platform.listFiles("~\\Orrisk\\PPC\\\\Arm\\"), expected);
-    EXPECT_TRUE(platform.listFiles("C:\\Orrisk\\PPC\\Sh3\\").empty());
+    EXPECT_TRUE(platform.listFiles("~\\Orrisk\\PPC\\Sh3\\").empty());
 }
 
 TEST(PosixPlatform, ReadsWholeFilesAndSaysWhyNot)
 {
-    FakeDesktopPlatform platform;
+    PlatformInHome platform;
     QByteArray all;
     for (int byte = 0; byte < 256; ++byte)
         all += static_cast<char>(byte);
@@ -110,7 +132,7 @@ TEST(PosixPlatform, ReadsWholeFilesAndSaysWhyNot)
 // hang the wizard, an endless device would fill the memory.
 TEST(PosixPlatform, RefusesWhatIsNoPlainFileAndSaysWhatItIs)
 {
-    FakeDesktopPlatform platform;
+    PlatformInHome platform;
     const QString base = platform.under("Orrisk/CodeBase/");
     QDir().mkpath(base);
     ASSERT_EQ(mkfifo(QFile::encodeName(base + "Pipe.ebp").constData(), 0600), 0);

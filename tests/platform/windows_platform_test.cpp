@@ -57,7 +57,7 @@ TEST(WindowsPlatform, WorkDriveIsTheDriveCurrentAtTheStart)
     ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(drive + "\\")));
     WindowsPlatform started;
     EXPECT_EQ(started.currentDrive(), drive);
-    EXPECT_EQ(started.nativePath(drive + "\\Orrisk\\CodeBase\\"),
+    EXPECT_EQ(started.nativePath(drive + "\\Orrisk\\CodeBase\\").native(),
               QString::fromStdString(drive + "\\Orrisk\\CodeBase\\"));
 
     // Taken once: a later change of the current drive changes no path.
@@ -82,30 +82,10 @@ TEST(WindowsPlatform, NativePathIsTheBackslashPathWithRunsOfBackslashesAsOne)
     };
     WindowsPlatform platform;
     for (const auto &c : cases) {
-        EXPECT_EQ(platform.nativePath(c.wizardPath).toStdString(), c.native) << c.wizardPath;
+        EXPECT_EQ(platform.nativePath(c.wizardPath).native().toStdString(), c.native)
+            << c.wizardPath;
         EXPECT_EQ(platform.displayPath(c.wizardPath), c.native) << c.wizardPath;
     }
-}
-
-TEST(WindowsPlatform, AChosenDataFolderTakesThePlaceOfBothOrriskFolders)
-{
-    CurrentFolder keep;
-    ASSERT_TRUE(QDir::setCurrent(QStringLiteral("C:/")));
-    WindowsPlatform platform;
-    platform.setDataFolder("E:/Release/data");
-    struct Case {
-        const char *wizardPath;
-        const char *native;
-    };
-    const Case cases[] = {
-        {"C:\\Orrisk\\CodeBase\\SetInstalP.ebp", "E:\\Release\\data\\CodeBase\\SetInstalP.ebp"},
-        {"c:\\orrisk\\PPC\\Arm\\", "E:\\Release\\data\\PPC\\Arm\\"},
-        {"C:\\Orrisk", "E:\\Release\\data"},
-        {"C:\\OrriskOld\\x", "C:\\OrriskOld\\x"},
-        {"D:\\Orrisk\\x", "D:\\Orrisk\\x"},   // not the work drive
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(platform.nativePath(c.wizardPath).toStdString(), c.native) << c.wizardPath;
 }
 
 // Templates written on one system read the same on the other: the ANSI code
@@ -265,7 +245,7 @@ TEST(WindowsPlatform, OpensADocumentWithItsAssociatedApplication)
     writeFile(document, "document");
     WindowsPlatform platform;
 
-    ASSERT_TRUE(platform.openDocument(document));
+    ASSERT_TRUE(platform.openDocument(FilePath(document)));
     // The application gets the path as one argument, blank and all.
     const QString record = folder.filePath("opened.txt");
     QDeadlineTimer deadline(20000);
@@ -275,7 +255,7 @@ TEST(WindowsPlatform, OpensADocumentWithItsAssociatedApplication)
 
     const QString unknown = folder.filePath("Demo.veltranenone");
     writeFile(unknown, "document");
-    EXPECT_FALSE(platform.openDocument(unknown));
+    EXPECT_FALSE(platform.openDocument(FilePath(unknown)));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data_folder.h"
 #include "posix_platform.h"
 
 #include <QDir>
@@ -16,18 +17,22 @@ struct TemporaryHome {
     QTemporaryDir home;
 };
 
-// The POSIX platform over a fresh, empty home folder of its own, whose
-// desktop opens nothing: it records what it was asked to open.
+// The POSIX platform over a fresh, empty home folder of its own, with the
+// data locations that the window's start gives it, whose desktop opens
+// nothing: it records what it was asked to open.
 class FakeDesktopPlatform : private TemporaryHome, public PosixPlatform {
 public:
-    FakeDesktopPlatform() : PosixPlatform(home.path()) {}
+    FakeDesktopPlatform() : PosixPlatform(home.path())
+    {
+        setDataLocations(*standardDataLocations(*this));
+    }
 
     QStringList opened;   // native paths
     bool openingFails = false;
 
-    bool openDocument(const QString &path) override
+    bool openDocument(const FilePath &path) override
     {
-        opened.push_back(path);
+        opened.push_back(path.native());
         return !openingFails;
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file_path.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,13 @@ inline void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
 }
+
+namespace veltrane {
+inline void PrintTo(const FilePath &path, std::ostream *os)
+{
+    *os << '"' << path.native().toStdString() << '"';
+}
+} // namespace veltrane
 
 namespace veltrane::testing {
 

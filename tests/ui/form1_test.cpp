@@ -44,7 +44,7 @@ namespace {
 // One start of the program, as main() does it, over a fresh home.
 struct Session {
     explicit Session(MessageSink *sink = nullptr)
-        : ready(ensureDataFolders(platform, platform.currentDrive())),
+        : ready(ensureDataFolders(platform.dataLocations())),
           form(platform, sink ? *sink : messages)
     {
         form.show();
@@ -1008,7 +1008,7 @@ void Form1Test::previewShowsWhatCreateCodeThenWrites()
     again.click("Command7");
     QCOMPARE(shown.size(), std::size_t{4});
     for (const auto &file : shown)
-        QCOMPARE(fileBytes(file.path), file.bytes);
+        QCOMPARE(fileBytes(file.path.qt()), file.bytes);
 }
 
 // Files chosen in the file dialog or dropped on the window: their names are

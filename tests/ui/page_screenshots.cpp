@@ -33,7 +33,7 @@ struct Run : veltrane::testing::UserActions {
 // preview shows of the form file.
 bool savePreview(veltrane::DesktopPlatform &platform, const QString &file)
 {
-    if (!veltrane::ensureDataFolders(platform, platform.currentDrive()))
+    if (!veltrane::ensureDataFolders(platform.dataLocations()))
         return false;
     Run run(platform);
     run.choosePlatform("PocketPC");

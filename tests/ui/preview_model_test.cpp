@@ -17,7 +17,7 @@ PreviewFile file(State state, QByteArray bytes, QByteArray onDisk = {})
 {
     PreviewFile out;
     out.state = state;
-    out.path = QStringLiteral("/results/Demo.ebf");
+    out.path = FilePath(QStringLiteral("/results/Demo.ebf"));
     out.bytes = std::move(bytes);
     out.onDisk = std::move(onDisk);
     return out;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data_locations.h"
+#include "expected.h"
+
+#include <string>
+
+namespace veltrane {
+
+class DesktopPlatform;
+
+// Where the wizard keeps its data unless told otherwise: the data folder
+// Orrisk on the work drive, with CodeBase and CodeResult in it, and the
+// runtime folders under C:\Orrisk\ where there are drive letters, in the data
+// folder where there are none. Or why the work drive stands for no folder.
+// Made from the platform's syntax alone, before it has data locations.
+Expected<DataLocations, std::string> standardDataLocations(DesktopPlatform &platform);
+
+// Everything in one folder of the user's choice, the runtime folders too.
+DataLocations dataLocationsIn(const FilePath &folder, DesktopPlatform &platform);
+
+} // namespace veltrane
