@@ -48,7 +48,8 @@ public:
         const QJsonValue value = object_.value(QLatin1String(key));
         if (value.isUndefined())
             return;
-        const std::string must = quoted(key) + where_ + " must be a list of texts in quotation marks";
+        const std::string must = quoted(key) + where_ +
+                                 " must be a list of texts in quotation marks";
         if (!value.isArray())
             return fail(must);
         for (const auto &text : value.toArray()) {
@@ -248,7 +249,8 @@ AnswersRead parseAnswers(const QByteArray &json)
                     "of its own, {\"runtime\": {}}, where it is to stand");
     }
     if (addRuntime && answers.format == 1)
-        answers.entries.insert(answers.entries.begin(), {Answers::Entry::Kind::Runtime, {}, {}, {}});
+        answers.entries.insert(answers.entries.begin(),
+                               {Answers::Entry::Kind::Runtime, {}, {}, {}});
     if (!reader.error().empty()) {
         read.error = reader.error();
         return read;

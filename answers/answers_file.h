@@ -16,7 +16,7 @@ QByteArray answersJson(const Answers &answers);
 
 struct AnswersRead {
     std::optional<Answers> answers;
-    std::string error;   // why not, in words that fit after "cannot be used: "
+    std::string error; // why not, in words that fit after "cannot be used: "
 };
 
 // Reads formats 1 and 2; keys it does not know are passed over.

@@ -21,8 +21,8 @@ void describeProgram()
 
 // What the command line of the window asks for.
 struct WindowCommandLine {
-    std::optional<int> exitAtOnce;   // help, version or an error was printed
-    QString answers;                 // an answers file to start from, or empty
+    std::optional<int> exitAtOnce; // help, version or an error was printed
+    QString answers;               // an answers file to start from, or empty
 };
 
 // Read before there is a window, so that help, version and every mistake

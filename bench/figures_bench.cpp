@@ -12,8 +12,8 @@
 #include "form1.h"
 #include "large_set.h"
 #include "memory_platform.h"
-#include "recording_messages.h"
 #include "preview_dialog.h"
+#include "recording_messages.h"
 #include "result_writer.h"
 
 #include <QApplication>
@@ -40,8 +40,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Times one step of a manual-time benchmark.
-template <class Step>
-void timed(benchmark::State &state, Step step)
+template <class Step> void timed(benchmark::State &state, Step step)
 {
     const auto start = Clock::now();
     step();
@@ -82,8 +81,7 @@ public:
         settle();
     }
 
-    template <class T = QWidget>
-    T *control(const char *name)
+    template <class T = QWidget> T *control(const char *name)
     {
         auto *widget = form->findChild<T *>(QString::fromLatin1(name));
         if (!widget)
@@ -256,7 +254,8 @@ void applyMove(benchmark::State &state)
     Session &session = sessionWithEntries(static_cast<int>(state.range(0)));
     session.goToPage(3);
     for (auto _ : state) {
-        timed(state, [&] { session.applyMove(QStringLiteral("extra.dat"), QStringLiteral("\\Temp\\")); });
+        timed(state,
+              [&] { session.applyMove(QStringLiteral("extra.dat"), QStringLiteral("\\Temp\\")); });
         session.cancelMove(QStringLiteral("extra.dat"));
     }
 }
@@ -372,8 +371,9 @@ void registerFigures()
     add("fig3/read_two_files", readTwoFiles);
     add("fig4/tick_add_runtime", tickAddRuntime);
     add("fig4/list_runtime_folder", listRuntimeFolder);
-    for (auto *figure : {add("fig5/add_library", addLibrary), add("fig5/cancel_library", cancelLibrary),
-                         add("fig5/apply_move", applyMove), add("fig5/cancel_move", cancelMove)})
+    for (auto *figure :
+         {add("fig5/add_library", addLibrary), add("fig5/cancel_library", cancelLibrary),
+          add("fig5/apply_move", applyMove), add("fig5/cancel_move", cancelMove)})
         figure->Arg(1000)->Arg(10000);
 }
 

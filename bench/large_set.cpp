@@ -99,8 +99,9 @@ void writeRuntimeFolder(const QString &dataFolder, int files)
     const QString folder = makeFolder(dataFolder, QStringLiteral("PPC/Arm"));
     writeFile(QDir(folder).filePath(QStringLiteral("Basic.exe")), {});
     for (int i = 1; i < files; ++i) {
-        const QString name = i % 10 == 0 ? QStringLiteral("tool%1.exe").arg(i, 5, 10, QLatin1Char('0'))
-                                         : QStringLiteral("rt%1.dll").arg(i, 5, 10, QLatin1Char('0'));
+        const QString name = i % 10 == 0
+                                 ? QStringLiteral("tool%1.exe").arg(i, 5, 10, QLatin1Char('0'))
+                                 : QStringLiteral("rt%1.dll").arg(i, 5, 10, QLatin1Char('0'));
         writeFile(QDir(folder).filePath(name), {});
     }
 }
@@ -116,8 +117,10 @@ void writeLargeAnswers(const QString &path)
         answers.entries.push_back(
             {Answers::Entry::Kind::Library, libraryName(i).toStdString(), {}, {}});
     for (int i = 0; i < AnswerMoves; ++i) {
-        answers.entries.push_back({Answers::Entry::Kind::File, movedFileName(i).toStdString(),
-                                   deviceFolder(i).toStdString(), {}});
+        answers.entries.push_back({Answers::Entry::Kind::File,
+                                   movedFileName(i).toStdString(),
+                                   deviceFolder(i).toStdString(),
+                                   {}});
     }
     writeFile(path, answersJson(answers));
 }

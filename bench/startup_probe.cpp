@@ -99,9 +99,8 @@ int main(int argc, char **argv)
     // background is None: mapping alone damages nothing.
     std::set<xcb_window_t> created;
     std::set<xcb_window_t> mapped;
-    const Clock::time_point deadline =
-        start + std::chrono::duration_cast<Clock::duration>(
-                    std::chrono::duration<double>(timeoutSeconds));
+    const Clock::time_point deadline = start + std::chrono::duration_cast<Clock::duration>(
+                                                   std::chrono::duration<double>(timeoutSeconds));
     Clock::time_point painted{};
     while (painted == Clock::time_point{}) {
         int status = 0;

@@ -80,8 +80,7 @@ Answers answersOf(const WizardState &state, Platform &platform)
                 if constexpr (std::is_same_v<T, InstallPlan::Library>) {
                     answers.entries.push_back({Kind::Library, text(one.name), {}, {}});
                 } else if constexpr (std::is_same_v<T, InstallPlan::Move>) {
-                    answers.entries.push_back(
-                        {Kind::File, text(one.name), text(one.folder), {}});
+                    answers.entries.push_back({Kind::File, text(one.name), text(one.folder), {}});
                 } else {
                     Answers::Entry runtime{Kind::Runtime, {}, {}, {}};
                     for (const auto &name : one.leftOut)

@@ -22,16 +22,16 @@ struct Answers {
     struct Entry {
         enum class Kind { Library, File, Runtime };
         Kind kind = Kind::Library;
-        std::string name;                   // library or file name
-        std::string folder;                 // device folder of a file
-        std::vector<std::string> leftOut;   // the runtime's files the user cancelled
+        std::string name;                 // library or file name
+        std::string folder;               // device folder of a file
+        std::vector<std::string> leftOut; // the runtime's files the user cancelled
 
         friend bool operator==(const Entry &, const Entry &) = default;
     };
 
     int format = CurrentFormat;
-    std::string platform;     // the platform box's list text, or empty
-    std::string processor;    // "Arm", "Mips", "SH3" or empty
+    std::string platform;  // the platform box's list text, or empty
+    std::string processor; // "Arm", "Mips", "SH3" or empty
     Language language = Language::NSBasic;
     std::string extension;
     std::string programName;
@@ -52,8 +52,8 @@ struct Answers {
 Answers answersOf(const WizardState &state, Platform &platform);
 
 struct Replay {
-    bool applied = true;                 // false: nothing was, the answers name the unknown
-    std::vector<std::string> problems;   // what could not be applied, in the user's terms
+    bool applied = true;               // false: nothing was, the answers name the unknown
+    std::vector<std::string> problems; // what could not be applied, in the user's terms
 };
 
 // Fills the pages from the answers through the reactions a user triggers, in

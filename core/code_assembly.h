@@ -20,9 +20,9 @@ struct AssemblyInput {
 };
 
 struct Assembly {
-    LineList substitutionLines;   // the five setting lines
+    LineList substitutionLines; // the five setting lines
     LineList projectLines;
-    LineList formLines;           // with the installer statements appended
+    LineList formLines; // with the installer statements appended
 };
 
 // Rewrites the recognised template lines for the program; pure.
@@ -41,14 +41,14 @@ std::vector<bool> linesOfTheWizard(const LineList &templateLines, const LineList
 
 // The three result files, as values: nothing is written here.
 struct GeneratedFiles {
-    std::string resultFolder;            // backslash form, ends with a backslash
+    std::string resultFolder; // backslash form, ends with a backslash
     std::string projectPath;
     LineList projectLines;
     std::string formPath;
     LineList formLines;
-    std::string workspaceTemplatePath;   // copied whole
+    std::string workspaceTemplatePath; // copied whole
     std::string workspacePath;
-    std::string answersPath;             // the answers that made them
+    std::string answersPath; // the answers that made them
 };
 
 } // namespace veltrane

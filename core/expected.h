@@ -11,8 +11,7 @@ namespace veltrane {
 // which the compilers we build with do not all offer yet. Every step that can
 // fail returns one, so that a chain of steps reads top to bottom and the
 // caller alone decides how to word and show the reason.
-template <class E>
-class Unexpected {
+template <class E> class Unexpected {
 public:
     explicit Unexpected(E error) : error_(std::move(error)) {}
     const E &error() const & { return error_; }
@@ -22,11 +21,9 @@ private:
     E error_;
 };
 
-template <class E>
-Unexpected(E) -> Unexpected<E>;
+template <class E> Unexpected(E) -> Unexpected<E>;
 
-template <class T, class E>
-class Expected {
+template <class T, class E> class Expected {
 public:
     template <class U = T, class = std::enable_if_t<std::is_convertible_v<U &&, T>>>
     Expected(U &&value) : state_(std::in_place_index<0>, std::forward<U>(value))
@@ -56,8 +53,7 @@ private:
 };
 
 // A step that gives nothing back but may fail.
-template <class E>
-class Expected<void, E> {
+template <class E> class Expected<void, E> {
 public:
     Expected() = default;
     template <class G>

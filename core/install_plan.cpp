@@ -56,8 +56,8 @@ InstallPlan::Share InstallPlan::render(const Item &item)
                 library(name);
         }
         const auto &programs = block.files.programs;
-        const bool hasProgram =
-            std::find(programs.begin(), programs.end(), RuntimeProgram) != programs.end();
+        const bool hasProgram = std::find(programs.begin(), programs.end(), RuntimeProgram) !=
+                                programs.end();
         if (hasProgram && !block.isLeftOut(RuntimeProgram))
             move(RuntimeProgram, RuntimeProgramFolder);
         for (const auto &name : programs)

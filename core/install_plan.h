@@ -11,9 +11,9 @@ namespace veltrane {
 
 // The runtime folder's files as the wizard read them last, in the code page.
 struct RuntimeFiles {
-    std::string folder;                   // backslash form; empty: not read
-    std::vector<std::string> libraries;   // every name that does not end in ".exe", in order
-    std::vector<std::string> programs;    // the names that do: listed, never registered
+    std::string folder;                 // backslash form; empty: not read
+    std::vector<std::string> libraries; // every name that does not end in ".exe", in order
+    std::vector<std::string> programs;  // the names that do: listed, never registered
     // Files the generated code could not name, as listed (UTF-8), each with
     // the reason; they are left out and the user is told.
     std::vector<std::string> unusable;
@@ -29,13 +29,13 @@ struct RuntimeFiles {
 class InstallPlan {
 public:
     struct Library {
-        std::string name;   // exactly as entered
+        std::string name; // exactly as entered
 
         friend bool operator==(const Library &, const Library &) = default;
     };
     struct Move {
         std::string name;
-        std::string folder;   // device folder, ends with a backslash
+        std::string folder; // device folder, ends with a backslash
 
         friend bool operator==(const Move &, const Move &) = default;
     };
@@ -44,7 +44,7 @@ public:
     // the user cancelled stay out by name, also when the folder is read anew.
     struct Runtime {
         RuntimeFiles files;
-        std::vector<std::string> leftOut;   // sorted, each name once
+        std::vector<std::string> leftOut; // sorted, each name once
 
         bool read() const { return !files.folder.empty(); }
         bool isLeftOut(const std::string &name) const;
@@ -99,7 +99,7 @@ private:
     Runtime *runtimeBlock();
 
     std::vector<Item> items_;
-    std::vector<Share> shares_;   // one per item
+    std::vector<Share> shares_; // one per item
     LineList statements_;
     LineList libraryEntries_;
     LineList movedFileEntries_;

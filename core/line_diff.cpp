@@ -50,8 +50,8 @@ std::vector<LineEdit> diffLines(const std::vector<DiffLine> &before,
         std::vector<long long> out;
         out.reserve(lines.size() - head - tail);
         for (std::size_t i = head; i < lines.size() - tail; ++i) {
-            const auto [it, added] =
-                numbers.try_emplace(lines[i].whole(), static_cast<long long>(numbers.size()));
+            const auto [it, added] = numbers.try_emplace(lines[i].whole(),
+                                                         static_cast<long long>(numbers.size()));
             out.push_back(it->second);
         }
         return out;
@@ -77,8 +77,7 @@ std::vector<LineEdit> diffLines(const std::vector<DiffLine> &before,
         }
     }
     for (std::size_t i = 0; i < tail; ++i) {
-        edits.push_back(
-            {LineEdit::Kind::Same, before.size() - tail + i, after.size() - tail + i});
+        edits.push_back({LineEdit::Kind::Same, before.size() - tail + i, after.size() - tail + i});
     }
     return edits;
 }
@@ -147,8 +146,7 @@ std::string range(std::size_t first, std::size_t count)
 } // namespace
 
 std::string unifiedDiff(const std::string &beforeName, std::string_view before,
-                        const std::string &afterName, std::string_view after,
-                        std::size_t context)
+                        const std::string &afterName, std::string_view after, std::size_t context)
 {
     const auto a = diffLinesOf(before);
     const auto b = diffLinesOf(after);

@@ -28,8 +28,8 @@ std::vector<DiffLine> diffLinesOf(std::string_view bytes);
 struct LineEdit {
     enum class Kind { Same, Removed, Added };
     Kind kind = Kind::Same;
-    std::size_t before = 0;   // in the old lines: Same, Removed
-    std::size_t after = 0;    // in the new lines: Same, Added
+    std::size_t before = 0; // in the old lines: Same, Removed
+    std::size_t after = 0;  // in the new lines: Same, Added
 };
 
 // The shortest way from `before` to `after`, in order; where lines are

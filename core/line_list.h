@@ -54,7 +54,7 @@ private:
     // The lines of this list alone, ready to be changed.
     std::vector<std::string> &write();
 
-    mutable std::shared_ptr<std::vector<std::string>> lines_;   // none: no lines
+    mutable std::shared_ptr<std::vector<std::string>> lines_; // none: no lines
     // Text not split yet, and how much of it belongs to the list.
     mutable std::shared_ptr<const std::string> text_;
     mutable std::size_t length_ = 0;

@@ -52,8 +52,7 @@ bool isReservedDeviceName(const std::string &name)
         return false;
     const char digit = base[3];
     // Windows-1252 bytes of the superscripts one, two and three.
-    return (digit >= '1' && digit <= '9') || digit == '\xB9' || digit == '\xB2' ||
-           digit == '\xB3';
+    return (digit >= '1' && digit <= '9') || digit == '\xB9' || digit == '\xB2' || digit == '\xB3';
 }
 
 } // namespace
@@ -64,8 +63,8 @@ std::optional<std::string> programNameProblem(
 {
     if (name.empty())
         return std::string(texts::ProgramNameMissing);
-    const std::string head =
-        "The program's name " + quotedInMessage(shown) + " cannot be used as a file name";
+    const std::string head = "The program's name " + quotedInMessage(shown) +
+                             " cannot be used as a file name";
     if (auto bad = badNameCharacter(name, NameUse::FileName)) {
         return head + ": it holds " + *bad +
                ", which Windows does not allow in file names. Pls go back and check";

@@ -9,8 +9,8 @@ namespace veltrane {
 
 // Where a name typed by the user ends up on the device or the desktop.
 enum class NameUse {
-    FileName,   // a library, a file or an extension: one file name
-    Folder,     // a device folder: a path, so "\" and ":" may stand in it
+    FileName, // a library, a file or an extension: one file name
+    Folder,   // a device folder: a path, so "\" and ":" may stand in it
 };
 
 // The first character of a code-page text that cannot stand in a Windows

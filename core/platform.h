@@ -23,7 +23,7 @@ public:
         bool ok = false;
         std::string bytes;
         std::string error;
-        bool missing = false;   // nothing stands at the path
+        bool missing = false; // nothing stands at the path
     };
     virtual ReadResult readFile(const std::string &path) = 0;
 

@@ -18,9 +18,9 @@ struct Geometry {
 };
 
 struct PlatformRow {
-    std::string name;          // "PocketPC"
-    std::string code;          // "PPC": the folder under the runtime root
-    std::string templateStem;  // "SetInstalP"
+    std::string name;         // "PocketPC"
+    std::string code;         // "PPC": the folder under the runtime root
+    std::string templateStem; // "SetInstalP"
     bool widensLicenceBox = false;
 
     // Paths below the work drive, e.g. "\Orrisk\CodeBase\SetInstalP.ebp".

@@ -23,8 +23,8 @@ LineList moveBlock(const std::string &file, const std::string &folder)
     const std::string target = folder + file;
     const std::string testFolder = folder.substr(0, folder.empty() ? 0 : folder.size() - 1);
 
-    const std::string folderTest =
-        "If Len(FileSystem1.Dir(" + quoted(testFolder) + "," + "16" + ")) Then ";
+    const std::string folderTest = "If Len(FileSystem1.Dir(" + quoted(testFolder) + "," + "16" +
+                                   ")) Then ";
     const std::string move = "FileSystem1.MoveFile " + quoted(source) + "," + quoted(target);
 
     if (file == RuntimeProgram) {

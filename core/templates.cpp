@@ -19,8 +19,9 @@ TemplateLoad readTemplates(Platform &platform, const std::string &projectPath,
 {
     TemplateLoad load;
     const auto failed = [&](const std::string &path, const std::string &reason) {
-        load.error = "The template \"" + platform.displayPath(path) + "\" cannot be read: " +
-                     reason + ". Pls check the templates in the CodeBase folder.";
+        load.error = "The template \"" + platform.displayPath(path) +
+                     "\" cannot be read: " + reason +
+                     ". Pls check the templates in the CodeBase folder.";
         return load;
     };
 
@@ -39,8 +40,9 @@ TemplateLoad readTemplates(Platform &platform, const std::string &projectPath,
     auto formText = std::make_shared<const std::string>(std::move(form.bytes));
     const auto lastTwo = startOfLastLines(*formText, 2);
     if (!lastTwo) {
-        return failed(formPath, "a form template must hold at least two lines, and this one holds " +
-                                    std::to_string(splitLines(*formText).size()));
+        return failed(formPath,
+                      "a form template must hold at least two lines, and this one holds " +
+                          std::to_string(splitLines(*formText).size()));
     }
     if (const auto testo = lastLineStartingWith(*formText, "Testo"))
         templates.licenceText = licenceTextOf(std::string(*testo));

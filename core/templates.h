@@ -11,13 +11,13 @@ class Platform;
 
 struct LoadedTemplates {
     LineList projectLines;
-    LineList formLines;                       // without the form template's last two lines
-    std::optional<std::string> licenceText;   // from the last "Testo" line, if any
+    LineList formLines;                     // without the form template's last two lines
+    std::optional<std::string> licenceText; // from the last "Testo" line, if any
 };
 
 struct TemplateLoad {
     std::optional<LoadedTemplates> templates;
-    std::string error;                        // UTF-8, names the file
+    std::string error; // UTF-8, names the file
 };
 
 // Reads a platform's project and form templates. Nothing is changed on failure.

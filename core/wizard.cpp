@@ -17,8 +17,7 @@ inline constexpr const char *ExeSuffix = ".exe";
 
 } // namespace
 
-Wizard::Wizard(Platform &platform, MessageSink &messages)
-    : platform_(platform), messages_(messages)
+Wizard::Wizard(Platform &platform, MessageSink &messages) : platform_(platform), messages_(messages)
 {
 }
 
@@ -141,8 +140,8 @@ std::optional<std::string> Wizard::nameProblem(const std::string &what, const st
     const auto bad = badNameCharacter(text, use);
     if (!bad)
         return std::nullopt;
-    return "The " + what + " " + quotedInMessage(platform_.fromCodePage(text)) + " holds " +
-           *bad + ", which cannot stand in a Windows " +
+    return "The " + what + " " + quotedInMessage(platform_.fromCodePage(text)) + " holds " + *bad +
+           ", which cannot stand in a Windows " +
            (use == NameUse::FileName ? "file name" : "path") + ". Pls correct it";
 }
 
@@ -233,7 +232,7 @@ Outcome Wizard::Command8_Click()
 }
 
 Outcome Wizard::enterEach(const std::vector<std::string> &names, std::vector<std::string> refused,
-                           const std::function<Outcome(std::string)> &enter)
+                          const std::function<Outcome(std::string)> &enter)
 {
     const std::size_t offered = names.size() + refused.size();
     std::size_t entered = 0;
@@ -269,8 +268,7 @@ Outcome Wizard::enterLibraries(const std::vector<std::string> &names,
     return outcome;
 }
 
-Outcome Wizard::enterMoves(const std::vector<std::string> &names,
-                           std::vector<std::string> refused)
+Outcome Wizard::enterMoves(const std::vector<std::string> &names, std::vector<std::string> refused)
 {
     if (state_.deviceFolderText.empty())
         return refusal(texts::DevicePathMissing);
@@ -328,8 +326,8 @@ void Wizard::readRuntime()
         return;
     const InstallPlan::Runtime *before = state_.plan.runtime();
     const bool toldBefore = before && before->read();
-    const std::vector<std::string> unusableBefore =
-        toldBefore ? before->files.unusable : std::vector<std::string>{};
+    const std::vector<std::string> unusableBefore = toldBefore ? before->files.unusable
+                                                               : std::vector<std::string>{};
     RuntimeFiles files = listRuntime();
     if (!files.unusable.empty() && (!toldBefore || files.unusable != unusableBefore)) {
         inform("These files of the runtime folder " + platform_.displayPath(files.folder) +
@@ -375,11 +373,9 @@ Expected<GeneratedFiles, Message> Wizard::Command7_Click()
         return refusal("No O.S. (Operative System) selected. Pls go back to the first page and "
                        "choose one from the list");
     }
-    if (auto problem =
-            programNameProblem(state_.programName, platform_.fromCodePage(state_.programName),
-                               [this](const std::string &name) {
-                                   return platform_.fileNameLength(name);
-                               })) {
+    if (auto problem = programNameProblem(
+            state_.programName, platform_.fromCodePage(state_.programName),
+            [this](const std::string &name) { return platform_.fileNameLength(name); })) {
         return refusal(*problem);
     }
     if (state_.language == Language::Others) {

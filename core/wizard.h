@@ -32,15 +32,15 @@ public:
 
     void Form_Load();
 
-    Outcome Combo1_Click();   // a platform chosen from the list
-    void Combo5_Click();      // a processor chosen from the list
+    Outcome Combo1_Click(); // a platform chosen from the list
+    void Combo5_Click();    // a processor chosen from the list
     void Option1_Click();
     void Option2_Click();
     void Text1_GotFocus();
     Outcome Text3_Change();
 
-    void Command1_Click();    // NEXT
-    void Command3_Click();    // Back
+    void Command1_Click(); // NEXT
+    void Command3_Click(); // Back
 
     Outcome Command4_Click(); // ADD a library
     Outcome Command5_Click(); // Cancel a library
@@ -58,7 +58,7 @@ public:
 
     // A key typed into the file name box; false when it is to be discarded.
     bool Combo4_KeyPress();
-    void Check1_Click();      // Add Runtime, after the click changed the tick
+    void Check1_Click(); // Add Runtime, after the click changed the tick
 
     // CREATE CODE, up to the files as values: checks the answers, reads the
     // runtime folder again, assembles the code into the state and returns

@@ -25,31 +25,31 @@ struct WizardState {
     std::string platformCode;
 
     // Shown, and mostly edited, in the window's controls.
-    std::string platformText;                 // Combo1
+    std::string platformText; // Combo1
     std::vector<std::string> platformItems;
-    std::string processorText;                // Combo5
+    std::string processorText; // Combo5
     std::vector<std::string> processorItems;
-    Language language = Language::NSBasic;    // Option1 / Option2
-    std::string extension;                    // Text3
-    std::string programName;                  // Text1
-    std::string licenceText = "Text2";        // Text2; line breaks are CR LF
+    Language language = Language::NSBasic; // Option1 / Option2
+    std::string extension;                 // Text3
+    std::string programName;               // Text1
+    std::string licenceText = "Text2";     // Text2; line breaks are CR LF
     Geometry licenceBox = InitialLicenceBox;
     bool addRuntime = false;                  // Check1
     std::string libraryText;                  // Combo2
     std::optional<std::size_t> chosenLibrary; // entry last chosen from Combo2's list
     std::string deviceFolderText;             // Combo3
     LineList deviceFolders;
-    std::string fileNameText;                 // Combo4
-    std::string disclaimer;                   // Label4(0..3)
+    std::string fileNameText; // Combo4
+    std::string disclaimer;   // Label4(0..3)
 
-    bool extensionBoxVisible = false;         // Text3 and Label23
-    bool addRuntimeVisible = true;            // Check1
-    bool unregisteredVisible = false;         // List6 and Label25
-    bool navigationEnabled = true;            // NEXT and Back
+    bool extensionBoxVisible = false; // Text3 and Label23
+    bool addRuntimeVisible = true;    // Check1
+    bool unregisteredVisible = false; // List6 and Label25
+    bool navigationEnabled = true;    // NEXT and Back
 
-    LineList projectLines;                    // List1
-    LineList formLines;                       // List2
-    LineList substitutionLines;               // List3
+    LineList projectLines;      // List1
+    LineList formLines;         // List2
+    LineList substitutionLines; // List3
 
     // The chosen templates as loaded; CREATE CODE always starts from these.
     LineList projectTemplateLines;
@@ -59,9 +59,9 @@ struct WizardState {
     // List6 are its views.
     InstallPlan plan;
 
-    const LineList &installStatements() const { return plan.statements(); }      // List4
-    const LineList &libraryEntries() const { return plan.libraryEntries(); }     // Combo2
-    const LineList &movedFileEntries() const { return plan.movedFileEntries(); } // Combo4
+    const LineList &installStatements() const { return plan.statements(); }        // List4
+    const LineList &libraryEntries() const { return plan.libraryEntries(); }       // Combo2
+    const LineList &movedFileEntries() const { return plan.movedFileEntries(); }   // Combo4
     const LineList &unregisteredFiles() const { return plan.unregisteredFiles(); } // List6
     // List5: the lines that register the .nsb file type, while the runtime is included.
     const LineList &runtimeStatements() const;

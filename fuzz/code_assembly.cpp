@@ -32,15 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const LineList statements = lines(input);
     const std::string licence = input.rest();
 
-    const auto out =
-        assembleCode({name, licence, others, extension, project, form, statements});
+    const auto out = assembleCode({name, licence, others, extension, project, form, statements});
     fuzz::expect(out.substitutionLines.count() == 5, "five setting lines");
     fuzz::expect(out.projectLines.count() == project.count(), "the project keeps its lines");
     fuzz::expect(out.formLines.count() == form.count() + statements.count(),
                  "the form gets the statements appended");
 
-    const bool nameAccepted =
-        !programNameProblem(name, name, [](const std::string &n) { return n.size(); });
+    const bool nameAccepted = !programNameProblem(name, name,
+                                                  [](const std::string &n) { return n.size(); });
     const bool extensionAccepted = !badNameCharacter(extension, NameUse::FileName);
     for (std::size_t i = 0; i < form.count(); ++i) {
         const std::string &line = out.formLines.at(i);

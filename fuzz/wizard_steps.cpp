@@ -42,9 +42,9 @@ void putTemplates(testing::MemoryPlatform &platform)
     platform.files[base + "SetInstalC.ebp"] = ProjectTemplate;
     platform.files[base + "SetInstalC.ebf"] = "Testo = \"one line\"";
     // Runtime files, names that no code can hold among them.
-    platform.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"Basic.exe", "Tool.exe", "a.dll",
-                                                  "caf\xC3\xA9.dll", "q\"uote.dll",
-                                                  "\xE2\x9C\x93.dll", "two\nlines.dll"};
+    platform.folders["C:\\Orrisk\\PPC\\Arm\\"] = {
+        "Basic.exe",   "Tool.exe",         "a.dll",         "caf\xC3\xA9.dll",
+        "q\"uote.dll", "\xE2\x9C\x93.dll", "two\nlines.dll"};
     platform.folders["C:\\Orrisk\\PPC\\"] = {"Basic.exe", "rt.dll"};
     platform.folders["C:\\Orrisk\\PPC\\Mips\\"] = {"Basic.exe", "m.dll", "n.dll"};
 }
@@ -96,8 +96,7 @@ void checkCreated(const WizardState &s, const GeneratedFiles &files)
                      form.at(form.count() - 1) == "End Sub",
                  "the form ends with the closing lines");
     for (const auto &line : form) {
-        const bool fromTemplate = std::find(s.formTemplateLines.begin(),
-                                            s.formTemplateLines.end(),
+        const bool fromTemplate = std::find(s.formTemplateLines.begin(), s.formTemplateLines.end(),
                                             line) != s.formTemplateLines.end();
         if (!fromTemplate)
             fuzz::expect(fuzz::isSoundLine(line), "a generated form line is sound", line);

@@ -29,10 +29,7 @@ public:
     {
         return platform_.displayPath(path);
     }
-    EncodeResult toCodePage(const std::string &utf8) override
-    {
-        return platform_.toCodePage(utf8);
-    }
+    EncodeResult toCodePage(const std::string &utf8) override { return platform_.toCodePage(utf8); }
     std::string fromCodePage(const std::string &bytes) override
     {
         return platform_.fromCodePage(bytes);

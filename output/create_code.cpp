@@ -40,7 +40,7 @@ std::string sha256(const QByteArray &bytes)
 // answers that make them, which are written beside them.
 struct ResultSet {
     struct File {
-        const char *extension;   // as the answers file knows it
+        const char *extension; // as the answers file knows it
         FilePath path;
         QByteArray bytes;
         std::string fingerprint;
@@ -48,7 +48,7 @@ struct ResultSet {
     FilePath folder;
     std::array<File, 3> files;
     FilePath answersPath;
-    Answers answers;             // without the fingerprints
+    Answers answers; // without the fingerprints
 
     // The answers file once all files stand.
     QByteArray finalAnswers() const
@@ -70,17 +70,17 @@ public:
 // What stands on disk where a result file goes.
 enum class OnDisk {
     Missing,
-    Same,        // the very bytes to be written
-    Veltranes,   // what Veltrane wrote there, by the answers file beside it
-    Changed,     // anything else: changed by hand, or with no record of Veltrane's
-    Link,        // refused by the writer, not compared
+    Same,      // the very bytes to be written
+    Veltranes, // what Veltrane wrote there, by the answers file beside it
+    Changed,   // anything else: changed by hand, or with no record of Veltrane's
+    Link,      // refused by the writer, not compared
 };
 
 struct Compared {
     OnDisk state = OnDisk::Missing;
-    std::string fingerprint;   // of what stands there
-    QByteArray bytes;          // what stands there, when it differs
-    bool recorded = false;     // Changed: the answers file beside it records Veltrane's
+    std::string fingerprint; // of what stands there
+    QByteArray bytes;        // what stands there, when it differs
+    bool recorded = false;   // Changed: the answers file beside it records Veltrane's
 };
 
 // Step 2: the data folders. A run that writes nothing makes none.
@@ -100,16 +100,14 @@ Expected<ResultSet, Failure> resultSet(const GeneratedFiles &generated, const Wi
 {
     const auto workspace = platform.readFile(generated.workspaceTemplatePath);
     if (!workspace.ok) {
-        const std::string shown =
-            "The workspace template \"" + platform.displayPath(generated.workspaceTemplatePath) +
-            "\"";
+        const std::string shown = "The workspace template \"" +
+                                  platform.displayPath(generated.workspaceTemplatePath) + "\"";
         return Unexpected(refused(
             workspace.missing
                 ? shown + " is missing from the CodeBase folder. No result file was written. Pls "
                           "put it back, or remove the CodeBase folder and start the wizard again "
                           "to get the templates that come with it."
-                : shown + " cannot be read: " + workspace.error +
-                      ". No result file was written."));
+                : shown + " cannot be read: " + workspace.error + ". No result file was written."));
     }
 
     ResultSet set;
@@ -138,7 +136,7 @@ bool sameBytes(const std::string &onDisk, const QByteArray &bytes)
 
 struct Comparison {
     std::array<Compared, 3> files;
-    std::optional<Answers> recorded;   // read from the answers file beside them, when needed
+    std::optional<Answers> recorded; // read from the answers file beside them, when needed
 };
 
 // Step 4: each result file against what stands on disk, and that against
@@ -181,8 +179,8 @@ Comparison compareWithDisk(const ResultSet &set)
             if (it != (*recorded)->written.end())
                 written = &it->second;
         }
-        if (written && std::find(written->begin(), written->end(), one.fingerprint) !=
-                           written->end()) {
+        if (written &&
+            std::find(written->begin(), written->end(), one.fingerprint) != written->end()) {
             one.state = OnDisk::Veltranes;
             continue;
         }
@@ -238,9 +236,11 @@ struct Allowed {
 
 // Step 5: files changed by hand are replaced only as the request allows.
 // Those not allowed yet are given back, to be asked about.
-Expected<std::vector<HandEditedFile>, Failure> settleHandEdits(
-    const ResultSet &set, const Comparison &comparison, const CreateCodeRequest &request,
-    const std::vector<Allowed> &allowed, DesktopPlatform &platform)
+Expected<std::vector<HandEditedFile>, Failure> settleHandEdits(const ResultSet &set,
+                                                               const Comparison &comparison,
+                                                               const CreateCodeRequest &request,
+                                                               const std::vector<Allowed> &allowed,
+                                                               DesktopPlatform &platform)
 {
     std::vector<HandEditedFile> open;
     for (std::size_t i = 0; i < set.files.size(); ++i) {
@@ -252,7 +252,8 @@ Expected<std::vector<HandEditedFile>, Failure> settleHandEdits(
             continue;
         open.push_back({set.files[i].path, one.bytes, set.files[i].bytes, one.recorded, {}});
         if (request.handEdits == HandEdits::Ask && comparison.recorded)
-            open.back().lastWritten = madeAgain(*comparison.recorded, set.files[i].extension, platform);
+            open.back().lastWritten = madeAgain(*comparison.recorded, set.files[i].extension,
+                                                platform);
     }
     if (!open.empty() && request.handEdits == HandEdits::Refuse) {
         Failure failure{Failure::Kind::HandEdited, {}, {}};
@@ -359,8 +360,8 @@ Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatfor
         }
         for (const auto &file : *open) {
             if (!request.confirmReplace || !request.confirmReplace(file)) {
-                return Unexpected(Failure{Failure::Kind::HandEdited, handEditFact(file),
-                                          {file.path}});
+                return Unexpected(
+                    Failure{Failure::Kind::HandEdited, handEditFact(file), {file.path}});
             }
             allowed.push_back({file.path, sha256(file.onDisk)});
         }

@@ -38,31 +38,31 @@ std::string handEditFact(const HandEditedFile &file);
 // What to do with result files changed after Veltrane wrote them, or that
 // stand there with no record of Veltrane's.
 enum class HandEdits {
-    Ask,       // ask before replacing each one (the window)
-    Refuse,    // write nothing and name them
-    Replace,   // replace them
+    Ask,     // ask before replacing each one (the window)
+    Refuse,  // write nothing and name them
+    Replace, // replace them
 };
 
 struct CreateCodeRequest {
-    FilePath outputFolder;          // empty: the CodeResult folder
-    bool checkOnly = false;         // compare with the files there and write nothing
+    FilePath outputFolder;  // empty: the CodeResult folder
+    bool checkOnly = false; // compare with the files there and write nothing
     HandEdits handEdits = HandEdits::Ask;
     // Ask: true to replace the file.
     std::function<bool(const HandEditedFile &)> confirmReplace;
-    bool open = true;               // open the result project once written
-    int lockWait = 10000;           // ms to wait for another run on the same files
-    CommitSeam commitSeam;          // for tests: fails a step of the writing
+    bool open = true;      // open the result project once written
+    int lockWait = 10000;  // ms to wait for another run on the same files
+    CommitSeam commitSeam; // for tests: fails a step of the writing
 };
 
 struct CreateCodeReport {
     enum class Kind {
         Written,
-        UpToDate,    // checkOnly: every result file is as it would be written
-        OutOfDate,   // checkOnly: some would change
+        UpToDate,  // checkOnly: every result file is as it would be written
+        OutOfDate, // checkOnly: some would change
     };
     Kind kind = Kind::Written;
-    std::vector<FilePath> differing;        // OutOfDate: the result files that would change
-    std::optional<std::string> notOpened;   // the project was written but not opened: why
+    std::vector<FilePath> differing;      // OutOfDate: the result files that would change
+    std::optional<std::string> notOpened; // the project was written but not opened: why
 };
 
 // One file as CREATE CODE would write it now, against what stands there.
@@ -70,11 +70,11 @@ struct PreviewFile {
     enum class State { New, Unchanged, Changed, ChangedByHand };
     State state = State::New;
     FilePath path;
-    QByteArray bytes;                    // as it would be written
-    QByteArray onDisk;                   // what stands there, unless New
+    QByteArray bytes;  // as it would be written
+    QByteArray onDisk; // what stands there, unless New
     // ChangedByHand: what Veltrane wrote there, when it can be made again.
     std::optional<QByteArray> lastWritten;
-    bool recorded = true;                // ChangedByHand: see HandEditedFile
+    bool recorded = true; // ChangedByHand: see HandEditedFile
     // One per line of `bytes`: true where the wizard wrote the line rather
     // than took it from the template. Empty for files the wizard copies or
     // writes whole.

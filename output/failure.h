@@ -13,10 +13,10 @@ namespace veltrane {
 // own words.
 struct Failure {
     enum class Kind {
-        Refused,      // nothing was written
-        Busy,         // another run is writing the same result files; nothing was written
-        HandEdited,   // files changed by hand are kept; nothing was written
-        Unfinished,   // some files were replaced and the others kept; a new run finishes them
+        Refused,    // nothing was written
+        Busy,       // another run is writing the same result files; nothing was written
+        HandEdited, // files changed by hand are kept; nothing was written
+        Unfinished, // some files were replaced and the others kept; a new run finishes them
     };
     Kind kind = Kind::Refused;
     std::string reason;

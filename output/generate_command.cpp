@@ -178,8 +178,8 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
             return badCommandLine("--" + option->names().constFirst() + " needs a folder.");
     }
     if (parser.isSet(dataFolder)) {
-        platform.setDataLocations(dataLocationsIn(absoluteFolder(parser.value(dataFolder)),
-                                                  platform));
+        platform.setDataLocations(
+            dataLocationsIn(absoluteFolder(parser.value(dataFolder)), platform));
     } else if (auto standard = standardDataLocations(platform)) {
         platform.setDataLocations(std::move(*standard));
     } else {
@@ -191,9 +191,9 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
     const FilePath answersPath(positional.constFirst());
     const auto read = readAnswersFile(answersPath);
     if (!read.answers) {
-        messages.show({unusableAnswersMessage(answersPath, read.error) +
-                           " No result file was written.",
-                       MessageIcon::Critical});
+        messages.show(
+            {unusableAnswersMessage(answersPath, read.error) + " No result file was written.",
+             MessageIcon::Critical});
         return GenerateFailed;
     }
 

@@ -9,11 +9,11 @@ class DesktopPlatform;
 
 // What `veltrane generate` tells its caller.
 enum GenerateExit {
-    GenerateWritten = 0,        // written, or up to date with --check
-    GenerateFailed = 1,         // refused or failed; the message names any file replaced
+    GenerateWritten = 0, // written, or up to date with --check
+    GenerateFailed = 1,  // refused or failed; the message names any file replaced
     GenerateBadCommandLine = 2,
-    GenerateOutOfDate = 3,      // --check: a result file would change
-    GenerateHandEdited = 4,     // a result file changed by hand was kept
+    GenerateOutOfDate = 3,  // --check: a result file would change
+    GenerateHandEdited = 4, // a result file changed by hand was kept
 };
 
 // `veltrane generate ANSWERS [options]`: the result files of an answers file,

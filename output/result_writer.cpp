@@ -70,8 +70,7 @@ std::optional<std::string> fillCodeBase(const FilePath &folder)
         QFile copy((folder / name).qt());
         const auto copyFailed = [&](const QString &reason) {
             return "The template " + quotedPath(folder / name) +
-                   " could not be put into the CodeBase folder: " + reasonInSentence(reason) +
-                   ".";
+                   " could not be put into the CodeBase folder: " + reasonInSentence(reason) + ".";
         };
         if (!source.open(QIODevice::ReadOnly))
             return copyFailed(source.errorString());
@@ -224,8 +223,8 @@ Expected<void, Failure> WriteResultFiles(const FilePath &folder,
                           NothingWritten);
         }
         if (auto reason = notReplaceable(file.path)) {
-            return failed("The file " + quotedPath(file.path) + " could not be written: " +
-                          *reason + "." + NothingWritten);
+            return failed("The file " + quotedPath(file.path) +
+                          " could not be written: " + *reason + "." + NothingWritten);
         }
     }
 
@@ -256,11 +255,11 @@ Expected<void, Failure> WriteResultFiles(const FilePath &folder,
         staged[i].placed();
         const qint64 size = QFileInfo(result.path.qt()).size();
         if (size != result.bytes.size()) {
-            return Unexpected(unfinished(cannotWrite(result.path,
-                                                     "only " + std::to_string(size) + " of its " +
-                                                         std::to_string(result.bytes.size()) +
-                                                         " bytes reached the disk"),
-                                         files, i + 1));
+            return Unexpected(
+                unfinished(cannotWrite(result.path, "only " + std::to_string(size) + " of its " +
+                                                        std::to_string(result.bytes.size()) +
+                                                        " bytes reached the disk"),
+                           files, i + 1));
         }
     }
     return {};
@@ -324,18 +323,17 @@ Expected<std::unique_ptr<QLockFile>, Failure> lockResultFolder(const FilePath &f
         why = reasonInSentence(probe.errorString());
     probe.close();
     QFile::remove(probe.fileName());
-    return failed("Nothing can be written in the folder " + quotedPath(folder) + ": " + why +
-                  "." + NothingWritten);
+    return failed("Nothing can be written in the folder " + quotedPath(folder) + ": " + why + "." +
+                  NothingWritten);
 }
 
 Expected<void, std::string> launchResult(DesktopPlatform &platform, const FilePath &project)
 {
     if (platform.openDocument(project))
         return {};
-    return Unexpected(
-        "The project was written, but no application on this computer could open it. "
-        "The result files are in " +
-        quotedPath(project.folder()) + ".");
+    return Unexpected("The project was written, but no application on this computer could open it. "
+                      "The result files are in " +
+                      quotedPath(project.folder()) + ".");
 }
 
 } // namespace veltrane

@@ -13,13 +13,13 @@ namespace veltrane {
 // (output/data_folder.h); the platform only puts these folders in place.
 struct DataLocations {
     struct Folder {
-        std::string wizardPath;   // code page, no separator at the end
+        std::string wizardPath; // code page, no separator at the end
         FilePath native;
     };
-    Folder workRoot;      // the data folder
-    Folder runtimeRoot;   // the folders of the runtime files lie in it
-    Folder codeBase;      // the template sets
-    Folder codeResult;    // where CREATE CODE writes unless told otherwise
+    Folder workRoot;    // the data folder
+    Folder runtimeRoot; // the folders of the runtime files lie in it
+    Folder codeBase;    // the template sets
+    Folder codeResult;  // where CREATE CODE writes unless told otherwise
 };
 
 } // namespace veltrane

@@ -25,8 +25,9 @@ bool inFolder(const QString &path, const QString &folder, Qt::CaseSensitivity na
     // Drive letters name the same drive in either case, wherever the names are.
     const qsizetype drive = isDriveLetter(folder) ? 2 : 0;
     return QStringView(path).left(drive).compare(QStringView(folder).left(drive),
-                                                  Qt::CaseInsensitive) == 0 &&
-           QStringView(path).mid(drive, folder.size() - drive)
+                                                 Qt::CaseInsensitive) == 0 &&
+           QStringView(path)
+                   .mid(drive, folder.size() - drive)
                    .compare(QStringView(folder).mid(drive), names) == 0;
 }
 
@@ -38,8 +39,8 @@ std::optional<QString> DesktopPlatform::inDataLocations(const QString &wizardPat
 {
     const DataLocations::Folder *closest = nullptr;
     qsizetype closestLength = -1;
-    for (const auto *folder : {&locations_.workRoot, &locations_.runtimeRoot,
-                               &locations_.codeBase, &locations_.codeResult}) {
+    for (const auto *folder : {&locations_.workRoot, &locations_.runtimeRoot, &locations_.codeBase,
+                               &locations_.codeResult}) {
         if (folder->native.isEmpty())
             continue;
         const QString name = text(folder->wizardPath);

@@ -99,8 +99,8 @@ Platform::ReadResult readWholeFile(const FilePath &path)
             }
             bytes.resize(std::min(total * 2, limit + 1));
         }
-        const qint64 read =
-            file.read(bytes.data() + total, static_cast<qint64>(bytes.size() - total));
+        const qint64 read = file.read(bytes.data() + total,
+                                      static_cast<qint64>(bytes.size() - total));
         if (read < 0 || file.error() != QFileDevice::NoError) {
             bytes.clear();
             result.error = reasonInSentence(file.errorString());
@@ -132,13 +132,12 @@ std::optional<std::string> notReplaceable(const FilePath &path)
 #ifdef _WIN32
     // Replacing a file takes the right to delete it, which Windows refuses
     // while another program holds the file without sharing that right.
-    const HANDLE file = CreateFileW(path.native().toStdWString().c_str(),
-                                    DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(path.native().toStdWString().c_str(), DELETE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
         CloseHandle(file);
-        if (GetFileAttributesW(path.native().toStdWString().c_str()) &
-            FILE_ATTRIBUTE_READONLY)
+        if (GetFileAttributesW(path.native().toStdWString().c_str()) & FILE_ATTRIBUTE_READONLY)
             return std::string("it is read-only");
         return std::nullopt;
     }

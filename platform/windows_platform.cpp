@@ -11,9 +11,9 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <windows.h>
 #include <objbase.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <cstdio>
 
@@ -98,7 +98,7 @@ WindowsPlatform::WindowsPlatform()
     if (current.size() >= 2 && current.at(0).isLetter() && current.at(1) == QLatin1Char(':'))
         drive_ = current.left(2).toUpper().toStdString();
     else
-        drive_ = "C:";   // a network folder has no drive letter; fall back to the system's
+        drive_ = "C:"; // a network folder has no drive letter; fall back to the system's
 }
 
 std::string WindowsPlatform::currentDrive()
@@ -134,8 +134,8 @@ std::vector<std::string> WindowsPlatform::listFiles(const std::string &folder)
     if (search == INVALID_HANDLE_VALUE)
         return names;
     do {
-        constexpr DWORD Skipped =
-            FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+        constexpr DWORD Skipped = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN |
+                                  FILE_ATTRIBUTE_SYSTEM;
         if (found.dwFileAttributes & Skipped)
             continue;
         // UTF-8, whatever the code page: the wizard tells the user about a

@@ -237,9 +237,9 @@ void Form1::preview()
         warn(files.error().reason);
         return;
     }
-    PreviewDialog dialog(std::move(*files),
-                         [this](const std::string &bytes) { return platform_.fromCodePage(bytes); },
-                         this);
+    PreviewDialog dialog(
+        std::move(*files),
+        [this](const std::string &bytes) { return platform_.fromCodePage(bytes); }, this);
     dialog.exec();
 }
 
@@ -289,8 +289,8 @@ void Form1::enterFiles(const QStringList &paths)
 void Form1::dragEnterEvent(QDragEnterEvent *event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (!urls.isEmpty() && std::all_of(urls.begin(), urls.end(),
-                                       [](const QUrl &url) { return url.isLocalFile(); }))
+    if (!urls.isEmpty() &&
+        std::all_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); }))
         event->acceptProposedAction();
 }
 

@@ -44,8 +44,8 @@ public:
 
     // The system's file dialog, which asks for files to enter on pages 2 and
     // 3 (native paths, several at once); tests put their own in its place.
-    using FileChooser = std::function<QStringList(QWidget *parent, const QString &title,
-                                                  const QString &folder)>;
+    using FileChooser =
+        std::function<QStringList(QWidget *parent, const QString &title, const QString &folder)>;
     void setFileChooser(FileChooser chooser) { chooseFiles_ = std::move(chooser); }
 
 protected:

@@ -140,9 +140,9 @@ void CodeView::paintGutter(QPaintEvent *event)
 }
 
 PreviewDialog::PreviewDialog(std::vector<PreviewFile> files, Decoder decode, QWidget *parent)
-    : QDialog(parent), files_(std::move(files)), decode_(std::move(decode)),
-      pages_(files_.size()), made_(files_.size(), false), tabs_(new QTabWidget(this)),
-      status_(new QLabel(this)), findBox_(new QLineEdit(this))
+    : QDialog(parent), files_(std::move(files)), decode_(std::move(decode)), pages_(files_.size()),
+      made_(files_.size(), false), tabs_(new QTabWidget(this)), status_(new QLabel(this)),
+      findBox_(new QLineEdit(this))
 {
     setWindowTitle(QStringLiteral("Preview of CREATE CODE"));
     auto *layout = new QVBoxLayout(this);
@@ -179,9 +179,8 @@ PreviewDialog::PreviewDialog(std::vector<PreviewFile> files, Decoder decode, QWi
     connect(previous, &QPushButton::clicked, this, [this] { jumpToChange(-1); });
     connect(next, &QPushButton::clicked, this, [this] { jumpToChange(1); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(findBox_, &QLineEdit::returnPressed, this, [this] {
-        find(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
-    });
+    connect(findBox_, &QLineEdit::returnPressed, this,
+            [this] { find(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier); });
     auto *findKey = new QShortcut(QKeySequence::Find, this);
     connect(findKey, &QShortcut::activated, this, [this] {
         findBox_->setFocus();
@@ -294,8 +293,8 @@ void PreviewDialog::find(bool backwards)
     const QString text = findBox_->text();
     if (!shown || text.isEmpty())
         return;
-    const QTextDocument::FindFlags flags =
-        backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    const QTextDocument::FindFlags flags = backwards ? QTextDocument::FindBackward
+                                                     : QTextDocument::FindFlags();
     if (shown->find(text, flags)) {
         status_->clear();
         return;

@@ -131,10 +131,9 @@ PreviewPage previewPage(const PreviewFile &file, const Decoder &decode)
 
     if (file.state == PreviewFile::State::ChangedByHand) {
         page.handEdits = QString::fromStdString(
-            file.lastWritten
-                ? unifiedDiff(LastWrittenName, decode(bytesOf(*file.lastWritten)), NowName,
-                              decode(bytesOf(file.onDisk)))
-                : std::string(CannotTellEdits) + " Every difference is marked above.");
+            file.lastWritten ? unifiedDiff(LastWrittenName, decode(bytesOf(*file.lastWritten)),
+                                           NowName, decode(bytesOf(file.onDisk)))
+                             : std::string(CannotTellEdits) + " Every difference is marked above.");
     }
     return page;
 }

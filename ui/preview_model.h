@@ -14,9 +14,9 @@ namespace veltrane {
 // written, or a line of the file on disk that it would lose.
 struct PreviewLine {
     enum class Change { None, Added, Removed };
-    int number = 0;        // in the file as it would be written, from 1; 0: a line it loses
+    int number = 0; // in the file as it would be written, from 1; 0: a line it loses
     Change change = Change::None;
-    bool wizard = false;   // written by the wizard, not taken from the template
+    bool wizard = false; // written by the wizard, not taken from the template
 
     friend bool operator==(const PreviewLine &, const PreviewLine &) = default;
 };
@@ -24,11 +24,11 @@ struct PreviewLine {
 // One tab of the preview: a file, what CREATE CODE would do to it, and its
 // lines with the changes among them.
 struct PreviewPage {
-    QString title;                 // the file's name
-    QString status;                // "New file ...", "Unchanged ...", "12 lines added, ..."
-    QString text;                  // the lines shown, one to a line
+    QString title;  // the file's name
+    QString status; // "New file ...", "Unchanged ...", "12 lines added, ..."
+    QString text;   // the lines shown, one to a line
     std::vector<PreviewLine> lines;
-    std::vector<int> changes;      // where each run of changed lines starts, by line
+    std::vector<int> changes; // where each run of changed lines starts, by line
     // A file changed by hand: those changes, which CREATE CODE would replace,
     // as a unified diff, or why they cannot be told apart.
     QString handEdits;

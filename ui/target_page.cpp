@@ -69,10 +69,10 @@ bool TargetPage::eventFilter(QObject *watched, QEvent *event)
 
 void TargetPage::showState(const WizardState &s)
 {
-    const QSignalBlocker blockers[] = {
-        QSignalBlocker(ui_->Combo1), QSignalBlocker(ui_->Combo5),  QSignalBlocker(ui_->Option1),
-        QSignalBlocker(ui_->Option2), QSignalBlocker(ui_->Check1), QSignalBlocker(ui_->Text1),
-        QSignalBlocker(ui_->Text3)};
+    const QSignalBlocker blockers[] = {QSignalBlocker(ui_->Combo1),  QSignalBlocker(ui_->Combo5),
+                                       QSignalBlocker(ui_->Option1), QSignalBlocker(ui_->Option2),
+                                       QSignalBlocker(ui_->Check1),  QSignalBlocker(ui_->Text1),
+                                       QSignalBlocker(ui_->Text3)};
 
     showItems(ui_->Combo1, s.platformItems);
     showEditText(ui_->Combo1, s.platformText);

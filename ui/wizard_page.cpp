@@ -29,8 +29,8 @@ bool endsTyping(const QEvent *event)
 // `replace(first, gone, came)` does the same to the control, with the items'
 // texts from `text`. False when nothing changed.
 template <class Text, class Replace>
-bool followItems(std::vector<std::string> &before, const std::vector<std::string> &items,
-                 Text text, Replace replace)
+bool followItems(std::vector<std::string> &before, const std::vector<std::string> &items, Text text,
+                 Replace replace)
 {
     const std::size_t common = std::min(before.size(), items.size());
     std::size_t head = 0;
@@ -138,12 +138,13 @@ void WizardPage::showItems(QComboBox *box, const std::vector<std::string> &items
 
 void WizardPage::showItems(QListWidget *list, const std::vector<std::string> &items)
 {
-    followItems(shownItems_[list], items, [this](const std::string &item) { return shown(item); },
-                [list](int first, int gone, const QStringList &came) {
-                    if (gone > 0)
-                        list->model()->removeRows(first, gone);
-                    list->insertItems(first, came);
-                });
+    followItems(
+        shownItems_[list], items, [this](const std::string &item) { return shown(item); },
+        [list](int first, int gone, const QStringList &came) {
+            if (gone > 0)
+                list->model()->removeRows(first, gone);
+            list->insertItems(first, came);
+        });
 }
 
 void WizardPage::showEditText(QComboBox *box, const std::string &text)

@@ -61,8 +61,7 @@ protected:
     Wizard &wizard() { return host_.wizard(); }
     void react(void (Wizard::*reaction)());
     void react(Outcome (Wizard::*reaction)());
-    template <class Reaction>
-    void onClick(QAbstractButton *button, Reaction reaction);
+    template <class Reaction> void onClick(QAbstractButton *button, Reaction reaction);
 
     // What the user types goes into the field at once, so that every reaction
     // reads the boxes as they stand; text the code page cannot hold is refused
@@ -94,8 +93,7 @@ private:
     bool typingEnds_ = false;
 };
 
-template <class Reaction>
-void WizardPage::onClick(QAbstractButton *button, Reaction reaction)
+template <class Reaction> void WizardPage::onClick(QAbstractButton *button, Reaction reaction)
 {
     connect(button, &QAbstractButton::clicked, this, [this, reaction] { react(reaction); });
 }

@@ -35,8 +35,8 @@ TEST(AnswersFile, HoldsExactlyTheKeysAndReadsBackWhatItHolds)
                                         "platform", "processor", "programName", "written"}));
     EXPECT_EQ(root.value("licence").toString(), QString("line one\r\nline \\two\\"));
     EXPECT_EQ(root.value("format").toInt(), 2);
-    EXPECT_EQ(QJsonDocument(root.value("entries").toArray().at(2).toObject()).toJson(
-                  QJsonDocument::Compact),
+    EXPECT_EQ(QJsonDocument(root.value("entries").toArray().at(2).toObject())
+                  .toJson(QJsonDocument::Compact),
               "{\"runtime\":{\"leftOut\":[\"Basic.exe\",\"rt.dll\"]}}");
     EXPECT_TRUE(root.value("written").toObject().value("ebf").isArray());
     EXPECT_TRUE(root.value("written").toObject().value("ebp").isString());
@@ -68,7 +68,8 @@ TEST(AnswersFile, AFileTheWizardCannotUseSaysWhy)
         {"{\"format\": 1, \"entries\": {}}", "\"entries\" must be a list in square brackets"},
         {"{\"format\": 1, \"entries\": [{\"library\": \"a.dll\"}, {\"file\": \"b.txt\"}]}",
          "entry 2 must be either {\"library\": ...} or {\"file\": ..., \"folder\": ...}"},
-        {"{\"format\": 1, \"entries\": [{\"library\": \"a\", \"file\": \"b\", \"folder\": \"\\\\\"}]}",
+        {"{\"format\": 1, \"entries\": [{\"library\": \"a\", \"file\": \"b\", \"folder\": "
+         "\"\\\\\"}]}",
          "entry 1 must be either {\"library\": ...} or {\"file\": ..., \"folder\": ...}"},
         {"{\"format\": 1, \"entries\": [{\"file\": 1, \"folder\": \"\\\\\"}]}",
          "\"file\" of entry 1 must be a text in quotation marks"},

@@ -5,12 +5,12 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
-#include <QRandomGenerator>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -69,7 +69,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        writeFile(home.filePath("bin/xdg-open"), "#!/bin/sh\nprintf '%s' \"$1\" > \"$HOME/opened\"\n");
+        writeFile(home.filePath("bin/xdg-open"),
+                  "#!/bin/sh\nprintf '%s' \"$1\" > \"$HOME/opened\"\n");
         QFile::setPermissions(home.filePath("bin/xdg-open"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Answers demo;
@@ -105,9 +106,13 @@ TEST_F(Generate, TheCommandLineIsCheckedFirst)
         {{"generate", "a.json", "b.json"}, 2, "Only one answers file can be given.", usage},
         {{"generate", "--colour", "a.json"}, 2, "Unknown option 'colour'.", usage},
         {{"generate", "--output"}, 2, "Missing value after '--output'.", usage},
-        {{"generate", "--check", "--force", "a.json"}, 2,
-         "--check writes nothing, so --force cannot go", usage},
-        {{"a.json", "generate"}, 2, "Veltrane opens one answers file at a time; it was given 2",
+        {{"generate", "--check", "--force", "a.json"},
+         2,
+         "--check writes nothing, so --force cannot go",
+         usage},
+        {{"a.json", "generate"},
+         2,
+         "Veltrane opens one answers file at a time; it was given 2",
          windowUsage},
         {{"--foo"}, 2, "Unknown option 'foo'.", windowUsage},
         {{"a.json", "--version2"}, 2, "Unknown option 'version2'.", windowUsage},
@@ -121,7 +126,8 @@ TEST_F(Generate, TheCommandLineIsCheckedFirst)
 
     const Outcome help = runProgram({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.startsWith("Usage: veltrane [options] [ANSWERS]")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.startsWith("Usage: veltrane [options] [ANSWERS]"))
+        << help.out.toStdString();
     EXPECT_TRUE(help.out.contains("\nveltrane generate ANSWERS [options]\n"));
     const Outcome generateHelp = run({"--help"});
     EXPECT_EQ(generateHelp.exitCode, 0);
@@ -178,8 +184,8 @@ TEST_F(Generate, WritesTheResultFilesAndTellsWhenTheyAreOutOfDate)
                                  data("CodeResult/Demo.ebf") + "\n");
 
     // A preview elsewhere, then the result itself, opened as the window would.
-    const Outcome preview = run({answers, "--data-folder", dataFolder, "--output",
-                                 home.filePath("preview")});
+    const Outcome preview =
+        run({answers, "--data-folder", dataFolder, "--output", home.filePath("preview")});
     EXPECT_EQ(preview.exitCode, 0) << preview.err.toStdString();
     EXPECT_TRUE(contents(home.filePath("preview/Demo.ebf")).startsWith("' Our company's"));
     EXPECT_FALSE(contents(data("CodeResult/Demo.ebf")).startsWith("' Our company's"));
@@ -235,8 +241,9 @@ TEST_F(Generate, AnswersThatCannotBeUsedWriteNothingAndSayWhy)
                  "HPC Pro, PC 2000."},
         {"{\"format\": 1, \"platform\": \"PocketPC\", \"programName\": \"Demo\", \"entries\": "
          "[{\"library\": \"setup.exe\"}]}",
-         "Not all the answers in \"" + broken + "\" could be applied:\n- entry 1 (library "
-                                                "\"setup.exe\"): "},
+         "Not all the answers in \"" + broken +
+             "\" could be applied:\n- entry 1 (library "
+             "\"setup.exe\"): "},
     };
     for (const auto &c : cases) {
         writeFile(broken, c.json);
@@ -289,7 +296,8 @@ TEST_F(Generate, DiffShowsWhatWouldChange)
         << lineEnds.out.toStdString();
     EXPECT_TRUE(lineEnds.out.contains("\n-End Sub\n\\ line ends with LF\n+VERSION 5.00\n"));
     EXPECT_TRUE(lineEnds.out.endsWith("\n+App.End\n+End Sub\n"));
-    EXPECT_EQ(lineEnds.err, "These result files are not up to date with the answers:\n" + form + "\n");
+    EXPECT_EQ(lineEnds.err,
+              "These result files are not up to date with the answers:\n" + form + "\n");
 }
 
 // A run that writes nothing reads the templates built into the program where
@@ -304,9 +312,8 @@ TEST_F(Generate, CheckWritesNothingNotEvenTheDataFolder)
     EXPECT_FALSE(QFileInfo::exists(dataFolder));
 
     const QString installer = home.filePath("installer");
-    ASSERT_EQ(run({answers, "--data-folder", home.filePath("other"), "--output", installer})
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        run({answers, "--data-folder", home.filePath("other"), "--output", installer}).exitCode, 0);
     const Outcome upToDate =
         run({answers, "--data-folder", dataFolder, "--output", installer, "--check"});
     EXPECT_EQ(upToDate.exitCode, 0) << upToDate.err.toStdString();
@@ -435,9 +442,9 @@ TEST_F(Generate, AKillAtAnyMomentLeavesFilesTheNextRunFinishes)
     // How long a whole run takes: the kills fall anywhere within it.
     QElapsedTimer timer;
     timer.start();
-    ASSERT_EQ(run({answersForRound(home.path(), dataFolder, 0), "--data-folder", dataFolder})
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        run({answersForRound(home.path(), dataFolder, 0), "--data-folder", dataFolder}).exitCode,
+        0);
     const qint64 whole = std::max<qint64>(timer.elapsed(), 5);
 
     QRandomGenerator random(20261213);
@@ -446,9 +453,9 @@ TEST_F(Generate, AKillAtAnyMomentLeavesFilesTheNextRunFinishes)
         SCOPED_TRACE(round);
         QProcess killed;
         killed.setProcessEnvironment(environment());
-        killed.start(VELTRANE_EXECUTABLE, {"generate",
-                                           answersForRound(home.path(), dataFolder, 2 * round - 1),
-                                           "--data-folder", dataFolder});
+        killed.start(VELTRANE_EXECUTABLE,
+                     {"generate", answersForRound(home.path(), dataFolder, 2 * round - 1),
+                      "--data-folder", dataFolder});
         ASSERT_TRUE(killed.waitForStarted());
         QThread::usleep(static_cast<unsigned long>(random.bounded(whole * 1000)));
         killed.kill();

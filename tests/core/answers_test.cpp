@@ -37,7 +37,6 @@ struct AnswersHarness : WizardHarness {
     }
 
     Replay replay(const Answers &answers) { return replayAnswers(wizard, platform, answers); }
-
 };
 
 Answers given()
@@ -84,7 +83,7 @@ TEST(Answers, ReplayFillsThePagesAsTheUserDid)
     AnswersHarness replayed;
 
     Answers answers = given();
-    answers.licence = "Mine\nall \"mine\"";   // a bare LF is a line break as well
+    answers.licence = "Mine\nall \"mine\""; // a bare LF is a line break as well
     const Replay replay = replayed.replay(answers);
     EXPECT_TRUE(replay.applied);
     EXPECT_EQ(replay.problems, std::vector<std::string>{});
@@ -198,7 +197,8 @@ TEST(Answers, AnswersThatNameTheUnknownApplyNothing)
          "the processor \"x86\" is unknown: it must be one of Arm, Mips, SH3"},
         {"format", [](Answers &a) { a.format = 3; },
          "its format 3 is not one this version of Veltrane reads (it reads formats 1 to 2)"},
-        {"a platform name of a megabyte", [](Answers &a) { a.platform = std::string(1 << 20, 'P'); },
+        {"a platform name of a megabyte",
+         [](Answers &a) { a.platform = std::string(1 << 20, 'P'); },
          "the platform \"" + std::string(60, 'P') +
              "...\" is unknown: it must be one of PocketPC, WinCE 2.11, CE HPC Pro, PC 2000"},
     };

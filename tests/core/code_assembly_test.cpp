@@ -1,6 +1,6 @@
 #include "code_assembly.h"
-#include "printers.h"
 #include "messages.h"
+#include "printers.h"
 #include "templates.h"
 #include "text.h"
 #include "wizard_fixture.h"
@@ -29,8 +29,14 @@ TEST(CodeAssembly, BuildsTheFiveSettingLines)
 
 TEST(CodeAssembly, ReplacesTheRecognisedProjectLines)
 {
-    const LineList project{"Type=Exe", "Form=Setup.ebf", "Form=Other.ebf", "Title = \"x\"",
-                           "ExeName32=\"Setup.vb\"", "title=lower", "ExeName3", ""};
+    const LineList project{"Type=Exe",
+                           "Form=Setup.ebf",
+                           "Form=Other.ebf",
+                           "Title = \"x\"",
+                           "ExeName32=\"Setup.vb\"",
+                           "title=lower",
+                           "ExeName3",
+                           ""};
     EXPECT_EQ(assemble(project, {}).projectLines,
               (LineList{"Type=Exe", "Form=Demo.ebf", "Form=Demo.ebf", "Title=\"Demo\"",
                         "ExeName32=\"Demo.vb\"", "title=lower", "ExeName3", ""}));
@@ -38,14 +44,13 @@ TEST(CodeAssembly, ReplacesTheRecognisedProjectLines)
 
 TEST(CodeAssembly, ReplacesTheRecognisedFormLines)
 {
-    const LineList form{"Testo = \"old\"", "Ext = \"nsb\"", "x, fsModeInput",
+    const LineList form{"Testo = \"old\"", "Ext = \"nsb\"",   "x, fsModeInput",
                         "x, fsModeOutput", "x, fsModeInput ", "Testo=\"no blank\""};
     const auto nsbasic = assemble({}, form);
-    EXPECT_EQ(nsbasic.formLines,
-              (LineList{"Testo = \"L\"", "Ext = \"nsb\"",
-                        "File1.Open IntPath & \"Demo.lnk\", fsModeInput",
-                        "File1.Open IntPath & \"Demo.lnk\", fsModeOutput", "x, fsModeInput ",
-                        "Testo=\"no blank\""}));
+    EXPECT_EQ(nsbasic.formLines, (LineList{"Testo = \"L\"", "Ext = \"nsb\"",
+                                           "File1.Open IntPath & \"Demo.lnk\", fsModeInput",
+                                           "File1.Open IntPath & \"Demo.lnk\", fsModeOutput",
+                                           "x, fsModeInput ", "Testo=\"no blank\""}));
     // The extension is text for the generated program, never a name in it.
     EXPECT_EQ(assemble({}, form, true, "abc").formLines.at(1), "Ext = \"abc\"");
     EXPECT_EQ(assemble({}, form, true, "").formLines.at(1), "Ext = \"\"");
@@ -57,7 +62,7 @@ struct WrittenLicenceCase {
     friend void PrintTo(const WrittenLicenceCase &c, std::ostream *os) { *os << c.name; }
     std::string text;
     std::string line;
-    std::string readBack;  // what loading the line gives: line breaks as CR LF
+    std::string readBack; // what loading the line gives: line breaks as CR LF
 };
 
 class WrittenLicence : public ::testing::TestWithParam<WrittenLicenceCase> {};
@@ -77,26 +82,24 @@ INSTANTIATE_TEST_SUITE_P(
         WrittenLicenceCase{"Plain", "Free to use.", "Testo = \"Free to use.\"", "Free to use."},
         WrittenLicenceCase{"Empty", "", "Testo = \"\"", ""},
         WrittenLicenceCase{"QuotesAndLineBreak", "He said \"hi\"\r\non two lines",
-                    "Testo = \"He said \"\"hi\"\"\" & vbCrLf & \"on two lines\"",
-                    "He said \"hi\"\r\non two lines"},
+                           "Testo = \"He said \"\"hi\"\"\" & vbCrLf & \"on two lines\"",
+                           "He said \"hi\"\r\non two lines"},
         WrittenLicenceCase{"OnlyAQuote", "\"", "Testo = \"\"\"\"", "\""},
         WrittenLicenceCase{"BreaksAtBothEnds", "\r\nx\r\n",
-                    "Testo = \"\" & vbCrLf & \"x\" & vbCrLf & \"\"", "\r\nx\r\n"},
-        WrittenLicenceCase{"QuoteNextToBreaks", "\"\r\n\"",
-                    "Testo = \"\"\"\" & vbCrLf & \"\"\"\"", "\"\r\n\""},
+                           "Testo = \"\" & vbCrLf & \"x\" & vbCrLf & \"\"", "\r\nx\r\n"},
+        WrittenLicenceCase{"QuoteNextToBreaks", "\"\r\n\"", "Testo = \"\"\"\" & vbCrLf & \"\"\"\"",
+                           "\"\r\n\""},
         WrittenLicenceCase{"LoneCrAndLf", "a\rb\nc",
-                    "Testo = \"a\" & vbCrLf & \"b\" & vbCrLf & \"c\"", "a\r\nb\r\nc"},
+                           "Testo = \"a\" & vbCrLf & \"b\" & vbCrLf & \"c\"", "a\r\nb\r\nc"},
         WrittenLicenceCase{"ControlCharacters", "a\tb\x01\x7F",
-                           "Testo = \"a\tb\" & Chr(1) & \"\" & Chr(127) & \"\"",
-                           "a\tb\x01\x7F"},
+                           "Testo = \"a\tb\" & Chr(1) & \"\" & Chr(127) & \"\"", "a\tb\x01\x7F"},
         WrittenLicenceCase{"LooksLikeTheEscapes", "\" & vbCrLf & \" & Chr(7) & ",
                            "Testo = \"\"\" & vbCrLf & \"\" & Chr(7) & \"",
                            "\" & vbCrLf & \" & Chr(7) & "},
-        WrittenLicenceCase{"HighBytes", "\xA9 Caf\xE9", "Testo = \"\xA9 Caf\xE9\"",
-                           "\xA9 Caf\xE9"},
+        WrittenLicenceCase{"HighBytes", "\xA9 Caf\xE9", "Testo = \"\xA9 Caf\xE9\"", "\xA9 Caf\xE9"},
         // No longer taken for a file-open statement by the later tests of the line.
         WrittenLicenceCase{"EndsInOpenMode", "x, fsModeInput", "Testo = \"x, fsModeInput\"",
-                    "x, fsModeInput"}),
+                           "x, fsModeInput"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(CodeAssembly, AppendsTheInstallStatementsInOrder)
@@ -111,7 +114,7 @@ struct NameCase {
     const char *name;
     friend void PrintTo(const NameCase &c, std::ostream *os) { *os << c.name; }
     std::string programName;
-    const char *problem;  // a piece of the message; nullptr: accepted
+    const char *problem; // a piece of the message; nullptr: accepted
 };
 
 class ProgramName : public ::testing::TestWithParam<NameCase> {};
@@ -136,30 +139,22 @@ TEST_P(ProgramName, IsCheckedAsAFileNameOnWindowsAndHere)
 INSTANTIATE_TEST_SUITE_P(
     Table, ProgramName,
     ::testing::Values(
-        NameCase{"Plain", "Demo", nullptr},
-        NameCase{"Blanks", "My Demo", nullptr},
-        NameCase{"BlanksOnly", "   x", nullptr},
-        NameCase{"HighByte", "Caf\xE9", nullptr},
-        NameCase{"Console", "Console", nullptr},
-        NameCase{"Com0", "COM0", nullptr},
-        NameCase{"Colon", "a:b", "character \":\""},
-        NameCase{"Slash", "a/b", "character \"/\""},
+        NameCase{"Plain", "Demo", nullptr}, NameCase{"Blanks", "My Demo", nullptr},
+        NameCase{"BlanksOnly", "   x", nullptr}, NameCase{"HighByte", "Caf\xE9", nullptr},
+        NameCase{"Console", "Console", nullptr}, NameCase{"Com0", "COM0", nullptr},
+        NameCase{"Colon", "a:b", "character \":\""}, NameCase{"Slash", "a/b", "character \"/\""},
         NameCase{"Backslash", "a\\b", "character \"\\\""},
-        NameCase{"Quote", "a\"b", "quotation mark"},
-        NameCase{"Star", "a*", "character \"*\""},
-        NameCase{"Pipe", "a|b", "character \"|\""},
-        NameCase{"Less", "a<b", "character \"<\""},
+        NameCase{"Quote", "a\"b", "quotation mark"}, NameCase{"Star", "a*", "character \"*\""},
+        NameCase{"Pipe", "a|b", "character \"|\""}, NameCase{"Less", "a<b", "character \"<\""},
         NameCase{"Question", "a?", "character \"?\""},
         NameCase{"ShellAmpersandIsFine", "a&b", nullptr},
         NameCase{"Tab", "a\tb", "control character (code 9)"},
         NameCase{"LineBreak", "a\r\nb", "line break"},
         NameCase{"TrailingBlank", "Demo ", "ends with a blank or a point"},
         NameCase{"TrailingDot", "Demo.", "ends with a blank or a point"},
-        NameCase{"Con", "CON", "reserves CON"},
-        NameCase{"NulLower", "nul", "reserves NUL"},
+        NameCase{"Con", "CON", "reserves CON"}, NameCase{"NulLower", "nul", "reserves NUL"},
         NameCase{"AuxWithExtension", "aux.txt", "reserves AUX"},
-        NameCase{"Com1", "com1", "reserves COM1"},
-        NameCase{"Lpt9", "Lpt9.x", "reserves LPT9"},
+        NameCase{"Com1", "com1", "reserves COM1"}, NameCase{"Lpt9", "Lpt9.x", "reserves LPT9"},
         // Superscript one, two and three, bytes B9, B2 and B3 of the code page.
         NameCase{"ComSuperscriptOne", "COM\xB9", "reserves COM\xB9"},
         NameCase{"LptSuperscriptThree", "lpt\xB3.txt", "reserves LPT\xB3"},
@@ -219,11 +214,10 @@ TEST_F(CreateCode, WritesTheRuntimeStatementsOnlyWhileTicked)
 {
     chooseProcessor("Arm");
     tickRuntime();
-    wizard.Option2_Click();  // hides the box, keeps the tick
+    wizard.Option2_Click(); // hides the box, keeps the tick
     auto files = wizard.Command7_Click();
     ASSERT_TRUE(files);
-    EXPECT_EQ(files->formLines.at(files->formLines.count() - 3),
-              state().runtimeStatements().at(9));
+    EXPECT_EQ(files->formLines.at(files->formLines.count() - 3), state().runtimeStatements().at(9));
 
     tickRuntime(false);
     files = wizard.Command7_Click();
@@ -258,7 +252,7 @@ struct RefusalCase {
     bool choosePlatform;
     std::string programName;
     const char *message;
-    std::optional<std::string> otherExtension = {};  // Others chosen, with this extension
+    std::optional<std::string> otherExtension = {}; // Others chosen, with this extension
 };
 
 class CreateCodeRefusal : public veltrane::testing::WizardTest,
@@ -273,7 +267,7 @@ TEST_P(CreateCodeRefusal, TellsWhyAndChangesNothing)
     state().programName = c.programName;
     if (c.otherExtension) {
         wizard.Option2_Click();
-        state().extension = *c.otherExtension;  // as an answers file may give it
+        state().extension = *c.otherExtension; // as an answers file may give it
     }
     const LineList project = state().projectLines;
     const LineList form = state().formLines;
@@ -291,13 +285,13 @@ TEST_P(CreateCodeRefusal, TellsWhyAndChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CreateCodeRefusal,
-    ::testing::Values(
-        RefusalCase{"NoName", true, "", texts::ProgramNameMissing},
-        RefusalCase{"NoNameNoPlatform", false, "", texts::ProgramNameMissing},
-        RefusalCase{"NoPlatform", false, "Demo", "No O.S. (Operative System) selected"},
-        RefusalCase{"BadName", true, "a:b", "cannot be used as a file name"},
-        RefusalCase{"BadExtension", true, "Demo", "extension \"a\"\" holds a quotation mark",
-                    "a\""}),
+    ::testing::Values(RefusalCase{"NoName", true, "", texts::ProgramNameMissing},
+                      RefusalCase{"NoNameNoPlatform", false, "", texts::ProgramNameMissing},
+                      RefusalCase{"NoPlatform", false, "Demo",
+                                  "No O.S. (Operative System) selected"},
+                      RefusalCase{"BadName", true, "a:b", "cannot be used as a file name"},
+                      RefusalCase{"BadExtension", true, "Demo",
+                                  "extension \"a\"\" holds a quotation mark", "a\""}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

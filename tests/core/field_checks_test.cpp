@@ -29,7 +29,7 @@ struct FocusCase {
     std::string platformText;
     bool others;
     std::string extension;
-    const char *message;  // nullptr: none
+    const char *message; // nullptr: none
 };
 
 class ProgramNameFocus : public FieldChecks, public ::testing::WithParamInterface<FocusCase> {};

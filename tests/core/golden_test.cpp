@@ -166,8 +166,7 @@ protected:
     Wizard wizard;
 };
 
-class TemplateSetGolden : public GoldenRun, public ::testing::WithParamInterface<TemplateSet> {
-};
+class TemplateSetGolden : public GoldenRun, public ::testing::WithParamInterface<TemplateSet> {};
 
 TEST_P(TemplateSetGolden, TypicalRunGivesTheGoldenProjectAndFormFiles)
 {

@@ -43,23 +43,31 @@ const std::string MoveOfBasic = std::string("FileSystem1.MoveFile \"\\Windows\\B
 INSTANTIATE_TEST_SUITE_P(
     Table, MoveBlock,
     ::testing::Values(
-        MoveCase{"Ordinary", "mylib.dll", "\\Temp\\",
+        MoveCase{"Ordinary",
+                 "mylib.dll",
+                 "\\Temp\\",
                  {"If Len(FileSystem1.Dir(\"\\Temp\",16)) Then ",
-                  "FileSystem1.MoveFile \"\\Windows\\mylib.dll\",\"\\Temp\\mylib.dll\"",
-                  "End if"}},
-        MoveCase{"RootFolder", "a.txt", "\\",
+                  "FileSystem1.MoveFile \"\\Windows\\mylib.dll\",\"\\Temp\\mylib.dll\"", "End if"}},
+        MoveCase{"RootFolder",
+                 "a.txt",
+                 "\\",
                  {"If Len(FileSystem1.Dir(\"\",16)) Then ",
                   "FileSystem1.MoveFile \"\\Windows\\a.txt\",\"\\a.txt\"", "End if"}},
-        MoveCase{"FolderWithoutBackslash", "a.txt", "\\Temp",
+        MoveCase{"FolderWithoutBackslash",
+                 "a.txt",
+                 "\\Temp",
                  {"If Len(FileSystem1.Dir(\"\\Tem\",16)) Then ",
                   "FileSystem1.MoveFile \"\\Windows\\a.txt\",\"\\Tempa.txt\"", "End if"}},
-        MoveCase{"BasicInSmallLetters", "basic.exe", "\\X\\",
+        MoveCase{"BasicInSmallLetters",
+                 "basic.exe",
+                 "\\X\\",
                  {"If Len(FileSystem1.Dir(\"\\X\",16)) Then ",
-                  "FileSystem1.MoveFile \"\\Windows\\basic.exe\",\"\\X\\basic.exe\"",
-                  "End if"}},
-        MoveCase{"Runtime", "Basic.exe", "\\Program Files\\NS Basic\\",
-                 {"If Len(FileSystem1.Dir(\"\\Program Files\\NS Basic\",16)) Then ",
-                  MoveOfBasic, "Else", "FileSystem1.MkDir \"\\Program Files\"",
+                  "FileSystem1.MoveFile \"\\Windows\\basic.exe\",\"\\X\\basic.exe\"", "End if"}},
+        MoveCase{"Runtime",
+                 "Basic.exe",
+                 "\\Program Files\\NS Basic\\",
+                 {"If Len(FileSystem1.Dir(\"\\Program Files\\NS Basic\",16)) Then ", MoveOfBasic,
+                  "Else", "FileSystem1.MkDir \"\\Program Files\"",
                   "FileSystem1.MkDir \"\\Program Files\\NS Basic\"", MoveOfBasic, "End if"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -84,8 +92,7 @@ TEST(Statements, AssociationLines)
 
 class Installer : public veltrane::testing::WizardTest {
 protected:
-    void expectLists(const LineList &statements, const LineList &libraries,
-                     const LineList &files)
+    void expectLists(const LineList &statements, const LineList &libraries, const LineList &files)
     {
         EXPECT_EQ(state().installStatements(), statements);
         EXPECT_EQ(state().libraryEntries(), libraries);
@@ -99,7 +106,7 @@ struct AddCase {
     const char *name;
     friend void PrintTo(const AddCase &c, std::ostream *os) { *os << c.name; }
     std::string text;
-    const char *refusal;  // a piece of the message; nullptr: accepted
+    const char *refusal; // a piece of the message; nullptr: accepted
 };
 
 class Add : public Installer, public ::testing::WithParamInterface<AddCase> {};
@@ -126,8 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Add,
     ::testing::Values(AddCase{"Library", "mylib.dll", nullptr},
                       AddCase{"CapitalExe", "SETUP.EXE", nullptr},
-                      AddCase{"ThreeLetters", "exe", nullptr},
-                      AddCase{"Blanks", "   ", nullptr},
+                      AddCase{"ThreeLetters", "exe", nullptr}, AddCase{"Blanks", "   ", nullptr},
                       AddCase{"AmpersandAndApostrophe", "R&D's.dll", nullptr},
                       AddCase{"Program", "setup.exe", "is a program"},
                       AddCase{"ExeAlone", ".exe", "is a program"},
@@ -177,7 +183,7 @@ TEST_F(Installer, CancelOfATypedNameOrNothing)
 {
     addLibrary("a.dll");
     addLibrary("b.dll");
-    cancelLibrary("a.dll");  // typed, not chosen: that entry all the same
+    cancelLibrary("a.dll"); // typed, not chosen: that entry all the same
     expectLists({reg("b.dll")}, {"b.dll"}, {});
 
     for (const std::string text : {"", "zzz.dll", "b.dl"}) {
@@ -219,7 +225,7 @@ struct ApplyCase {
     friend void PrintTo(const ApplyCase &c, std::ostream *os) { *os << c.name; }
     std::string file;
     std::string folder;
-    const char *refusal;  // a piece of the message
+    const char *refusal; // a piece of the message
 };
 
 class ApplyRefusal : public Installer, public ::testing::WithParamInterface<ApplyCase> {};
@@ -233,24 +239,22 @@ TEST_P(ApplyRefusal, TellsWhyAndKeepsBothBoxes)
     EXPECT_EQ(state().deviceFolderText, c.folder);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
-    EXPECT_NE(messages.shown[0].text.find(c.refusal), std::string::npos)
-        << messages.shown[0].text;
+    EXPECT_NE(messages.shown[0].text.find(c.refusal), std::string::npos) << messages.shown[0].text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ApplyRefusal,
-    ::testing::Values(
-        ApplyCase{"NoFile", "", "\\Temp\\", "Type or select the name of the file"},
-        ApplyCase{"NoFolder", "a.dll", "", texts::DevicePathMissing},
-        ApplyCase{"FileWithQuote", "a\".txt", "\\Temp\\",
-                  "file name \"a\".txt\" holds a quotation"},
-        ApplyCase{"FileWithBackslash", "x\\a.txt", "\\Temp\\", "character \"\\\""},
-        ApplyCase{"FileWithSlash", "x/a.txt", "\\Temp\\", "character \"/\""},
-        ApplyCase{"FileWithLineBreak", "a\nb.txt", "\\Temp\\", "line break"},
-        ApplyCase{"FolderWithQuote", "a.txt", "\\Te\"mp\\", "device folder"},
-        ApplyCase{"FolderWithStar", "a.txt", "\\*\\", "character \"*\""},
-        ApplyCase{"FolderWithLess", "a.txt", "\\a<b\\", "character \"<\""},
-        ApplyCase{"FolderWithControl", "a.txt", "\\Temp\x1F\\", "code 31"}),
+    ::testing::Values(ApplyCase{"NoFile", "", "\\Temp\\", "Type or select the name of the file"},
+                      ApplyCase{"NoFolder", "a.dll", "", texts::DevicePathMissing},
+                      ApplyCase{"FileWithQuote", "a\".txt", "\\Temp\\",
+                                "file name \"a\".txt\" holds a quotation"},
+                      ApplyCase{"FileWithBackslash", "x\\a.txt", "\\Temp\\", "character \"\\\""},
+                      ApplyCase{"FileWithSlash", "x/a.txt", "\\Temp\\", "character \"/\""},
+                      ApplyCase{"FileWithLineBreak", "a\nb.txt", "\\Temp\\", "line break"},
+                      ApplyCase{"FolderWithQuote", "a.txt", "\\Te\"mp\\", "device folder"},
+                      ApplyCase{"FolderWithStar", "a.txt", "\\*\\", "character \"*\""},
+                      ApplyCase{"FolderWithLess", "a.txt", "\\a<b\\", "character \"<\""},
+                      ApplyCase{"FolderWithControl", "a.txt", "\\Temp\x1F\\", "code 31"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Installer, ApplyGivesTheDeviceFolderItsClosingBackslash)
@@ -339,10 +343,12 @@ class Runtime : public Installer {
 protected:
     void SetUp() override
     {
-        putTemplates("SetInstalP", veltrane::testing::ProjectTemplate, veltrane::testing::FormTemplate);
-        putTemplates("SetInstalC", veltrane::testing::ProjectTemplate, veltrane::testing::FormTemplate);
+        putTemplates("SetInstalP", veltrane::testing::ProjectTemplate,
+                     veltrane::testing::FormTemplate);
+        putTemplates("SetInstalC", veltrane::testing::ProjectTemplate,
+                     veltrane::testing::FormTemplate);
         platform.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"Basic.exe", "SETUP.EXE", "Tool.exe",
-                                                       "a.dll", "b.dll", "basic.exe"};
+                                                      "a.dll",     "b.dll",     "basic.exe"};
     }
 
     LineList runtimeInstall() const
@@ -399,9 +405,9 @@ TEST_F(Runtime, IsReadOncePlatformAndProcessorAreChosen)
 
 TEST_F(Runtime, FilesTheCodeCannotNameAreLeftOutAndNamed)
 {
-    platform.folders["C:\\Orrisk\\PPC\\Arm\\"] = {
-        "Basic.exe", "a\"b.dll", "caf\xC3\xA9.dll", "ok.dll", "two\nlines.dll", "\xE2\x9C\x93.dll",
-        "what?.exe"};
+    platform.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"Basic.exe", "a\"b.dll",       "caf\xC3\xA9.dll",
+                                                  "ok.dll",    "two\nlines.dll", "\xE2\x9C\x93.dll",
+                                                  "what?.exe"};
     chooseTarget("PocketPC", "Arm");
     tickRuntime(true);
 

@@ -16,9 +16,8 @@ TEST_F(TemplateLoading, StartsWithNothingChosen)
     EXPECT_TRUE(state().projectTemplatePath.empty());
     EXPECT_EQ(state().platformItems,
               (std::vector<std::string>{"PocketPC", "WinCE 2.11", "CE HPC Pro", "PC 2000"}));
-    EXPECT_EQ(state().deviceFolders,
-              (LineList{"\\", "\\Temp\\", "\\Storage Card\\", "\\My Documents\\",
-                        "\\Windows\\Programs\\"}));
+    EXPECT_EQ(state().deviceFolders, (LineList{"\\", "\\Temp\\", "\\Storage Card\\",
+                                               "\\My Documents\\", "\\Windows\\Programs\\"}));
     EXPECT_EQ(state().processorItems, (std::vector<std::string>{"Arm", "Mips", "SH3"}));
     EXPECT_EQ(state().language, Language::NSBasic);
     EXPECT_FALSE(state().extensionBoxVisible);
@@ -95,7 +94,7 @@ struct LicenceCase {
     const char *name;
     friend void PrintTo(const LicenceCase &c, std::ostream *os) { *os << c.name; }
     std::string form;
-    std::optional<std::string> licence;  // nothing: the box keeps its text
+    std::optional<std::string> licence; // nothing: the box keeps its text
     std::size_t formLines;
 };
 
@@ -173,11 +172,11 @@ TEST_P(BrokenTemplates, AreReportedAndChangeNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenTemplates,
-    ::testing::Values(
-        BrokenCase{"ProjectMissing", true, false, FormTemplate, "SetInstalH.ebp"},
-        BrokenCase{"FormMissing", false, true, FormTemplate, "SetInstalH.ebf"},
-        BrokenCase{"FormOfOneLine", false, false, "Testo = \"x\"\r\n", "SetInstalH.ebf"},
-        BrokenCase{"EmptyForm", false, false, "", "SetInstalH.ebf"}),
+    ::testing::Values(BrokenCase{"ProjectMissing", true, false, FormTemplate, "SetInstalH.ebp"},
+                      BrokenCase{"FormMissing", false, true, FormTemplate, "SetInstalH.ebf"},
+                      BrokenCase{"FormOfOneLine", false, false, "Testo = \"x\"\r\n",
+                                 "SetInstalH.ebf"},
+                      BrokenCase{"EmptyForm", false, false, "", "SetInstalH.ebf"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(TemplateLoading, AFailedFirstChoiceLeavesNoPlatformNamed)

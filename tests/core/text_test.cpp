@@ -24,19 +24,18 @@ TEST_P(SplitLines, GivesTheLinesWithoutTheirEnds)
 
 INSTANTIATE_TEST_SUITE_P(
     LineEnds, SplitLines,
-    ::testing::Values(
-        SplitCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
-        SplitCase{"LoneCr", "a\rb\r", {"a", "b"}},
-        SplitCase{"LoneLf", "a\nb\n", {"a", "b"}},
-        SplitCase{"Mixed", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
-        SplitCase{"NoFinalLineEnd", "a\r\nb", {"a", "b"}},
-        SplitCase{"EmptyFile", "", {}},
-        SplitCase{"OnlyALineEnd", "\r\n", {""}},
-        SplitCase{"BlankLinesCount", "a\r\n\r\n\nb", {"a", "", "", "b"}},
-        SplitCase{"CrThenCrLf", "a\r\r\nb", {"a", "", "b"}},
-        SplitCase{"LfCrIsTwoEnds", "a\n\rb", {"a", "", "b"}},
-        SplitCase{"HighBytesKept", "\x80\xA9\xFF caf\xE9\r\n", {"\x80\xA9\xFF caf\xE9"}},
-        SplitCase{"NulKept", std::string("a\0b", 3), {std::string("a\0b", 3)}}),
+    ::testing::Values(SplitCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+                      SplitCase{"LoneCr", "a\rb\r", {"a", "b"}},
+                      SplitCase{"LoneLf", "a\nb\n", {"a", "b"}},
+                      SplitCase{"Mixed", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+                      SplitCase{"NoFinalLineEnd", "a\r\nb", {"a", "b"}},
+                      SplitCase{"EmptyFile", "", {}}, SplitCase{"OnlyALineEnd", "\r\n", {""}},
+                      SplitCase{"BlankLinesCount", "a\r\n\r\n\nb", {"a", "", "", "b"}},
+                      SplitCase{"CrThenCrLf", "a\r\r\nb", {"a", "", "b"}},
+                      SplitCase{"LfCrIsTwoEnds", "a\n\rb", {"a", "", "b"}},
+                      SplitCase{
+                          "HighBytesKept", "\x80\xA9\xFF caf\xE9\r\n", {"\x80\xA9\xFF caf\xE9"}},
+                      SplitCase{"NulKept", std::string("a\0b", 3), {std::string("a\0b", 3)}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(JoinLines, EndsEveryLineWithCrLfAndRoundTrips)
@@ -105,9 +104,19 @@ TEST(LineList, RemovesRunsInOnePassKeepingTheOtherLines)
 TEST(TextFromTheEnd, AgreesWithSplitLines)
 {
     const std::string texts[]{
-        "", "a", "\n", "\r", "\r\n", "\r\n\r\n", "\n\r", "a\r\r\n", "a\n\nb",
-        "Testo = 1\r\nx\r\nTesto = 2\r\nEnd", "x Testo\nTestoA\rTestoB\r\n\r\n",
-        "a\rb\nc\r\nd", "Testo",
+        "",
+        "a",
+        "\n",
+        "\r",
+        "\r\n",
+        "\r\n\r\n",
+        "\n\r",
+        "a\r\r\n",
+        "a\n\nb",
+        "Testo = 1\r\nx\r\nTesto = 2\r\nEnd",
+        "x Testo\nTestoA\rTestoB\r\n\r\n",
+        "a\rb\nc\r\nd",
+        "Testo",
     };
     for (const std::string &text : texts) {
         const auto lines = splitLines(text);

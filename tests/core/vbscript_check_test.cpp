@@ -206,7 +206,7 @@ Cscript *VBScriptCheck::cscript_ = nullptr;
 
 TEST_F(VBScriptCheck, CatchesTheFaultsOfABrokenStringOrABareWord)
 {
-    const std::vector<std::string> declarations{"Dim Testo",       "Dim Ext", "Dim IntPath",
+    const std::vector<std::string> declarations{"Dim Testo",       "Dim Ext",   "Dim IntPath",
                                                 "Dim FileSystem1", "Dim File1", "Dim ComPath"};
     const std::pair<const char *, std::vector<std::string>> broken[] = {
         {"unclosed string", {"Testo =\"abc"}},
@@ -218,8 +218,8 @@ TEST_F(VBScriptCheck, CatchesTheFaultsOfABrokenStringOrABareWord)
         const auto out = (*cscript_)(script(declarations, statements));
         EXPECT_TRUE(out.empty() || out.back() != EndMark) << "cscript let through: " << fault;
     }
-    const auto sound = (*cscript_)(script(declarations, {"Testo = \"a\"\"b\" & vbCrLf & \"c\"",
-                                                         "Ext = \"abc\""}));
+    const auto sound =
+        (*cscript_)(script(declarations, {"Testo = \"a\"\"b\" & vbCrLf & \"c\"", "Ext = \"abc\""}));
     ASSERT_FALSE(sound.empty()) << cscript_->lastErrors();
     EXPECT_EQ(sound.back(), EndMark);
 }
@@ -239,10 +239,9 @@ TEST_F(VBScriptCheck, GeneratedLinesOfEveryTemplateSetRunAsWritten)
     const std::string extension = "n'b";
     const std::string program = "Tom's & Co";
 
-    for (const TemplateSet set : {TemplateSet{"PocketPC", "SetInstalP"},
-                                  TemplateSet{"WinCE 2.11", "SetInstalC"},
-                                  TemplateSet{"CE HPC Pro", "SetInstalH"},
-                                  TemplateSet{"PC 2000", "SetInstalP2"}}) {
+    for (const TemplateSet set :
+         {TemplateSet{"PocketPC", "SetInstalP"}, TemplateSet{"WinCE 2.11", "SetInstalC"},
+          TemplateSet{"CE HPC Pro", "SetInstalH"}, TemplateSet{"PC 2000", "SetInstalP2"}}) {
         SCOPED_TRACE(set.platform);
         testing::MemoryPlatform platform;
         testing::RecordingMessages messages;
@@ -256,13 +255,13 @@ TEST_F(VBScriptCheck, GeneratedLinesOfEveryTemplateSetRunAsWritten)
         auto &state = wizard.state();
         state.platformText = set.platform;
         wizard.Combo1_Click();
-        state.processorText = "Arm";   // the runtime ticked below comes for one processor
+        state.processorText = "Arm"; // the runtime ticked below comes for one processor
         wizard.Combo5_Click();
         const LineList formTemplate = state.formTemplateLines;
         ASSERT_FALSE(formTemplate.empty());
 
         state.processorName = "Arm";
-        state.addRuntime = true;  // ticked, then hidden by Others: still written
+        state.addRuntime = true; // ticked, then hidden by Others: still written
         wizard.Check1_Click();
         wizard.Option2_Click();
         state.extension = extension;
@@ -272,9 +271,9 @@ TEST_F(VBScriptCheck, GeneratedLinesOfEveryTemplateSetRunAsWritten)
             state.libraryText = library;
             wizard.Command4_Click();
         }
-        for (const auto &[file, folder] : {std::pair("read me (1).txt", "\\My Documents"),
-                                          std::pair("a&b.txt", "\\"),
-                                          std::pair("Basic.exe", "\\Program Files\\NS Basic\\")}) {
+        for (const auto &[file, folder] :
+             {std::pair("read me (1).txt", "\\My Documents"), std::pair("a&b.txt", "\\"),
+              std::pair("Basic.exe", "\\Program Files\\NS Basic\\")}) {
             state.fileNameText = file;
             state.deviceFolderText = folder;
             wizard.Command6_Click();
@@ -288,8 +287,8 @@ TEST_F(VBScriptCheck, GeneratedLinesOfEveryTemplateSetRunAsWritten)
         for (const auto &line : files->formLines) {
             const bool rewritten = startsWith(line, "Testo =") || startsWith(line, "Ext") ||
                                    startsWith(line, "File1.Open ");
-            if (rewritten && std::find(formTemplate.begin(), formTemplate.end(), line) ==
-                                 formTemplate.end())
+            if (rewritten &&
+                std::find(formTemplate.begin(), formTemplate.end(), line) == formTemplate.end())
                 generated.push_back(line);
         }
         ASSERT_EQ(generated.size(), 4u) << "licence, extension and both open lines";
@@ -309,12 +308,14 @@ TEST_F(VBScriptCheck, GeneratedLinesOfEveryTemplateSetRunAsWritten)
             << cscript_->lastErrors();
 
         std::vector<std::string> expected{
-            "Open \\Link\\Tom's & Co.lnk|1", "Open \\Link\\Tom's & Co.lnk|2",
+            "Open \\Link\\Tom's & Co.lnk|1",
+            "Open \\Link\\Tom's & Co.lnk|2",
             "CreateProcess regsvrce.exe|/s \\Windows\\my lib's & co.dll",
             "CreateProcess regsvrce.exe|/s \\Windows\\50%.dll",
             "Dir \\My Documents|16",
             "MoveFile \\Windows\\read me (1).txt|\\My Documents\\read me (1).txt",
-            "Dir |16", "MoveFile \\Windows\\a&b.txt|\\a&b.txt",
+            "Dir |16",
+            "MoveFile \\Windows\\a&b.txt|\\a&b.txt",
             "Dir \\Program Files\\NS Basic|16",
             "MoveFile \\Windows\\Basic.exe|\\Program Files\\NS Basic\\Basic.exe"};
         for (const char *key : {".nsb", "nsbfile", "nsbfile\\DefaultIcon", "nsbfile\\Shell",

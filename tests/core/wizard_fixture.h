@@ -1,8 +1,8 @@
 #pragma once
 
 #include "memory_platform.h"
-#include "recording_messages.h"
 #include "printers.h"
+#include "recording_messages.h"
 #include "user_actions.h"
 #include "wizard.h"
 
@@ -19,8 +19,8 @@ struct WizardHarness : UserActions {
 
     WizardState &state() { return wizard.state(); }
 
-    void putTemplates(const std::string &stem, const std::string &project,
-                      const std::string &form, const std::string &workspace = "[Workspace]\r\n")
+    void putTemplates(const std::string &stem, const std::string &project, const std::string &form,
+                      const std::string &workspace = "[Workspace]\r\n")
     {
         const std::string base = "~\\Orrisk\\CodeBase\\" + stem;
         platform.files[base + ".ebp"] = project;

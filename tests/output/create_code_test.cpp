@@ -6,8 +6,8 @@
 #include "create_code_ending.h"
 #include "fake_desktop_platform.h"
 #include "memory_platform.h"
-#include "recording_messages.h"
 #include "messages.h"
+#include "recording_messages.h"
 #include "result_writer.h"
 #include "test_files.h"
 #include "user_actions.h"
@@ -18,8 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSysInfo>
 #include <QLockFile>
+#include <QSysInfo>
 
 #include <gtest/gtest.h>
 
@@ -101,9 +101,9 @@ protected:
     {
         const Answers answers = writtenAnswers();
         for (const char *extension : {"ebp", "ebf", "vbw"}) {
-            EXPECT_EQ(answers.written.at(extension),
-                      std::vector<std::string>{
-                          sha256(contents(result(QString("Demo.") + extension)))})
+            EXPECT_EQ(
+                answers.written.at(extension),
+                std::vector<std::string>{sha256(contents(result(QString("Demo.") + extension)))})
                 << extension;
         }
         EXPECT_EQ(answers, [&] {
@@ -192,9 +192,17 @@ TEST_F(CreateCode, AHandEditIsReplacedOnlyWhenAllowed)
         bool replaced;
         std::vector<Message> said;
     } cases[] = {
-        {"asked, No", HandEdits::Ask, {false}, Ending::HandEdited, false,
+        {"asked, No",
+         HandEdits::Ask,
+         {false},
+         Ending::HandEdited,
+         false,
          {{fact, MessageIcon::Question}}},
-        {"asked, Yes", HandEdits::Ask, {true}, Ending::Written, true,
+        {"asked, Yes",
+         HandEdits::Ask,
+         {true},
+         Ending::Written,
+         true,
          {{fact, MessageIcon::Question}}},
         {"refused", HandEdits::Refuse, {}, Ending::HandEdited, false, {}},
         {"forced", HandEdits::Replace, {}, Ending::Written, true, {}},
@@ -268,9 +276,9 @@ TEST_F(CreateCode, CheckNamesTheFilesThatWouldChangeAndWritesNothing)
 
     auto report = run.createCode(check);
     ASSERT_EQ(endingOf(report), Ending::OutOfDate);
-    EXPECT_EQ(report->differing, (std::vector<FilePath>{resultPath("Demo.ebp"),
-                                                        resultPath("Demo.ebf"),
-                                                        resultPath("Demo.vbw")}));
+    EXPECT_EQ(report->differing,
+              (std::vector<FilePath>{resultPath("Demo.ebp"), resultPath("Demo.ebf"),
+                                     resultPath("Demo.vbw")}));
     EXPECT_FALSE(QFileInfo::exists(result("")));
     EXPECT_TRUE(platform.opened.isEmpty());
 
@@ -301,12 +309,10 @@ TEST_F(CreateCode, AWorkspaceTemplateThatCannotBeCopiedIsNamedAndNothingIsWritte
                  "templates that come with it."},
         {"a folder", [&] { QDir().mkdir(workspace); },
          shown + "cannot be read: it is a folder, not a file. No result file was written."},
-        {"a named pipe",
-         [&] { mkfifo(QFile::encodeName(workspace).constData(), 0600); },
+        {"a named pipe", [&] { mkfifo(QFile::encodeName(workspace).constData(), 0600); },
          shown + "cannot be read: it is not a plain file but a named pipe, a device or a socket. "
                  "No result file was written."},
-        {"a loop of links",
-         [&] { QFile::link(workspace, workspace); },
+        {"a loop of links", [&] { QFile::link(workspace, workspace); },
          shown + "cannot be read: it is a link that leads back to itself through a loop of "
                  "links. No result file was written."},
     };
@@ -344,24 +350,29 @@ TEST_F(CreateCode, AFailedStepLeavesASetTheNextRunFinishes)
         std::vector<FilePath> replaced;
     } cases[] = {
         {0, Ending::Refused, noSpace(answers) + "No result file was written.", {}},
-        {1, Ending::Unfinished,
+        {1,
+         Ending::Unfinished,
          noSpace(ebp) + "Demo.veltrane.json was replaced; Demo.ebp, Demo.ebf and Demo.vbw were "
                         "kept as they were.",
          {answers}},
-        {2, Ending::Unfinished,
+        {2,
+         Ending::Unfinished,
          noSpace(ebf) + "Demo.veltrane.json and Demo.ebp were replaced; Demo.ebf and Demo.vbw "
                         "were kept as they were.",
          {answers, ebp}},
-        {3, Ending::Unfinished,
+        {3,
+         Ending::Unfinished,
          noSpace(vbw) + "Demo.veltrane.json, Demo.ebp and Demo.ebf were replaced; Demo.vbw was "
                         "kept as it was.",
          {answers, ebp, ebf}},
-        {4, Ending::Unfinished,
+        {4,
+         Ending::Unfinished,
          noSpace(answers) + "Demo.veltrane.json, Demo.ebp, Demo.ebf and Demo.vbw were replaced.",
          {answers, ebp, ebf, vbw}},
     };
     const auto changeTemplates = [&](const QByteArray &mark) {
-        for (const char *file : {"Orrisk/CodeBase/SetInstalP.ebp", "Orrisk/CodeBase/SetInstalP.vbw"}) {
+        for (const char *file :
+             {"Orrisk/CodeBase/SetInstalP.ebp", "Orrisk/CodeBase/SetInstalP.vbw"}) {
             const QString path = platform.under(file);
             writeFile(path, contents(path) + "' " + mark + "\r\n");
         }
@@ -454,8 +465,8 @@ TEST_F(CreateCode, TemporaryFilesOfARunThatDiedAreCleared)
     run.state().licenceText = "Changed";
     ASSERT_EQ(run.create(), Ending::Written);
     EXPECT_EQ(QDir(result("")).entryList(QDir::Files | QDir::Hidden),
-              QStringList({".veltrane-mine.tmp", "Demo.ebf", "Demo.ebf.Ab3dE9",
-                           "Demo.ebf.backup", "Demo.ebp", "Demo.vbw", "Demo.veltrane.json"}));
+              QStringList({".veltrane-mine.tmp", "Demo.ebf", "Demo.ebf.Ab3dE9", "Demo.ebf.backup",
+                           "Demo.ebp", "Demo.vbw", "Demo.veltrane.json"}));
 }
 
 } // namespace

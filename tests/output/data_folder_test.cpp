@@ -16,14 +16,13 @@ namespace {
 
 struct PathCase {
     std::string wizardPath;
-    std::string native;   // in Qt's form
+    std::string native; // in Qt's form
 };
 
 void expectPaths(DesktopPlatform &platform, const std::vector<PathCase> &cases)
 {
     for (const auto &c : cases) {
-        EXPECT_EQ(platform.nativePath(c.wizardPath).qt().toStdString(), c.native)
-            << c.wizardPath;
+        EXPECT_EQ(platform.nativePath(c.wizardPath).qt().toStdString(), c.native) << c.wizardPath;
     }
 }
 
@@ -35,17 +34,19 @@ TEST(DataFolder, WithoutDriveLettersEverythingLiesInOrriskInTheHomeFolder)
     EXPECT_EQ(locations->codeBase.native, FilePath("/home/me/Orrisk/CodeBase"));
     EXPECT_EQ(locations->codeResult.native, FilePath("/home/me/Orrisk/CodeResult"));
     platform.setDataLocations(*locations);
-    expectPaths(platform, {
-        {"~\\Orrisk\\CodeBase\\SetInstalP.ebp", "/home/me/Orrisk/CodeBase/SetInstalP.ebp"},
-        {"~\\\\Orrisk\\\\\\CodeResult\\\\Demo.ebp", "/home/me/Orrisk/CodeResult/Demo.ebp"},
-        // The runtime root stands for the same data folder.
-        {"C:\\Orrisk\\PPC\\Arm\\", "/home/me/Orrisk/PPC/Arm"},
-        {"c:\\Orrisk\\PPC\\Arm\\Basic.exe", "/home/me/Orrisk/PPC/Arm/Basic.exe"},
-        {"C:\\Orrisk\\PPC\\\\", "/home/me/Orrisk/PPC"},   // no processor chosen
-        {"C:\\Orrisk", "/home/me/Orrisk"},
-        {"C:\\OrriskOld\\x", "C:/OrriskOld/x"},
-        {"D:\\Orrisk\\x", "D:/Orrisk/x"},
-    });
+    expectPaths(
+        platform,
+        {
+            {"~\\Orrisk\\CodeBase\\SetInstalP.ebp", "/home/me/Orrisk/CodeBase/SetInstalP.ebp"},
+            {"~\\\\Orrisk\\\\\\CodeResult\\\\Demo.ebp", "/home/me/Orrisk/CodeResult/Demo.ebp"},
+            // The runtime root stands for the same data folder.
+            {"C:\\Orrisk\\PPC\\Arm\\", "/home/me/Orrisk/PPC/Arm"},
+            {"c:\\Orrisk\\PPC\\Arm\\Basic.exe", "/home/me/Orrisk/PPC/Arm/Basic.exe"},
+            {"C:\\Orrisk\\PPC\\\\", "/home/me/Orrisk/PPC"}, // no processor chosen
+            {"C:\\Orrisk", "/home/me/Orrisk"},
+            {"C:\\OrriskOld\\x", "C:/OrriskOld/x"},
+            {"D:\\Orrisk\\x", "D:/Orrisk/x"},
+        });
 }
 
 TEST(DataFolder, AFolderOfTheUsersChoiceHoldsEverything)
@@ -53,11 +54,12 @@ TEST(DataFolder, AFolderOfTheUsersChoiceHoldsEverything)
     PosixPlatform platform("/home/me");
     platform.setDataLocations(dataLocationsIn(FilePath("/srv/release/data"), platform));
     expectPaths(platform, {
-        {"~\\Orrisk\\CodeBase\\SetInstalP.ebp", "/srv/release/data/CodeBase/SetInstalP.ebp"},
-        {"~\\\\Orrisk\\CodeResult\\", "/srv/release/data/CodeResult"},
-        {"C:\\Orrisk\\PPC\\Arm\\", "/srv/release/data/PPC/Arm"},
-        {"~\\OrriskOld\\x", "/home/me/OrriskOld/x"},
-    });
+                              {"~\\Orrisk\\CodeBase\\SetInstalP.ebp",
+                               "/srv/release/data/CodeBase/SetInstalP.ebp"},
+                              {"~\\\\Orrisk\\CodeResult\\", "/srv/release/data/CodeResult"},
+                              {"C:\\Orrisk\\PPC\\Arm\\", "/srv/release/data/PPC/Arm"},
+                              {"~\\OrriskOld\\x", "/home/me/OrriskOld/x"},
+                          });
 }
 
 TEST(DataFolder, WithoutAHomeFolderThereIsNone)
@@ -78,21 +80,23 @@ TEST(DataFolder, WithDriveLettersTheRuntimeFoldersLieUnderCOrrisk)
     ASSERT_TRUE(locations) << locations.error();
     platform.setDataLocations(*locations);
     expectPaths(platform, {
-        {drive + "\\Orrisk\\CodeBase\\SetInstalP.ebp", drive + "/Orrisk/CodeBase/SetInstalP.ebp"},
-        {"C:\\Orrisk\\PPC\\Arm\\", "C:/Orrisk/PPC/Arm/"},
-    });
+                              {drive + "\\Orrisk\\CodeBase\\SetInstalP.ebp",
+                               drive + "/Orrisk/CodeBase/SetInstalP.ebp"},
+                              {"C:\\Orrisk\\PPC\\Arm\\", "C:/Orrisk/PPC/Arm/"},
+                          });
 
     // A folder of the user's choice takes the place of both, whatever the
     // case of the names.
     platform.setDataLocations(dataLocationsIn(FilePath("E:/Release/data"), platform));
     const std::string otherDrive = drive == "Q:" ? "R:" : "Q:";
     expectPaths(platform, {
-        {drive + "\\Orrisk\\CodeBase\\SetInstalP.ebp", "E:/Release/data/CodeBase/SetInstalP.ebp"},
-        {"c:\\orrisk\\PPC\\Arm\\", "E:/Release/data/PPC/Arm/"},
-        {"C:\\Orrisk", "E:/Release/data"},
-        {"C:\\OrriskOld\\x", "C:/OrriskOld/x"},
-        {otherDrive + "\\Orrisk\\x", otherDrive + "/Orrisk/x"},
-    });
+                              {drive + "\\Orrisk\\CodeBase\\SetInstalP.ebp",
+                               "E:/Release/data/CodeBase/SetInstalP.ebp"},
+                              {"c:\\orrisk\\PPC\\Arm\\", "E:/Release/data/PPC/Arm/"},
+                              {"C:\\Orrisk", "E:/Release/data"},
+                              {"C:\\OrriskOld\\x", "C:/OrriskOld/x"},
+                              {otherDrive + "\\Orrisk\\x", otherDrive + "/Orrisk/x"},
+                          });
 }
 #endif
 

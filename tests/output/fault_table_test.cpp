@@ -8,8 +8,8 @@
 #include "create_code.h"
 #include "fake_desktop_platform.h"
 #include "memory_platform.h"
-#include "recording_messages.h"
 #include "messages.h"
+#include "recording_messages.h"
 #include "result_writer.h"
 #include "small_file_system.h"
 #include "templates.h"
@@ -46,9 +46,9 @@ QStringList resultNames(const std::string &program)
 const QStringList ResultNames = resultNames("Demo");
 
 // The lines of a result form file that the wizard writes or rewrites.
-const char *const GeneratedPrefixes[] = {"Testo =",       "Ext =",       "Retval =",
-                                         "If Len(",       "FileSystem1.", "File1.Open ",
-                                         "CreateNewKey ", "SetKeyValue "};
+const char *const GeneratedPrefixes[] = {
+    "Testo =",      "Ext =",       "Retval =",      "If Len(",
+    "FileSystem1.", "File1.Open ", "CreateNewKey ", "SetKeyValue "};
 
 // One run of the wizard in a fresh home.
 class Scene : public testing::UserActions {
@@ -110,20 +110,20 @@ public:
     testing::RecordingMessages messages;
     Wizard wizard;
     std::map<QString, QByteArray> earlier;
-    QStringList placed;                        // put into the result folder by the row
-    std::map<QString, QByteArray> untouched;   // files the row expects unchanged
-    std::function<bool()> remountReadOnly;     // on a small file system only
+    QStringList placed;                      // put into the result folder by the row
+    std::map<QString, QByteArray> untouched; // files the row expects unchanged
+    std::function<bool()> remountReadOnly;   // on a small file system only
 };
 
-enum class Ending { Refused, Written };   // what the last CREATE CODE does
+enum class Ending { Refused, Written }; // what the last CREATE CODE does
 
 struct Row {
     const char *name;
-    std::function<void(Scene &)> act;   // after the first CREATE CODE
-    const char *message;                // a piece of what the user is told; nullptr: nothing
+    std::function<void(Scene &)> act; // after the first CREATE CODE
+    const char *message;              // a piece of what the user is told; nullptr: nothing
     Ending ending;
-    const char *resultHolds = nullptr;  // a piece of the new result form file
-    bool smallDisk = false;             // CodeResult on a small file system of its own
+    const char *resultHolds = nullptr; // a piece of the new result form file
+    bool smallDisk = false;            // CodeResult on a small file system of its own
 
     friend void PrintTo(const Row &row, std::ostream *os) { *os << row.name; }
 };
@@ -179,8 +179,9 @@ std::string check(Scene &scene, const Row &row, bool written)
 
     // No temporary file, in the result folder or the data folder.
     if (QFileInfo(scene.result("")).isDir()) {
-        for (const QString &entry : QDir(scene.result("")).entryList(
-                 QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        for (const QString &entry :
+             QDir(scene.result(""))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
             if (!ResultNames.contains(entry) && !scene.placed.contains(entry) &&
                 !resultNames(scene.state().programName).contains(entry))
                 fail("left in the result folder: " + entry.toStdString());
@@ -239,8 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BadInputs,
     ::testing::Values(
         // Program names.
-        Row{"NoName", [](Scene &s) { s.state().programName.clear(); },
-            texts::ProgramNameMissing, Ending::Refused},
+        Row{"NoName", [](Scene &s) { s.state().programName.clear(); }, texts::ProgramNameMissing,
+            Ending::Refused},
         Row{"NameWithColon", [](Scene &s) { s.state().programName = "a:b"; },
             "holds the character \":\"", Ending::Refused},
         Row{"NameOfADevice", [](Scene &s) { s.state().programName = "CON"; }, "reserves CON",
@@ -293,15 +294,15 @@ INSTANTIATE_TEST_SUITE_P(
             [](Scene &s) {
                 QFile huge(s.codeBase("SetInstalP.ebf"));
                 huge.open(QIODevice::ReadWrite);
-                huge.resize(64 * 1024 * 1024 + 1);   // sparse: costs no disk
+                huge.resize(64 * 1024 * 1024 + 1); // sparse: costs no disk
                 s.choosePlatform("PocketPC");
             },
             "larger than 64 MB", Ending::Written},
         // Runtime folders.
         Row{"RuntimeNamesTheCodeCannotHold",
             [](Scene &s) {
-                for (const char *name : {"Basic.exe", "a.dll", "q\"uote.dll", "✓.dll",
-                                         "two\nlines.dll"})
+                for (const char *name :
+                     {"Basic.exe", "a.dll", "q\"uote.dll", "✓.dll", "two\nlines.dll"})
                     writeFile(s.home("Orrisk/PPC/Arm/") + QString::fromUtf8(name), "x");
                 s.tickRuntime();
             },
@@ -311,26 +312,29 @@ INSTANTIATE_TEST_SUITE_P(
         // Entries of pages 2 and 3.
         Row{"LibraryWithPipe", [](Scene &s) { s.addLibrary("a|b.dll"); },
             "holds the character \"|\"", Ending::Written},
-        Row{"LibraryThatIsAProgram", [](Scene &s) { s.addLibrary("setup.exe"); },
-            "is a program", Ending::Written},
+        Row{"LibraryThatIsAProgram", [](Scene &s) { s.addLibrary("setup.exe"); }, "is a program",
+            Ending::Written},
         Row{"FileNameWithColon", [](Scene &s) { s.applyMove("c:x.txt", "\\Temp\\"); },
             "holds the character \":\"", Ending::Written},
         Row{"FolderWithQuestionMark", [](Scene &s) { s.applyMove("x.txt", "\\Te?mp\\"); },
             "holds the character \"?\"", Ending::Written},
-        Row{"FolderWithoutItsBackslash", [](Scene &s) { s.applyMove("x.txt", "\\Temp"); },
-            nullptr, Ending::Written, "\"\\Windows\\x.txt\",\"\\Temp\\x.txt\""},
+        Row{"FolderWithoutItsBackslash", [](Scene &s) { s.applyMove("x.txt", "\\Temp"); }, nullptr,
+            Ending::Written, "\"\\Windows\\x.txt\",\"\\Temp\\x.txt\""},
         // Licence.
         Row{"LicenceWithQuotesAndLineBreaks", [](Scene &s) { s.state().licenceText = HeSaidHi; },
             nullptr, Ending::Written,
             "Testo = \"He said \"\"hi\"\"\" & vbCrLf & \"on two lines\"\r\n"},
         Row{"LicenceWithControlCharacters",
-            [](Scene &s) { s.state().licenceText = "a\x01" "b\tc\x7F"; }, nullptr,
-            Ending::Written, "Testo = \"a\" & Chr(1) & \"b\tc\" & Chr(127) & \"\""},
+            [](Scene &s) {
+                s.state().licenceText = "a\x01"
+                                        "b\tc\x7F";
+            },
+            nullptr, Ending::Written, "Testo = \"a\" & Chr(1) & \"b\tc\" & Chr(127) & \"\""},
         // Extension.
         Row{"ExtensionWithQuote", [](Scene &s) { s.chooseOthers("a\"b"); },
             "holds a quotation mark", Ending::Written, "Ext = \"\""},
-        Row{"ExtensionTooLong", [](Scene &s) { s.chooseOthers("abcd"); },
-            texts::ThreeLettersOnly, Ending::Written, "Ext = \"\""},
+        Row{"ExtensionTooLong", [](Scene &s) { s.chooseOthers("abcd"); }, texts::ThreeLettersOnly,
+            Ending::Written, "Ext = \"\""},
         Row{"ExtensionNotTyped", [](Scene &s) { s.chooseOthers("a|b", false); },
             "holds the character \"|\"", Ending::Refused},
         Row{"ExtensionWithApostrophe", [](Scene &s) { s.chooseOthers("n'b"); }, nullptr,
@@ -352,83 +356,82 @@ void changeAnswers(Scene &s)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FileSystemFaults,
-    ::testing::Values(
-        Row{"FullDisk",
-            [](Scene &s) {
-                changeAnswers(s);
-                // Fill the disk to its last byte.
-                QFile filler(s.result("filler"));
-                filler.open(QIODevice::WriteOnly);
-                const QByteArray block(4096, 'x');
-                while (filler.write(block) == block.size() && filler.flush()) {
-                }
-                s.placed << "filler";
-            },
-            "no space left on device. No result file was written.", Ending::Refused, nullptr,
-            true},
-        Row{"ReadOnlyResultFolder",
-            [](Scene &s) {
-                changeAnswers(s);
-                s.remountReadOnly();
-            },
-            "read-only file system. No result file was written.", Ending::Refused, nullptr, true},
-        Row{"ResultNameTakenByAFolder",
-            [](Scene &s) {
-                changeAnswers(s);
-                QFile::remove(s.result("Demo.ebf"));
-                QDir().mkdir(s.result("Demo.ebf"));
-            },
-            "could not be written", Ending::Refused},
-        Row{"ResultFileIsALink",
-            [](Scene &s) {
-                changeAnswers(s);
-                writeFile(s.home("outside.txt"), "keep me");
-                s.untouched[s.home("outside.txt")] = "keep me";
-                QFile::remove(s.result("Demo.ebp"));
-                // Refused at once: no question whether to replace what the
-                // link leads to (it would be answered No here).
-                QFile::link(s.home("outside.txt"), s.result("Demo.ebp"));
-            },
-            "does not write through links", Ending::Refused},
-        Row{"CodeResultReplacedByAFile",
-            [](Scene &s) {
-                changeAnswers(s);
-                QDir(s.result("")).removeRecursively();
-                writeFile(s.home("Orrisk/CodeResult"), "in the way");
-                s.untouched[s.home("Orrisk/CodeResult")] = "in the way";
-            },
-            "a file of that name is in the way", Ending::Refused},
-        Row{"CodeResultADanglingLink",
-            [](Scene &s) {
-                changeAnswers(s);
-                QDir(s.result("")).removeRecursively();
-                QFile::link(s.home("gone"), s.home("Orrisk/CodeResult"));
-            },
-            "which does not exist", Ending::Refused},
-        Row{"WorkspaceTemplateDeletedAfterTheChoice",
-            [](Scene &s) {
-                changeAnswers(s);
-                QFile::remove(s.codeBase("SetInstalP.vbw"));
-            },
-            "is missing from the CodeBase folder", Ending::Refused},
-        Row{"FormTemplateDeletedAfterTheChoice",
-            [](Scene &s) {
-                changeAnswers(s);
-                QFile::remove(s.codeBase("SetInstalP.ebf"));
-            },
-            nullptr, Ending::Written, "Testo = \"Changed\""},
-        Row{"CodeBaseMissing",
-            [](Scene &s) {
-                changeAnswers(s);
-                QDir(s.home("Orrisk/CodeBase")).removeRecursively();
-            },
-            nullptr, Ending::Written, "Testo = \"Changed\""},
-        Row{"DataFolderMissing",
-            [](Scene &s) {
-                changeAnswers(s);
-                QDir(s.home("Orrisk")).removeRecursively();
-            },
-            nullptr, Ending::Written, "Testo = \"Changed\""}),
+    ::testing::Values(Row{"FullDisk",
+                          [](Scene &s) {
+                              changeAnswers(s);
+                              // Fill the disk to its last byte.
+                              QFile filler(s.result("filler"));
+                              filler.open(QIODevice::WriteOnly);
+                              const QByteArray block(4096, 'x');
+                              while (filler.write(block) == block.size() && filler.flush()) {}
+                              s.placed << "filler";
+                          },
+                          "no space left on device. No result file was written.", Ending::Refused,
+                          nullptr, true},
+                      Row{"ReadOnlyResultFolder",
+                          [](Scene &s) {
+                              changeAnswers(s);
+                              s.remountReadOnly();
+                          },
+                          "read-only file system. No result file was written.", Ending::Refused,
+                          nullptr, true},
+                      Row{"ResultNameTakenByAFolder",
+                          [](Scene &s) {
+                              changeAnswers(s);
+                              QFile::remove(s.result("Demo.ebf"));
+                              QDir().mkdir(s.result("Demo.ebf"));
+                          },
+                          "could not be written", Ending::Refused},
+                      Row{"ResultFileIsALink",
+                          [](Scene &s) {
+                              changeAnswers(s);
+                              writeFile(s.home("outside.txt"), "keep me");
+                              s.untouched[s.home("outside.txt")] = "keep me";
+                              QFile::remove(s.result("Demo.ebp"));
+                              // Refused at once: no question whether to replace what the
+                              // link leads to (it would be answered No here).
+                              QFile::link(s.home("outside.txt"), s.result("Demo.ebp"));
+                          },
+                          "does not write through links", Ending::Refused},
+                      Row{"CodeResultReplacedByAFile",
+                          [](Scene &s) {
+                              changeAnswers(s);
+                              QDir(s.result("")).removeRecursively();
+                              writeFile(s.home("Orrisk/CodeResult"), "in the way");
+                              s.untouched[s.home("Orrisk/CodeResult")] = "in the way";
+                          },
+                          "a file of that name is in the way", Ending::Refused},
+                      Row{"CodeResultADanglingLink",
+                          [](Scene &s) {
+                              changeAnswers(s);
+                              QDir(s.result("")).removeRecursively();
+                              QFile::link(s.home("gone"), s.home("Orrisk/CodeResult"));
+                          },
+                          "which does not exist", Ending::Refused},
+                      Row{"WorkspaceTemplateDeletedAfterTheChoice",
+                          [](Scene &s) {
+                              changeAnswers(s);
+                              QFile::remove(s.codeBase("SetInstalP.vbw"));
+                          },
+                          "is missing from the CodeBase folder", Ending::Refused},
+                      Row{"FormTemplateDeletedAfterTheChoice",
+                          [](Scene &s) {
+                              changeAnswers(s);
+                              QFile::remove(s.codeBase("SetInstalP.ebf"));
+                          },
+                          nullptr, Ending::Written, "Testo = \"Changed\""},
+                      Row{"CodeBaseMissing",
+                          [](Scene &s) {
+                              changeAnswers(s);
+                              QDir(s.home("Orrisk/CodeBase")).removeRecursively();
+                          },
+                          nullptr, Ending::Written, "Testo = \"Changed\""},
+                      Row{"DataFolderMissing",
+                          [](Scene &s) {
+                              changeAnswers(s);
+                              QDir(s.home("Orrisk")).removeRecursively();
+                          },
+                          nullptr, Ending::Written, "Testo = \"Changed\""}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

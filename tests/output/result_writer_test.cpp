@@ -28,8 +28,7 @@ QStringList entries(const QString &folder)
 QStringList repositoryTemplates()
 {
     return QDir(VELTRANE_TEMPLATES_DIR)
-        .entryList({"SetInstal*.ebp", "SetInstal*.ebf", "SetInstal*.vbw"}, QDir::Files,
-                   QDir::Name);
+        .entryList({"SetInstal*.ebp", "SetInstal*.ebf", "SetInstal*.vbw"}, QDir::Files, QDir::Name);
 }
 
 TEST(DataFolders, CodeBaseIsMadeFromTheBundledTemplatesOnce)
@@ -72,8 +71,9 @@ TEST(DataFolders, AFileInTheWayIsNamed)
 
     const auto outcome = ensureDataFolders(platform.dataLocations());
     ASSERT_FALSE(outcome);
-    EXPECT_EQ(outcome.error().reason, "The folder \"" + platform.under("Orrisk/CodeResult").toStdString() +
-                                 "\" could not be created: a file of that name is in the way.");
+    EXPECT_EQ(outcome.error().reason,
+              "The folder \"" + platform.under("Orrisk/CodeResult").toStdString() +
+                  "\" could not be created: a file of that name is in the way.");
 }
 
 TEST(DataFolders, AFailedFillLeavesNoHalfCodeBase)
@@ -127,8 +127,8 @@ protected:
 
     void expectNothingElseInTheFolder() const
     {
-        EXPECT_EQ(entries(folder), QStringList({"Demo.ebf", "Demo.ebp", "Demo.vbw",
-                                                "Demo.veltrane.json"}));
+        EXPECT_EQ(entries(folder),
+                  QStringList({"Demo.ebf", "Demo.ebp", "Demo.vbw", "Demo.veltrane.json"}));
     }
 
     FakeDesktopPlatform platform;
@@ -176,9 +176,9 @@ TEST_F(ResultFiles, AResultFolderThatIsABrokenLinkIsNamedAsOne)
     const auto outcome = write(firstProject, firstForm);
     ASSERT_FALSE(outcome);
     EXPECT_EQ(outcome.error().reason, "The folder \"" + folder.toStdString() +
-                                 "\" could not be created: it is a link to \"" +
-                                 gone.toStdString() +
-                                 "\", which does not exist. No result file was written.");
+                                          "\" could not be created: it is a link to \"" +
+                                          gone.toStdString() +
+                                          "\", which does not exist. No result file was written.");
     EXPECT_FALSE(QFileInfo::exists(gone));
 }
 
@@ -245,8 +245,7 @@ TEST_F(ResultFiles, AFullOrReadOnlyDiskKeepsTheEarlierFilesAndSaysWhy)
                 QFile filler(folder + "/filler");
                 filler.open(QIODevice::WriteOnly);
                 const QByteArray block(4096, 'x');
-                while (filler.write(block) == block.size() && filler.flush()) {
-                }
+                while (filler.write(block) == block.size() && filler.flush()) {}
             }
             // Smaller than the writer's buffer: its bytes reach the disk
             // only when the buffer is flushed.
@@ -264,8 +263,8 @@ TEST_F(ResultFiles, AFullOrReadOnlyDiskKeepsTheEarlierFilesAndSaysWhy)
                 contents(result("vbw")) != workspace)
                 return std::string("an earlier result file was changed");
             QFile::remove(folder + "/filler");
-            if (entries(folder) != QStringList({"Demo.ebf", "Demo.ebp", "Demo.vbw",
-                                                "Demo.veltrane.json"}))
+            if (entries(folder) !=
+                QStringList({"Demo.ebf", "Demo.ebp", "Demo.vbw", "Demo.veltrane.json"}))
                 return "left in the folder: " + entries(folder).join(", ").toStdString();
             return std::string();
         });
@@ -287,7 +286,8 @@ TEST_F(ResultFiles, LaunchOpensTheResultProjectOrSaysWhereItIs)
     ASSERT_FALSE(outcome);
     EXPECT_EQ(outcome.error(),
               "The project was written, but no application on this computer could open it. "
-              "The result files are in \"" + folder.toStdString() + "\".");
+              "The result files are in \"" +
+                  folder.toStdString() + "\".");
 }
 
 } // namespace

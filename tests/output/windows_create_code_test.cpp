@@ -71,10 +71,9 @@ protected:
 TEST_F(WindowsCreateCode, NamesThatTheWizardTakesAreWrittenAndReplaced)
 {
     const std::vector<std::string> names{
-        "My Demo",             // a blank
-        "Caf\xe9 \x80",        // ANSI characters
-        "v1.2.final",
-        std::string(241, 'n'), // the longest name; the path is past MAX_PATH
+        "My Demo",                           // a blank
+        "Caf\xe9 \x80",                      // ANSI characters
+        "v1.2.final", std::string(241, 'n'), // the longest name; the path is past MAX_PATH
     };
     for (const std::string &name : names) {
         ASSERT_TRUE(createCode(name, "First licence")) << name << ": " << messages.texts().back();
@@ -94,7 +93,7 @@ TEST_F(WindowsCreateCode, AResultFileInUseOrReadOnlyIsReportedAndKept)
 {
     struct Case {
         const char *what;
-        DWORD share;        // of the other program's handle
+        DWORD share; // of the other program's handle
         bool readOnly;
     };
     const Case cases[] = {

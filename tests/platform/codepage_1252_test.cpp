@@ -36,10 +36,10 @@ TEST(Codepage1252, RefusesACharacterItCannotHoldAndNamesIt)
     };
     const Case cases[] = {
         {"Done ✓", "The character \"✓\" (U+2713)"},
-        {"Café ā", "The character \"ā\" (U+0101)"},   // é passes, ā does not
+        {"Café ā", "The character \"ā\" (U+0101)"}, // é passes, ā does not
         {"Smile 😀", "The character \"😀\" (U+1F600)"},
-        {"\u0080", "(U+0080)"},                         // 0x80 is the euro sign
-        {"bad \xff byte", "(U+FFFD)"},                  // not UTF-8 at all
+        {"\u0080", "(U+0080)"},        // 0x80 is the euro sign
+        {"bad \xff byte", "(U+FFFD)"}, // not UTF-8 at all
     };
     for (const auto &c : cases) {
         const auto result = cp1252::encode(c.text);

@@ -97,8 +97,8 @@ TEST(PosixPlatform, ListsPlainFilesInByteOrder)
 
     // In UTF-8, also "✓.dll", which the code page cannot hold: the wizard
     // tells the user why it leaves that one out.
-    const std::vector<std::string> expected{"B.dll", "Zeta.exe", "a.DLL", "b.dll",
-                                            "link.dll", "é.dll", "✓.dll"};
+    const std::vector<std::string> expected{"B.dll",    "Zeta.exe", "a.DLL", "b.dll",
+                                            "link.dll", "é.dll",    "✓.dll"};
     EXPECT_EQ(platform.listFiles("~\\Orrisk\\PPC\\Arm\\"), expected);
     EXPECT_EQ(platform.listFiles("~\\Orrisk\\PPC\\\\Arm\\"), expected);
     EXPECT_TRUE(platform.listFiles("~\\Orrisk\\PPC\\Sh3\\").empty());
@@ -142,7 +142,7 @@ TEST(PosixPlatform, RefusesWhatIsNoPlainFileAndSaysWhatItIs)
     ASSERT_TRUE(QFile::link(base + "Gone.ebp", base + "Dangling.ebp"));
     QFile huge(base + "Huge.ebp");
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(huge.resize(64 * 1024 * 1024 + 1));   // sparse: costs no disk
+    ASSERT_TRUE(huge.resize(64 * 1024 * 1024 + 1)); // sparse: costs no disk
     huge.close();
 
     const struct {

@@ -75,7 +75,7 @@ TEST(WindowsPlatform, NativePathIsTheBackslashPathWithRunsOfBackslashesAsOne)
     const Case cases[] = {
         {"D:\\Orrisk\\CodeBase\\SetInstalP.ebp", "D:\\Orrisk\\CodeBase\\SetInstalP.ebp"},
         {"D:\\\\Orrisk\\\\\\CodeResult\\Demo.ebp", "D:\\Orrisk\\CodeResult\\Demo.ebp"},
-        {"C:\\Orrisk\\PPC\\\\", "C:\\Orrisk\\PPC\\"},   // no processor chosen
+        {"C:\\Orrisk\\PPC\\\\", "C:\\Orrisk\\PPC\\"}, // no processor chosen
         {"\\\\server\\share\\Orrisk\\", "\\\\server\\share\\Orrisk\\"},
         // ANSI bytes become the characters they stand for.
         {"D:\\Orrisk\\CodeResult\\Caf\xe9 \x80.ebp", "D:\\Orrisk\\CodeResult\\Café €.ebp"},
@@ -131,8 +131,8 @@ TEST(WindowsPlatform, ListsPlainVisibleFilesInByteOrder)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    for (const char *name : {"b.dll", "A.DLL", "Zeta.exe", "é.dll", "✓.dll", "hidden.dll",
-                             "system.dll"})
+    for (const char *name :
+         {"b.dll", "A.DLL", "Zeta.exe", "é.dll", "✓.dll", "hidden.dll", "system.dll"})
         writeFile(folder.filePath(QString::fromUtf8(name)), "x");
     QDir(folder.path()).mkdir("sub.dll");
     const auto setAttribute = [&](const char *name, DWORD attribute) {
@@ -238,8 +238,7 @@ TEST(WindowsPlatform, OpensADocumentWithItsAssociatedApplication)
 {
     const QString recorder = QDir::toNativeSeparators(besideThisProgram("open_recorder.exe"));
     ASSERT_TRUE(QFileInfo::exists(recorder)) << recorder.toStdString();
-    Association association(L".veltranetest",
-                            L"\"" + recorder.toStdWString() + L"\" \"%1\"");
+    Association association(L".veltranetest", L"\"" + recorder.toStdWString() + L"\" \"%1\"");
     QTemporaryDir folder;
     const QString document = folder.filePath("My Demo.veltranetest");
     writeFile(document, "document");

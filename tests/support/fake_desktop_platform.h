@@ -27,7 +27,7 @@ public:
         setDataLocations(*standardDataLocations(*this));
     }
 
-    QStringList opened;   // native paths
+    QStringList opened; // native paths
     bool openingFails = false;
 
     bool openDocument(const FilePath &path) override

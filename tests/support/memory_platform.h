@@ -16,7 +16,7 @@ namespace veltrane::testing {
 class MemoryPlatform : public Platform {
 public:
     std::map<std::string, std::string> files;
-    std::map<std::string, std::vector<std::string>> folders;  // listing, in order given
+    std::map<std::string, std::vector<std::string>> folders; // listing, in order given
     std::string currentDrive() override { return "~"; }
 
     ReadResult readFile(const std::string &path) override

@@ -19,8 +19,8 @@ namespace veltrane::testing {
 // private mount namespace, so that nothing outside the child sees it. Root
 // may do that; anyone else may where the kernel grants user namespaces.
 struct IsolatedRun {
-    std::string skipped;   // why the file system could not be made
-    std::string failure;   // what the body reported; empty when it passed
+    std::string skipped; // why the file system could not be made
+    std::string failure; // what the body reported; empty when it passed
 };
 
 // The body runs in the child with `folder` on the new file system; it

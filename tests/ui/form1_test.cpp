@@ -3,12 +3,12 @@
 // desktop records what it is asked to open; messages are recorded, not shown.
 #include "fake_desktop_platform.h"
 #include "form1.h"
-#include "memory_platform.h"
-#include "recording_messages.h"
-#include "message_boxes.h"
 #include "generate_command.h"
+#include "memory_platform.h"
+#include "message_boxes.h"
 #include "posix_platform.h"
 #include "preview_dialog.h"
+#include "recording_messages.h"
 #include "result_writer.h"
 #include "test_files.h"
 
@@ -22,13 +22,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMimeData>
-#include <QTabWidget>
-#include <QTemporaryDir>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -53,8 +53,7 @@ struct Session {
     }
 
     // A control of a page shown so far: pages are built when first shown.
-    template <class T = QWidget>
-    T *control(const char *name)
+    template <class T = QWidget> T *control(const char *name)
     {
         auto *widget = form.findChild<T *>(QString::fromLatin1(name));
         if (!widget)
@@ -218,8 +217,7 @@ void Form1Test::startsOnPageZeroWithTheFocusOnNextAndNoMessage()
         const QString index = QString::number(i);
         QCOMPARE(s.control<QLabel>(qPrintable("Label4_" + index))->text(),
                  QString::fromUtf8(texts::Disclaimer));
-        QCOMPARE(s.control<QLabel>(qPrintable("Image2_" + index))->pixmap().size(),
-                 QSize(64, 64));
+        QCOMPARE(s.control<QLabel>(qPrintable("Image2_" + index))->pixmap().size(), QSize(64, 64));
         QCOMPARE(s.control(qPrintable("Label4_" + index))->mapTo(&s.form, QPoint()),
                  QPoint(40, 36));
     }
@@ -287,13 +285,12 @@ void Form1Test::typicalRunWritesTheResultAndOpensIt()
     const int first = static_cast<int>(form.indexOf(registration.arg("mylib.dll")));
     QVERIFY(first > 0);
     const QStringList generated = form.mid(first);
-    QCOMPARE(generated,
-             (QStringList{registration.arg("mylib.dll"), registration.arg("other.dll"),
-                          QStringLiteral("If Len(FileSystem1.Dir(\"\\Temp\",16)) Then "),
-                          QStringLiteral("FileSystem1.MoveFile "
-                                         "\"\\Windows\\data.txt\",\"\\Temp\\data.txt\""),
-                          QStringLiteral("End if"), QStringLiteral("App.End"),
-                          QStringLiteral("End Sub")}));
+    QCOMPARE(generated, (QStringList{registration.arg("mylib.dll"), registration.arg("other.dll"),
+                                     QStringLiteral("If Len(FileSystem1.Dir(\"\\Temp\",16)) Then "),
+                                     QStringLiteral("FileSystem1.MoveFile "
+                                                    "\"\\Windows\\data.txt\",\"\\Temp\\data.txt\""),
+                                     QStringLiteral("End if"), QStringLiteral("App.End"),
+                                     QStringLiteral("End Sub")}));
     QCOMPARE(fileBytes(s.resultFile("Demo.vbw")),
              fileBytes(s.platform.under("Orrisk/CodeBase/SetInstalP.vbw")));
 
@@ -352,9 +349,9 @@ void Form1Test::tabVisitsThePageInItsOrder_data()
     QTest::newRow("libraries") << 2 << QString()
                                << QStringList{"Combo2", "Command4", "BrowseLibraries", "Command5"};
     // Without a device folder the file name box refuses every key, Tab too.
-    QTest::newRow("file moves")
-        << 3 << "Combo3=\\Temp\\"
-        << QStringList{"Command6", "Combo3", "Command8", "Combo4", "BrowseFiles"};
+    QTest::newRow("file moves") << 3 << "Combo3=\\Temp\\"
+                                << QStringList{"Command6", "Combo3", "Command8", "Combo4",
+                                               "BrowseFiles"};
     QTest::newRow("create") << 4 << QString() << QStringList{"Command7", "PreviewButton"};
 }
 
@@ -490,14 +487,15 @@ void Form1Test::languageChoiceSwapsExtensionAndRuntimeBoxes()
 void Form1Test::refusals_data()
 {
     QTest::addColumn<int>("page");
-    QTest::addColumn<QStringList>("typed");   // "box=text"
+    QTest::addColumn<QStringList>("typed"); // "box=text"
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("boxAfter");    // "box=text" that must stand afterwards
+    QTest::addColumn<QString>("boxAfter"); // "box=text" that must stand afterwards
 
     QTest::newRow("ADD with an empty box")
         << 2 << QStringList{} << "Command4"
-        << "Type the Library name with the extension, then press ADD" << "Combo2=";
+        << "Type the Library name with the extension, then press ADD"
+        << "Combo2=";
     QTest::newRow("ADD of a program")
         << 2 << QStringList{"Combo2=setup.exe"} << "Command4"
         << "\"setup.exe\" is a program, and programs are not registered. To put it in place "
@@ -506,8 +504,7 @@ void Form1Test::refusals_data()
     QTest::newRow("Cancel a library with an empty box")
         << 2 << QStringList{} << "Command5" << texts::NoDllSelected << "Combo2=";
     QTest::newRow("Cancel a library that is not listed")
-        << 2 << QStringList{"Combo2=x.dll"} << "Command5" << texts::NoDllSelected
-        << "Combo2=x.dll";
+        << 2 << QStringList{"Combo2=x.dll"} << "Command5" << texts::NoDllSelected << "Combo2=x.dll";
     QTest::newRow("Apply without a file name")
         << 3 << QStringList{"Combo3=\\Temp\\"} << "Command6"
         << "Type or select the name of the file to move, with its extension, then press Apply"
@@ -548,7 +545,7 @@ void Form1Test::refusals()
     const QString box = boxAfter.section('=', 0, 0);
     QWidget *control = s.control(qPrintable(box));
     const QString text = box.startsWith("Combo") ? static_cast<QComboBox *>(control)->currentText()
-                                                  : static_cast<QLineEdit *>(control)->text();
+                                                 : static_cast<QLineEdit *>(control)->text();
     QCOMPARE(text, boxAfter.section('=', 1));
     QCOMPARE(s.form.state().installStatements(), before.installStatements());
     QCOMPARE(s.form.state().libraryCount(), "0");
@@ -628,8 +625,8 @@ void Form1Test::fileNameBoxRefusesKeysWithoutADeviceFolder()
     auto *fileName = s.control<QComboBox>("Combo4");
     s.type("Combo4", QStringLiteral("ab"));
     QCOMPARE(fileName->currentText(), QString());
-    QCOMPARE(shownTexts(s.messages), (std::vector<std::string>{texts::DevicePathMissing,
-                                                          texts::DevicePathMissing}));
+    QCOMPARE(shownTexts(s.messages),
+             (std::vector<std::string>{texts::DevicePathMissing, texts::DevicePathMissing}));
     QCOMPARE(s.messages.shown.front().icon, MessageIcon::None);
 
     s.type("Combo3", QStringLiteral("\\Temp\\"));
@@ -725,14 +722,22 @@ void Form1Test::entryListsShowTheStateAfterEveryStep()
         s.click("Check1");
     };
     const std::vector<std::function<void()>> steps{
-        [&] { library("Command4", "a.dll"); }, [&] { library("Command4", "b.dll"); },
-        [&] { library("Command4", "c.dll"); }, [&] { library("Command5", "b.dll"); },
-        [&] { library("Command5", "c.dll"); }, [&] { library("Command4", "a.dll"); },
-        [&] { move("Command6", "x.txt"); },    [&] { move("Command6", "y.txt"); },
-        tick,                                  [&] { library("Command4", "d.dll"); },
-        [&] { library("Command5", "a.dll"); }, [&] { move("Command8", "x.txt"); },
-        tick,                                  [&] { library("Command4", "b.dll"); },
-        tick,                                  [&] { library("Command5", "b.dll"); },
+        [&] { library("Command4", "a.dll"); },
+        [&] { library("Command4", "b.dll"); },
+        [&] { library("Command4", "c.dll"); },
+        [&] { library("Command5", "b.dll"); },
+        [&] { library("Command5", "c.dll"); },
+        [&] { library("Command4", "a.dll"); },
+        [&] { move("Command6", "x.txt"); },
+        [&] { move("Command6", "y.txt"); },
+        tick,
+        [&] { library("Command4", "d.dll"); },
+        [&] { library("Command5", "a.dll"); },
+        [&] { move("Command8", "x.txt"); },
+        tick,
+        [&] { library("Command4", "b.dll"); },
+        tick,
+        [&] { library("Command5", "b.dll"); },
     };
     s.goToPage(3);
     s.goToPage(0);
@@ -984,9 +989,9 @@ void Form1Test::previewShowsWhatCreateCodeThenWrites()
     again.type("Combo2", QStringLiteral("other.dll"));
     again.click("Command4");
     again.goToPage(4);
-    const QStringList before = QDir(again.resultFile("")).entryList(QDir::AllEntries |
-                                                                      QDir::Hidden |
-                                                                      QDir::NoDotAndDotDot);
+    const QStringList before = QDir(again.resultFile(""))
+                                   .entryList(QDir::AllEntries | QDir::Hidden |
+                                              QDir::NoDotAndDotDot);
     std::vector<PreviewFile> shown;
     QString status;
     QTimer::singleShot(0, [&] {
@@ -1000,8 +1005,8 @@ void Form1Test::previewShowsWhatCreateCodeThenWrites()
     });
     again.click("PreviewButton");
     QCOMPARE(status, QStringLiteral("New file: CREATE CODE would write it, 120 lines."));
-    QCOMPARE(QDir(again.resultFile("")).entryList(QDir::AllEntries | QDir::Hidden |
-                                                   QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(again.resultFile(""))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              before);
     QVERIFY(again.messages.shown.empty());
 

@@ -26,8 +26,7 @@ PreviewFile file(State state, QByteArray bytes, QByteArray onDisk = {})
 // Latin-1 as UTF-8, as the code page's first half.
 std::string decode(const std::string &bytes)
 {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()))
-        .toStdString();
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdString();
 }
 
 TEST(PreviewPage, ShowsEachStateWithItsMarks)
@@ -40,16 +39,22 @@ TEST(PreviewPage, ShowsEachStateWithItsMarks)
         std::vector<PreviewLine> lines;
         std::vector<int> changes;
     } cases[] = {
-        {"new", file(State::New, "a\r\nb\r\n"),
-         "New file: CREATE CODE would write it, 2 lines.", "a\nb",
+        {"new",
+         file(State::New, "a\r\nb\r\n"),
+         "New file: CREATE CODE would write it, 2 lines.",
+         "a\nb",
          {{1, Change::None, false}, {2, Change::None, false}},
          {}},
-        {"unchanged", file(State::Unchanged, "a\r\n", "a\r\n"),
-         "Unchanged: CREATE CODE would write the very same bytes.", "a",
+        {"unchanged",
+         file(State::Unchanged, "a\r\n", "a\r\n"),
+         "Unchanged: CREATE CODE would write the very same bytes.",
+         "a",
          {{1, Change::None, false}},
          {}},
-        {"changed", file(State::Changed, "a\r\nB\r\nc\r\nd\r\n", "a\r\nb\r\nc\r\n"),
-         "Against the file in the result folder: 1 line added, 1 changed.", "a\nb\nB\nc\nd",
+        {"changed",
+         file(State::Changed, "a\r\nB\r\nc\r\nd\r\n", "a\r\nb\r\nc\r\n"),
+         "Against the file in the result folder: 1 line added, 1 changed.",
+         "a\nb\nB\nc\nd",
          {{1, Change::None, false},
           {0, Change::Removed, false},
           {2, Change::Added, false},
@@ -58,8 +63,10 @@ TEST(PreviewPage, ShowsEachStateWithItsMarks)
          {1, 4}},
         // A workspace template may end its lines with CR alone: still lines,
         // and the code page's characters decoded.
-        {"lines ended by CR", file(State::New, "caf\xe9\rb\r"),
-         "New file: CREATE CODE would write it, 2 lines.", QString::fromUtf8("caf\u00e9\nb"),
+        {"lines ended by CR",
+         file(State::New, "caf\xe9\rb\r"),
+         "New file: CREATE CODE would write it, 2 lines.",
+         QString::fromUtf8("caf\u00e9\nb"),
          {{1, Change::None, false}, {2, Change::None, false}},
          {}},
     };
@@ -99,13 +106,14 @@ TEST(PreviewPage, AFileChangedByHandShowsTheChangesItWouldLose)
                               "-old\n+mine\n");
 
     edited.lastWritten.reset();
-    EXPECT_TRUE(previewPage(edited, decode).handEdits.startsWith(
-        "What Veltrane wrote there cannot be made again"));
+    EXPECT_TRUE(previewPage(edited, decode)
+                    .handEdits.startsWith("What Veltrane wrote there cannot be made again"));
     edited.recorded = false;
-    EXPECT_TRUE(previewPage(edited, decode).status.startsWith(
-        "No answers file beside it records that Veltrane wrote it"));
+    EXPECT_TRUE(previewPage(edited, decode)
+                    .status.startsWith("No answers file beside it records that Veltrane wrote it"));
 
-    HandEditedFile asked{edited.path, edited.onDisk, edited.bytes, true, QByteArray("a\r\nold\r\n")};
+    HandEditedFile asked{edited.path, edited.onDisk, edited.bytes, true,
+                         QByteArray("a\r\nold\r\n")};
     EXPECT_EQ(handEditDetails(asked, decode),
               "These changes made by hand would be lost:\n--- as Veltrane wrote it\n+++ as it is "
               "now\n@@ -1,2 +1,2 @@\n a\n-old\n+mine\n");
