@@ -140,7 +140,31 @@ void readEntries(Reader &reader, Answers &answers)
 
 } // namespace
 
-QByteArray answersJson(const Answers &answers)
+namespace {
+
+QJsonObject writtenObject(const std::map<std::string, std::vector<std::string>> &written)
+{
+    // One fingerprint as a text; several, while a run is on its way, as a list.
+    QJsonObject object;
+    for (const char *extension : Extensions) {
+        const auto it = written.find(extension);
+        if (it == written.end() || it->second.empty())
+            continue;
+        if (it->second.size() == 1) {
+            object.insert(QLatin1String(extension), text(it->second.front()));
+        } else {
+            QJsonArray fingerprints;
+            for (const auto &fingerprint : it->second)
+                fingerprints.append(text(fingerprint));
+            object.insert(QLatin1String(extension), fingerprints);
+        }
+    }
+    return object;
+}
+
+} // namespace
+
+AnswersJson::AnswersJson(const Answers &answers)
 {
     QJsonArray entries;
     for (const auto &entry : answers.entries) {
@@ -164,21 +188,6 @@ QByteArray answersJson(const Answers &answers)
         }
         }
     }
-    // One fingerprint as a text; several, while a run is on its way, as a list.
-    QJsonObject written;
-    for (const char *extension : Extensions) {
-        const auto it = answers.written.find(extension);
-        if (it == answers.written.end() || it->second.empty())
-            continue;
-        if (it->second.size() == 1) {
-            written.insert(QLatin1String(extension), text(it->second.front()));
-        } else {
-            QJsonArray fingerprints;
-            for (const auto &fingerprint : it->second)
-                fingerprints.append(text(fingerprint));
-            written.insert(QLatin1String(extension), fingerprints);
-        }
-    }
     const QJsonObject root{
         {"format", Answers::CurrentFormat},
         {"platform", text(answers.platform)},
@@ -188,9 +197,26 @@ QByteArray answersJson(const Answers &answers)
         {"programName", text(answers.programName)},
         {"licence", text(answers.licence)},
         {"entries", entries},
-        {"written", written},
     };
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    // Written with its keys in order, so "written", the last of them, goes
+    // before the closing brace: "{\n ... <last member>\n}\n".
+    head_ = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    head_.chop(3);
+}
+
+QByteArray AnswersJson::with(const std::map<std::string, std::vector<std::string>> &written) const
+{
+    // The member as the whole document would indent it: "{\n    \"written\": ...\n}\n"
+    // without its own braces.
+    QByteArray member = QJsonDocument(QJsonObject{{"written", writtenObject(written)}})
+                            .toJson(QJsonDocument::Indented);
+    member = member.mid(2, member.size() - 5);
+    return head_ + ",\n" + member + "\n}\n";
+}
+
+QByteArray answersJson(const Answers &answers)
+{
+    return AnswersJson(answers).with(answers.written);
 }
 
 AnswersRead parseAnswers(const QByteArray &json)

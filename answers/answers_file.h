@@ -5,14 +5,28 @@
 
 #include <QByteArray>
 
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace veltrane {
 
 // The answers as the file holds them: UTF-8 JSON, indented, in the current
 // format whatever format they were read from.
 QByteArray answersJson(const Answers &answers);
+
+// One set of answers with different records of what was written (a run on
+// its way, then done): the answers are made into JSON once. Gives the bytes
+// answersJson gives.
+class AnswersJson {
+public:
+    explicit AnswersJson(const Answers &answers); // its `written` is not used
+    QByteArray with(const std::map<std::string, std::vector<std::string>> &written) const;
+
+private:
+    QByteArray head_; // the file without "written", up to its last member
+};
 
 struct AnswersRead {
     std::optional<Answers> answers;

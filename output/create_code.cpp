@@ -4,11 +4,11 @@
 #include "code_assembly.h"
 #include "desktop_platform.h"
 #include "file_access.h"
+#include "fingerprint.h"
 #include "names.h"
 #include "text.h"
 #include "wizard.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -31,11 +31,6 @@ QByteArray joinedBytes(const LineList &lines)
     return bytes;
 }
 
-std::string sha256(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
-}
-
 // The four files of one run, as values: the three result files and the
 // answers that make them, which are written beside them.
 struct ResultSet {
@@ -51,12 +46,12 @@ struct ResultSet {
     Answers answers; // without the fingerprints
 
     // The answers file once all files stand.
-    QByteArray finalAnswers() const
+    QByteArray finalAnswers(const AnswersJson &json) const
     {
-        Answers done = answers;
+        std::map<std::string, std::vector<std::string>> written;
         for (const auto &file : files)
-            done.written[file.extension] = {file.fingerprint};
-        return answersJson(done);
+            written[file.extension] = {file.fingerprint};
+        return json.with(written);
     }
 };
 
@@ -122,7 +117,7 @@ Expected<ResultSet, Failure> resultSet(const GeneratedFiles &generated, const Wi
         {"vbw", target(generated.workspacePath), toBytes(workspace.bytes), {}},
     }};
     for (auto &file : set.files)
-        file.fingerprint = sha256(file.bytes);
+        file.fingerprint = fingerprint(file.bytes);
     set.answersPath = target(generated.answersPath);
     set.answers = answersOf(wizard.state(), platform);
     return set;
@@ -167,7 +162,7 @@ Comparison compareWithDisk(const ResultSet &set)
             continue;
         }
         one.bytes = toBytes(onDisk.bytes);
-        one.fingerprint = sha256(one.bytes);
+        one.fingerprint = fingerprint(one.bytes);
         if (!recorded) {
             recorded = QFileInfo::exists(set.answersPath.qt())
                            ? readAnswersFile(set.answersPath).answers
@@ -220,8 +215,7 @@ std::optional<QByteArray> madeAgain(const Answers &recorded, const char *extensi
             return std::nullopt;
         bytes = toBytes(workspace.bytes);
     }
-    const std::string fingerprint = sha256(bytes);
-    if (std::find(written->second.begin(), written->second.end(), fingerprint) ==
+    if (std::find(written->second.begin(), written->second.end(), fingerprint(bytes)) ==
         written->second.end())
         return std::nullopt;
     return bytes;
@@ -275,24 +269,27 @@ Expected<std::vector<HandEditedFile>, Failure> settleHandEdits(const ResultSet &
 Expected<void, Failure> commitResults(const ResultSet &set, const Comparison &comparison,
                                       const CommitSeam &seam)
 {
-    Answers onTheWay = set.answers;
+    std::map<std::string, std::vector<std::string>> onTheWay;
     std::vector<ResultFile> files;
     for (std::size_t i = 0; i < set.files.size(); ++i) {
         const auto &file = set.files[i];
         const Compared &compared = comparison.files[i];
-        auto &both = onTheWay.written[file.extension];
+        auto &both = onTheWay[file.extension];
         if (compared.state == OnDisk::Veltranes)
             both.push_back(compared.fingerprint);
         both.push_back(file.fingerprint);
         if (compared.state != OnDisk::Same)
             files.push_back({file.path, file.bytes});
     }
-    const QByteArray finalAnswers = set.finalAnswers();
-    if (!files.empty())
-        files.insert(files.begin(), {set.answersPath, answersJson(onTheWay)});
-    const auto answersOnDisk = readWholeFile(set.answersPath);
-    if (!files.empty() || !answersOnDisk.ok || !sameBytes(answersOnDisk.bytes, finalAnswers))
-        files.push_back({set.answersPath, finalAnswers});
+    const AnswersJson json(set.answers);
+    QByteArray finalAnswers = set.finalAnswers(json);
+    if (!files.empty()) {
+        files.insert(files.begin(), {set.answersPath, json.with(onTheWay)});
+        files.push_back({set.answersPath, std::move(finalAnswers)});
+    } else if (const auto onDisk = readWholeFile(set.answersPath);
+               !onDisk.ok || !sameBytes(onDisk.bytes, finalAnswers)) {
+        files.push_back({set.answersPath, std::move(finalAnswers)});
+    }
     if (files.empty())
         return {};
     removeLeftovers(set.folder);
@@ -363,7 +360,7 @@ Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatfor
                 return Unexpected(
                     Failure{Failure::Kind::HandEdited, handEditFact(file), {file.path}});
             }
-            allowed.push_back({file.path, sha256(file.onDisk)});
+            allowed.push_back({file.path, fingerprint(file.onDisk)});
         }
     }
     wizard.resultFilesWritten();
@@ -423,7 +420,7 @@ Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
 
     PreviewFile answers;
     answers.path = set->answersPath;
-    answers.bytes = set->finalAnswers();
+    answers.bytes = set->finalAnswers(AnswersJson(set->answers));
     const auto onDisk = readWholeFile(set->answersPath);
     if (onDisk.ok) {
         answers.onDisk = toBytes(onDisk.bytes);

@@ -47,6 +47,29 @@ TEST(AnswersFile, HoldsExactlyTheKeysAndReadsBackWhatItHolds)
     EXPECT_EQ(*read.answers, everything());
 }
 
+// The answers are made into JSON once and the record of what was written is
+// put in after: the bytes are those of the whole document written by Qt.
+TEST(AnswersFile, TheRecordPutInAfterGivesTheBytesOfTheWholeDocument)
+{
+    Answers nothing;
+    Answers noneWritten = everything();
+    noneWritten.written.clear();
+    Answers done = everything();
+    done.written = {{"ebp", {"01"}}, {"ebf", {"12"}}, {"vbw", {"03"}}};
+    for (const Answers &answers : {nothing, noneWritten, done, everything()}) {
+        const QByteArray json = answersJson(answers);
+        EXPECT_EQ(json, QJsonDocument::fromJson(json).toJson(QJsonDocument::Indented));
+        const auto read = parseAnswers(json);
+        ASSERT_TRUE(read.answers) << read.error;
+        EXPECT_EQ(read.answers->written, answers.written);
+        EXPECT_EQ(AnswersJson(noneWritten).with(answers.written), answersJson([&] {
+                      Answers both = noneWritten;
+                      both.written = answers.written;
+                      return both;
+                  }()));
+    }
+}
+
 TEST(AnswersFile, AFileTheWizardCannotUseSaysWhy)
 {
     const struct {
