@@ -13,8 +13,12 @@ namespace {
 
 bool isTypedCharacter(const QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress)
-        return !static_cast<const QKeyEvent *>(event)->text().isEmpty();
+    if (event->type() == QEvent::KeyPress) {
+        // Tab and Shift+Tab move the focus on: they type nothing, and the
+        // box must not keep the keyboard's user in it.
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        return !key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
+    }
     if (event->type() == QEvent::InputMethod)
         return !static_cast<const QInputMethodEvent *>(event)->commitString().isEmpty();
     return false;

@@ -348,10 +348,13 @@ void Form1Test::tabVisitsThePageInItsOrder_data()
     QTest::newRow("licence") << 1 << QString() << QStringList{"Text2"};
     QTest::newRow("libraries") << 2 << QString()
                                << QStringList{"Combo2", "Command4", "BrowseLibraries", "Command5"};
-    // Without a device folder the file name box refuses every key, Tab too.
+    // Without a device folder the file name box refuses typing, but Tab
+    // still leaves it.
     QTest::newRow("file moves") << 3 << "Combo3=\\Temp\\"
                                 << QStringList{"Command6", "Combo3", "Command8", "Combo4",
                                                "BrowseFiles"};
+    QTest::newRow("file moves, no device folder")
+        << 3 << QString() << QStringList{"Command6", "Combo3", "Command8", "Combo4", "BrowseFiles"};
     QTest::newRow("create") << 4 << QString() << QStringList{"Command7", "PreviewButton"};
 }
 
