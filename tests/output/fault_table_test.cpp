@@ -6,6 +6,7 @@
 // ones replace them, and no temporary file is left behind.
 
 #include "create_code.h"
+#include "create_code_ending.h"
 #include "fake_desktop_platform.h"
 #include "memory_platform.h"
 #include "messages.h"
@@ -84,15 +85,7 @@ public:
     }
 
     // As the window runs it; what went wrong is shown.
-    bool createCode()
-    {
-        CreateCodeRequest request;
-        request.open = false;
-        const auto report = runCreateCode(wizard, platform, request);
-        if (!report)
-            messages.show({report.error().reason, MessageIcon::Critical});
-        return report.has_value();
-    }
+    bool createCode() { return testing::createCodeShowingFailure(wizard, platform, messages); }
 
     QString home(const QString &relative) const { return platform.under(relative); }
     QString result(const QString &name) const { return home("Orrisk/CodeResult/" + name); }

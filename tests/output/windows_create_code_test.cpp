@@ -2,6 +2,7 @@
 // one that another program holds, or that is read-only, reported without
 // touching the others.
 #include "create_code.h"
+#include "create_code_ending.h"
 #include "data_folder.h"
 #include "messages.h"
 #include "recording_messages.h"
@@ -46,12 +47,7 @@ protected:
     {
         wizard.state().programName = name;
         wizard.state().licenceText = licence;
-        CreateCodeRequest request;
-        request.open = false;
-        const auto report = runCreateCode(wizard, platform, request);
-        if (!report)
-            messages.show({report.error().reason, MessageIcon::Critical});
-        return report.has_value();
+        return testing::createCodeShowingFailure(wizard, platform, messages);
     }
 
     QString result(const QString &file) const { return data.filePath("CodeResult/" + file); }

@@ -12,6 +12,7 @@
 namespace veltrane {
 namespace {
 
+using testing::everyByte;
 using testing::writeFile;
 
 struct TemporaryHome {
@@ -107,9 +108,7 @@ TEST(PosixPlatform, ListsPlainFilesInByteOrder)
 TEST(PosixPlatform, ReadsWholeFilesAndSaysWhyNot)
 {
     PlatformInHome platform;
-    QByteArray all;
-    for (int byte = 0; byte < 256; ++byte)
-        all += static_cast<char>(byte);
+    const QByteArray all = everyByte();
     writeFile(platform.under("Orrisk/CodeBase/All.ebp"), all);
 
     const auto read = platform.readFile("~\\Orrisk\\CodeBase\\All.ebp");

@@ -26,6 +26,7 @@ namespace veltrane {
 namespace {
 
 using testing::contents;
+using testing::everyByte;
 using testing::writeFile;
 
 // Where the current folder stands while a test runs; put back afterwards.
@@ -163,9 +164,7 @@ TEST(WindowsPlatform, CountsFileNamesInUtf16Units)
 TEST(WindowsPlatform, ReadsWholeFilesAndSaysWhyNot)
 {
     QTemporaryDir folder;
-    QByteArray all;
-    for (int byte = 0; byte < 256; ++byte)
-        all += static_cast<char>(byte);
+    const QByteArray all = everyByte();
     writeFile(folder.filePath("Caf\u00e9.ebp"), all);
     WindowsPlatform platform;
     const std::string path = wizardPath(folder.path());

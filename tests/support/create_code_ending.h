@@ -1,6 +1,8 @@
 #pragma once
 
 #include "create_code.h"
+#include "messages.h"
+#include "wizard.h"
 
 #include <ostream>
 
@@ -32,6 +34,19 @@ inline Ending endingOf(const Expected<CreateCodeReport, Failure> &result)
         break;
     }
     return Ending::Unfinished;
+}
+
+// CREATE CODE as the window runs it, opening nothing: what went wrong is
+// shown. True when it wrote the files or found them up to date.
+inline bool createCodeShowingFailure(Wizard &wizard, DesktopPlatform &platform,
+                                     MessageSink &messages)
+{
+    CreateCodeRequest request;
+    request.open = false;
+    const auto report = runCreateCode(wizard, platform, request);
+    if (!report)
+        messages.show({report.error().reason, MessageIcon::Critical});
+    return report.has_value();
 }
 
 inline std::ostream &operator<<(std::ostream &os, Ending ending)

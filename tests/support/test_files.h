@@ -26,6 +26,16 @@ inline void PrintTo(const FilePath &path, std::ostream *os)
 
 namespace veltrane::testing {
 
+// Every byte value once, in order: a file that only a byte-exact reader
+// gives back.
+inline QByteArray everyByte()
+{
+    QByteArray all;
+    for (int byte = 0; byte < 256; ++byte)
+        all += static_cast<char>(byte);
+    return all;
+}
+
 // The whole file, or "<unreadable>".
 inline QByteArray contents(const QString &path)
 {
