@@ -703,6 +703,7 @@ PreviewDialog::PreviewDialog(std::vector<PreviewFile> files, Decoder decode, QWi
     previous->setObjectName(QStringLiteral("PreviousChange"));
     next->setObjectName(QStringLiteral("NextChange"));
     findBox_->setObjectName(QStringLiteral("FindBox"));
+    status_->setObjectName(QStringLiteral("BarStatus"));
     findBox_->setPlaceholderText(QStringLiteral("Find (Ctrl+F)"));
     findBox_->setClearButtonEnabled(true);
     bar->addWidget(previous);
@@ -716,8 +717,7 @@ PreviewDialog::PreviewDialog(std::vector<PreviewFile> files, Decoder decode, QWi
     connect(previous, &QPushButton::clicked, this, [this] { jumpToChange(-1); });
     connect(next, &QPushButton::clicked, this, [this] { jumpToChange(1); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(findBox_, &QLineEdit::returnPressed, this,
-            [this] { find(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier); });
+    findBox_->installEventFilter(this);
     auto *findKey = new QShortcut(QKeySequence::Find, this);
     connect(findKey, &QShortcut::activated, this, [this] {
         findBox_->setFocus();
@@ -733,6 +733,20 @@ PreviewDialog::PreviewDialog(std::vector<PreviewFile> files, Decoder decode, QWi
     const int first = std::min<int>(FirstTab, static_cast<int>(files_.size()) - 1);
     tabs_->setCurrentIndex(first);
     showTab(first);
+}
+
+// Return in the find box finds, Shift+Return backwards, and goes no further:
+// the dialog would take it for a click of its default button.
+bool PreviewDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == findBox_ && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            find(key->modifiers().testFlag(Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 const PreviewPage &PreviewDialog::page(int tab)

@@ -130,6 +130,9 @@ public:
     const PreviewPage &page(int tab);
     CodeView *view(int tab);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QWidget *makeTab(int tab);
     void showTab(int tab);
