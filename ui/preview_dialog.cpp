@@ -8,9 +8,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -121,8 +121,8 @@ void CodeView::display(const PreviewPage &page)
     }
     anchor_ = cursor_ = {};
     goalX_ = 0;
-    widest_ = qCeil(QFontMetricsF(font()).horizontalAdvance(
-        expanded(lineText(static_cast<int>(longest)))));
+    widest_ = qCeil(
+        QFontMetricsF(font()).horizontalAdvance(expanded(lineText(static_cast<int>(longest)))));
     measure();
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
@@ -240,8 +240,8 @@ TextPosition CodeView::positionAt(QPoint point) const
 TextPosition CodeView::clamped(TextPosition position) const
 {
     position.line = std::clamp(position.line, 0, lineCount() - 1);
-    position.column =
-        std::clamp(position.column, 0, static_cast<int>(lineText(position.line).size()));
+    position.column = std::clamp(position.column, 0,
+                                 static_cast<int>(lineText(position.line).size()));
     return position;
 }
 
@@ -305,7 +305,8 @@ void CodeView::copy() const
 
 bool CodeView::find(const QString &text, bool backwards)
 {
-    return find(text, backwards, backwards ? std::min(anchor_, cursor_) : std::max(anchor_, cursor_));
+    return find(text, backwards,
+                backwards ? std::min(anchor_, cursor_) : std::max(anchor_, cursor_));
 }
 
 bool CodeView::find(const QString &text, bool backwards, TextPosition from)
@@ -396,8 +397,8 @@ void CodeView::moveCursor(Motion motion, bool keepAnchor)
     case Motion::PageDown: {
         vertical = true;
         const int page = rowsInView();
-        const int step = motion == Motion::Up     ? -1
-                         : motion == Motion::Down ? 1
+        const int step = motion == Motion::Up       ? -1
+                         : motion == Motion::Down   ? 1
                          : motion == Motion::PageUp ? -page
                                                     : page;
         const int target = to.line + step;
@@ -467,8 +468,7 @@ void CodeView::keyPressEvent(QKeyEvent *event)
         {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, Motion::LineEnd},
         {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, Motion::PageUp},
         {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, Motion::PageDown},
-        {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument,
-         Motion::Start},
+        {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, Motion::Start},
         {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, Motion::End},
     };
     if (event == QKeySequence::Copy) {
@@ -642,8 +642,8 @@ void CodeView::paintEvent(QPaintEvent *event)
             if (mark.wizard)
                 painter.fillRect(gutterWidth_ - WizardBarWidth, top, WizardBarWidth, lineHeight_,
                                  WizardColour);
-            const QString number =
-                mark.number > 0 ? QString::number(mark.number) : QStringLiteral("-");
+            const QString number = mark.number > 0 ? QString::number(mark.number)
+                                                   : QStringLiteral("-");
             painter.setPen(palette().color(QPalette::PlaceholderText));
             painter.drawText(0, top, gutterWidth_ - WizardBarWidth - 4, lineHeight_,
                              Qt::AlignRight | Qt::AlignVCenter, number);
@@ -658,9 +658,9 @@ void CodeView::paintEvent(QPaintEvent *event)
         if (from.line <= line && line <= to.line && from != to) {
             // The selection, and the line end in it as a space's width.
             const qreal start = line == from.line ? xOf(line, from.column) : 0;
-            const qreal stop =
-                line == to.line ? xOf(line, to.column)
-                                : xOf(line, static_cast<int>(lineText(line).size())) + space;
+            const qreal stop = line == to.line
+                                   ? xOf(line, to.column)
+                                   : xOf(line, static_cast<int>(lineText(line).size())) + space;
             const QRectF selected(left + start, top, stop - start, lineHeight_);
             painter.fillRect(selected, palette().color(QPalette::Highlight));
             painter.setClipRect(selected.intersected(textArea));

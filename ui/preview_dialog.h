@@ -19,7 +19,11 @@ struct TextPosition {
     int line = 0;
     int column = 0;
 
-    friend auto operator<=>(const TextPosition &, const TextPosition &) = default;
+    friend bool operator==(const TextPosition &, const TextPosition &) = default;
+    friend bool operator<(const TextPosition &a, const TextPosition &b)
+    {
+        return a.line != b.line ? a.line < b.line : a.column < b.column;
+    }
 };
 
 // A read-only view of a file's lines in a fixed-width font, with their
@@ -109,7 +113,7 @@ private:
     int gutterWidth_ = 0;
     TextPosition anchor_;
     TextPosition cursor_;
-    qreal goalX_ = 0; // where up and down aim, across lines of other lengths
+    qreal goalX_ = 0;  // where up and down aim, across lines of other lengths
     int centred_ = -1; // a line to keep in the middle until the user scrolls
     bool dragging_ = false;
     QPoint dragPoint_;

@@ -105,12 +105,14 @@ void PreviewDialogTest::keysAndMouseSelectAndCopy_data()
     QTest::newRow("shift+right twice") << Actions([](CodeView &v) {
         key(v, Qt::Key_Right, Qt::ShiftModifier);
         key(v, Qt::Key_Right, Qt::ShiftModifier);
-    }) << TextPosition{0, 0} << TextPosition{0, 2} << QStringLiteral("al");
+    }) << TextPosition{0, 0} << TextPosition{0, 2}
+                                       << QStringLiteral("al");
     // Down keeps the column as painted: the tab counts 8.
     QTest::newRow("end, shift+down onto a tab") << Actions([](CodeView &v) {
         key(v, Qt::Key_End);
         key(v, Qt::Key_Down, Qt::ShiftModifier);
-    }) << TextPosition{0, 10} << TextPosition{1, 3} << QStringLiteral("\n\tx ");
+    }) << TextPosition{0, 10} << TextPosition{1, 3}
+                                                << QStringLiteral("\n\tx ");
     QTest::newRow("left ends a selection at its start") << Actions([](CodeView &v) {
         for (int i = 0; i < 3; ++i)
             key(v, Qt::Key_Right, Qt::ShiftModifier);
@@ -119,50 +121,57 @@ void PreviewDialogTest::keysAndMouseSelectAndCopy_data()
     QTest::newRow("right at a line's end") << Actions([](CodeView &v) {
         key(v, Qt::Key_End);
         key(v, Qt::Key_Right);
-    }) << TextPosition{1, 0} << TextPosition{1, 0} << QString();
+    }) << TextPosition{1, 0} << TextPosition{1, 0}
+                                           << QString();
     QTest::newRow("down past the last line") << Actions([](CodeView &v) {
         for (int i = 0; i < 5; ++i)
             key(v, Qt::Key_Down);
-    }) << TextPosition{3, 4} << TextPosition{3, 4} << QString();
+    }) << TextPosition{3, 4} << TextPosition{3, 4}
+                                             << QString();
     QTest::newRow("ctrl+end, shift+ctrl+home") << Actions([](CodeView &v) {
         key(v, Qt::Key_End, Qt::ControlModifier);
         key(v, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
-    }) << TextPosition{3, 4} << TextPosition{0, 0} << all;
+    }) << TextPosition{3, 4} << TextPosition{0, 0}
+                                               << all;
     QTest::newRow("ctrl+a") << Actions([](CodeView &v) { key(v, Qt::Key_A, Qt::ControlModifier); })
                             << TextPosition{0, 0} << TextPosition{3, 4} << all;
     QTest::newRow("ctrl+end, shift+up") << Actions([](CodeView &v) {
         key(v, Qt::Key_End, Qt::ControlModifier);
         key(v, Qt::Key_Up, Qt::ShiftModifier);
-    }) << TextPosition{3, 4} << TextPosition{2, 4} << QStringLiteral("a\nlast");
+    }) << TextPosition{3, 4} << TextPosition{2, 4}
+                                        << QStringLiteral("a\nlast");
     QTest::newRow("click, shift+click") << Actions([](CodeView &v) {
         click(v, pointAt(v, {0, 6}));
         click(v, pointAt(v, {2, 3}), Qt::ShiftModifier);
-    }) << TextPosition{0, 6} << TextPosition{2, 3} << QStringLiteral("beta\n\tx = 1\ngam");
+    }) << TextPosition{0, 6} << TextPosition{2, 3}
+                                        << QStringLiteral("beta\n\tx = 1\ngam");
     // A click in a tab goes to the nearer of its ends.
     for (const int eighths : {3, 7}) {
-        QTest::addRow("click %d/8 into a tab", eighths)
-            << Actions([eighths](CodeView &v) {
-                   const int before = v.cursorRect({1, 0}).x();
-                   const int after = v.cursorRect({1, 1}).x();
-                   click(v, {before + (after - before) * eighths / 8, pointAt(v, {1, 0}).y()});
-               })
-            << TextPosition{1, eighths > 4 ? 1 : 0} << TextPosition{1, eighths > 4 ? 1 : 0}
-            << QString();
+        QTest::addRow("click %d/8 into a tab", eighths) << Actions([eighths](CodeView &v) {
+            const int before = v.cursorRect({1, 0}).x();
+            const int after = v.cursorRect({1, 1}).x();
+            click(v, {before + (after - before) * eighths / 8, pointAt(v, {1, 0}).y()});
+        }) << TextPosition{1, eighths > 4 ? 1 : 0} << TextPosition{1, eighths > 4 ? 1 : 0}
+                                                        << QString();
     }
     QTest::newRow("click past a line's end") << Actions([](CodeView &v) {
         click(v, {v.viewport()->width() - 2, pointAt(v, {2, 0}).y()});
-    }) << TextPosition{2, 5} << TextPosition{2, 5} << QString();
+    }) << TextPosition{2, 5} << TextPosition{2, 5}
+                                             << QString();
     QTest::newRow("click below the last line") << Actions([](CodeView &v) {
         click(v, {pointAt(v, {0, 1}).x(), v.viewport()->height() - 2});
-    }) << TextPosition{3, 4} << TextPosition{3, 4} << QString();
+    }) << TextPosition{3, 4} << TextPosition{3, 4}
+                                               << QString();
     QTest::newRow("drag up across lines") << Actions([](CodeView &v) {
         QTest::mousePress(v.viewport(), Qt::LeftButton, {}, pointAt(v, {3, 2}));
         QTest::mouseMove(v.viewport(), pointAt(v, {2, 1}));
         QTest::mouseRelease(v.viewport(), Qt::LeftButton, {}, pointAt(v, {2, 1}));
-    }) << TextPosition{3, 2} << TextPosition{2, 1} << QStringLiteral("amma\nla");
+    }) << TextPosition{3, 2} << TextPosition{2, 1}
+                                          << QStringLiteral("amma\nla");
     QTest::newRow("double click on a word") << Actions([](CodeView &v) {
         QTest::mouseDClick(v.viewport(), Qt::LeftButton, {}, pointAt(v, {0, 7}));
-    }) << TextPosition{0, 6} << TextPosition{0, 10} << QStringLiteral("beta");
+    }) << TextPosition{0, 6} << TextPosition{0, 10}
+                                            << QStringLiteral("beta");
 }
 
 void PreviewDialogTest::keysAndMouseSelectAndCopy()
