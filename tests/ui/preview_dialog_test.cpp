@@ -7,7 +7,9 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -87,6 +89,7 @@ class PreviewDialogTest : public QObject {
 private slots:
     void keysAndMouseSelectAndCopy_data();
     void keysAndMouseSelectAndCopy();
+    void contextMenuSelectsAllAndCopies();
     void marksArePaintedOnTheirRows();
     void goToLineCentresTheLine();
     void movingKeepsTheCursorInView_data();
@@ -192,6 +195,39 @@ void PreviewDialogTest::keysAndMouseSelectAndCopy()
     // Nothing selected copies nothing, rather than emptying the clipboard.
     QCOMPARE(QApplication::clipboard()->text(),
              selected.isEmpty() ? QStringLiteral("before") : selected);
+}
+
+void PreviewDialogTest::contextMenuSelectsAllAndCopies()
+{
+    ShownView shown(smallPage());
+    QVERIFY(shown.exposed);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    // Chooses an entry of the menu as it opens and says which were enabled.
+    const auto choose = [&](const QString &entry) {
+        QStringList enabled;
+        QTimer::singleShot(0, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction *action : menu->actions()) {
+                if (action->isEnabled())
+                    enabled << action->text();
+            }
+            for (QAction *action : menu->actions()) {
+                if (action->text() == entry)
+                    action->trigger();
+            }
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pointAt(shown.view, {1, 1}),
+                                shown.view.viewport()->mapToGlobal(pointAt(shown.view, {1, 1})));
+        QApplication::sendEvent(shown.view.viewport(), &event);
+        return enabled;
+    };
+    QCOMPARE(choose(QStringLiteral("Select &All")), QStringList{QStringLiteral("Select &All")});
+    QCOMPARE(shown.view.selectedText(), smallPage().text);
+    QCOMPARE(choose(QStringLiteral("&Copy")),
+             (QStringList{QStringLiteral("&Copy"), QStringLiteral("Select &All")}));
+    QCOMPARE(QApplication::clipboard()->text(), smallPage().text);
 }
 
 void PreviewDialogTest::marksArePaintedOnTheirRows()
