@@ -1,0 +1,385 @@
+// The preview's code view driven the way a user does, offscreen: keys and
+// the mouse select, copy and move the cursor; the marks are painted on
+// their rows; the dialog finds text and wraps around.
+#include "preview_dialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace veltrane;
+
+using Actions = std::function<void(CodeView &)>;
+Q_DECLARE_METATYPE(Actions)
+Q_DECLARE_METATYPE(veltrane::TextPosition)
+
+namespace {
+
+using Change = PreviewLine::Change;
+
+// Four lines: one added by the wizard, one the file loses with a tab in
+// it, and the last without a line end.
+PreviewPage smallPage()
+{
+    PreviewPage page;
+    page.text = QStringLiteral("alpha beta\n\tx = 1\ngamma\nlast");
+    page.lines = {{1, Change::Added, true}, {0, Change::Removed, false}, {2}, {3}};
+    return page;
+}
+
+// Numbered lines, each "line <n>", with one long line among them.
+PreviewPage longPage(int count, int longLine = -1)
+{
+    PreviewPage page;
+    for (int line = 0; line < count; ++line) {
+        if (line > 0)
+            page.text += u'\n';
+        page.text += line == longLine ? QString(500, u'w') : QStringLiteral("line %1").arg(line);
+        page.lines.push_back({line + 1});
+    }
+    return page;
+}
+
+struct ShownView {
+    explicit ShownView(const PreviewPage &page, QSize size = {400, 200})
+    {
+        view.display(page);
+        view.resize(size);
+        view.show();
+        view.setFocus();
+        exposed = QTest::qWaitForWindowExposed(&view);
+    }
+    CodeView view;
+    bool exposed = false;
+};
+
+// The middle of the row at the boundary before a character.
+QPoint pointAt(const CodeView &view, TextPosition position)
+{
+    return view.cursorRect(position).center();
+}
+
+void key(CodeView &view, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(&view, key, modifiers);
+}
+
+void click(CodeView &view, QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers, point);
+}
+
+QColor pixel(const QImage &image, QPoint point)
+{
+    return image.pixelColor(point);
+}
+
+} // namespace
+
+class PreviewDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keysAndMouseSelectAndCopy_data();
+    void keysAndMouseSelectAndCopy();
+    void contextMenuSelectsAllAndCopies();
+    void marksArePaintedOnTheirRows();
+    void goToLineCentresTheLine();
+    void movingKeepsTheCursorInView_data();
+    void movingKeepsTheCursorInView();
+    void findWrapsAroundFromTheOtherEnd();
+};
+
+void PreviewDialogTest::keysAndMouseSelectAndCopy_data()
+{
+    QTest::addColumn<Actions>("actions");
+    QTest::addColumn<TextPosition>("anchor");
+    QTest::addColumn<TextPosition>("cursor");
+    QTest::addColumn<QString>("selected");
+
+    const QString all = smallPage().text;
+    QTest::newRow("shift+right twice") << Actions([](CodeView &v) {
+        key(v, Qt::Key_Right, Qt::ShiftModifier);
+        key(v, Qt::Key_Right, Qt::ShiftModifier);
+    }) << TextPosition{0, 0} << TextPosition{0, 2}
+                                       << QStringLiteral("al");
+    // Down keeps the column as painted: the tab counts 8.
+    QTest::newRow("end, shift+down onto a tab") << Actions([](CodeView &v) {
+        key(v, Qt::Key_End);
+        key(v, Qt::Key_Down, Qt::ShiftModifier);
+    }) << TextPosition{0, 10} << TextPosition{1, 3}
+                                                << QStringLiteral("\n\tx ");
+    QTest::newRow("left ends a selection at its start") << Actions([](CodeView &v) {
+        for (int i = 0; i < 3; ++i)
+            key(v, Qt::Key_Right, Qt::ShiftModifier);
+        key(v, Qt::Key_Left);
+    }) << TextPosition{0, 0} << TextPosition{0, 0} << QString();
+    QTest::newRow("right at a line's end") << Actions([](CodeView &v) {
+        key(v, Qt::Key_End);
+        key(v, Qt::Key_Right);
+    }) << TextPosition{1, 0} << TextPosition{1, 0}
+                                           << QString();
+    QTest::newRow("down past the last line") << Actions([](CodeView &v) {
+        for (int i = 0; i < 5; ++i)
+            key(v, Qt::Key_Down);
+    }) << TextPosition{3, 4} << TextPosition{3, 4}
+                                             << QString();
+    QTest::newRow("ctrl+end, shift+ctrl+home") << Actions([](CodeView &v) {
+        key(v, Qt::Key_End, Qt::ControlModifier);
+        key(v, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+    }) << TextPosition{3, 4} << TextPosition{0, 0}
+                                               << all;
+    QTest::newRow("ctrl+a") << Actions([](CodeView &v) { key(v, Qt::Key_A, Qt::ControlModifier); })
+                            << TextPosition{0, 0} << TextPosition{3, 4} << all;
+    QTest::newRow("ctrl+end, shift+up") << Actions([](CodeView &v) {
+        key(v, Qt::Key_End, Qt::ControlModifier);
+        key(v, Qt::Key_Up, Qt::ShiftModifier);
+    }) << TextPosition{3, 4} << TextPosition{2, 4}
+                                        << QStringLiteral("a\nlast");
+    QTest::newRow("click, shift+click") << Actions([](CodeView &v) {
+        click(v, pointAt(v, {0, 6}));
+        click(v, pointAt(v, {2, 3}), Qt::ShiftModifier);
+    }) << TextPosition{0, 6} << TextPosition{2, 3}
+                                        << QStringLiteral("beta\n\tx = 1\ngam");
+    // A click in a tab goes to the nearer of its ends.
+    for (const int eighths : {3, 7}) {
+        QTest::addRow("click %d/8 into a tab", eighths) << Actions([eighths](CodeView &v) {
+            const int before = v.cursorRect({1, 0}).x();
+            const int after = v.cursorRect({1, 1}).x();
+            click(v, {before + (after - before) * eighths / 8, pointAt(v, {1, 0}).y()});
+        }) << TextPosition{1, eighths > 4 ? 1 : 0} << TextPosition{1, eighths > 4 ? 1 : 0}
+                                                        << QString();
+    }
+    QTest::newRow("click past a line's end") << Actions([](CodeView &v) {
+        click(v, {v.viewport()->width() - 2, pointAt(v, {2, 0}).y()});
+    }) << TextPosition{2, 5} << TextPosition{2, 5}
+                                             << QString();
+    QTest::newRow("click below the last line") << Actions([](CodeView &v) {
+        click(v, {pointAt(v, {0, 1}).x(), v.viewport()->height() - 2});
+    }) << TextPosition{3, 4} << TextPosition{3, 4}
+                                               << QString();
+    QTest::newRow("drag up across lines") << Actions([](CodeView &v) {
+        QTest::mousePress(v.viewport(), Qt::LeftButton, {}, pointAt(v, {3, 2}));
+        QTest::mouseMove(v.viewport(), pointAt(v, {2, 1}));
+        QTest::mouseRelease(v.viewport(), Qt::LeftButton, {}, pointAt(v, {2, 1}));
+    }) << TextPosition{3, 2} << TextPosition{2, 1}
+                                          << QStringLiteral("amma\nla");
+    QTest::newRow("double click on a word") << Actions([](CodeView &v) {
+        QTest::mouseDClick(v.viewport(), Qt::LeftButton, {}, pointAt(v, {0, 7}));
+    }) << TextPosition{0, 6} << TextPosition{0, 10}
+                                            << QStringLiteral("beta");
+}
+
+void PreviewDialogTest::keysAndMouseSelectAndCopy()
+{
+    QFETCH(Actions, actions);
+    QFETCH(TextPosition, anchor);
+    QFETCH(TextPosition, cursor);
+    QFETCH(QString, selected);
+
+    ShownView shown(smallPage());
+    QVERIFY(shown.exposed);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    actions(shown.view);
+    QCOMPARE(shown.view.anchorPosition(), anchor);
+    QCOMPARE(shown.view.cursorPosition(), cursor);
+    QCOMPARE(shown.view.selectedText(), selected);
+    key(shown.view, Qt::Key_C, Qt::ControlModifier);
+    // Nothing selected copies nothing, rather than emptying the clipboard.
+    QCOMPARE(QApplication::clipboard()->text(),
+             selected.isEmpty() ? QStringLiteral("before") : selected);
+}
+
+void PreviewDialogTest::contextMenuSelectsAllAndCopies()
+{
+    ShownView shown(smallPage());
+    QVERIFY(shown.exposed);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    // Chooses an entry of the menu as it opens and says which were enabled.
+    const auto choose = [&](const QString &entry) {
+        QStringList enabled;
+        QTimer::singleShot(0, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction *action : menu->actions()) {
+                if (action->isEnabled())
+                    enabled << action->text();
+            }
+            for (QAction *action : menu->actions()) {
+                if (action->text() == entry)
+                    action->trigger();
+            }
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pointAt(shown.view, {1, 1}),
+                                shown.view.viewport()->mapToGlobal(pointAt(shown.view, {1, 1})));
+        QApplication::sendEvent(shown.view.viewport(), &event);
+        return enabled;
+    };
+    QCOMPARE(choose(QStringLiteral("Select &All")), QStringList{QStringLiteral("Select &All")});
+    QCOMPARE(shown.view.selectedText(), smallPage().text);
+    QCOMPARE(choose(QStringLiteral("&Copy")),
+             (QStringList{QStringLiteral("&Copy"), QStringLiteral("Select &All")}));
+    QCOMPARE(QApplication::clipboard()->text(), smallPage().text);
+}
+
+void PreviewDialogTest::marksArePaintedOnTheirRows()
+{
+    PreviewPage page = longPage(40);
+    page.lines[5] = {6, Change::Added, true};
+    page.lines[6] = {0, Change::Removed, false};
+    ShownView shown(page, {300, 150});
+    QVERIFY(shown.exposed);
+    CodeView &view = shown.view;
+    const QColor added(214, 245, 214);
+    const QColor removed(250, 214, 214);
+    const QColor wizard(40, 90, 200);
+    const QColor base = view.palette().color(QPalette::Base);
+
+    // At the top and scrolled so that the marked rows come first.
+    for (const int first : {0, 5}) {
+        view.verticalScrollBar()->setValue(first);
+        view.select({7, 0}, {8, 0});
+        view.verticalScrollBar()->setValue(first);
+        const QImage image = view.viewport()->grab().toImage();
+        const auto rowEnd = [&](int line) {
+            const QRect row = view.lineRect(line);
+            return QPoint(row.right() - 1, row.center().y());
+        };
+        const auto bar = [&](int line) {
+            const QRect row = view.lineRect(line);
+            return QPoint(row.left() - 2, row.center().y());
+        };
+        QCOMPARE(pixel(image, rowEnd(5)), added);
+        QCOMPARE(pixel(image, rowEnd(6)), removed);
+        QCOMPARE(pixel(image, rowEnd(first == 0 ? 4 : 8)), base);
+        QCOMPARE(pixel(image, rowEnd(7)), base);
+        QCOMPARE(pixel(image, bar(5)), wizard);
+        QVERIFY(pixel(image, bar(6)) != wizard);
+        // The line end of a selected line, where no letter is drawn.
+        const QPoint lineEnd = view.cursorRect({7, 6}).center() + QPoint(2, 0);
+        QCOMPARE(pixel(image, lineEnd), view.palette().color(QPalette::Highlight));
+    }
+}
+
+void PreviewDialogTest::goToLineCentresTheLine()
+{
+    // As the dialog does it: sent to a line before it is laid out.
+    CodeView view;
+    view.display(longPage(1000));
+    view.goToLine(500);
+    view.resize(400, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const int middle = view.viewport()->height() / 2;
+    QCOMPARE(view.currentLine(), 500);
+    QCOMPARE(view.cursorPosition(), (TextPosition{500, 0}));
+    QVERIFY(qAbs(view.cursorRect({500, 0}).center().y() - middle) <= view.lineRect(0).height());
+
+    view.goToLine(100);
+    QVERIFY(qAbs(view.cursorRect({100, 0}).center().y() - middle) <= view.lineRect(0).height());
+    view.goToLine(999);
+    QVERIFY(view.viewport()->rect().contains(view.cursorRect({999, 0})));
+    view.goToLine(0);
+    QCOMPARE(view.verticalScrollBar()->value(), 0);
+}
+
+void PreviewDialogTest::movingKeepsTheCursorInView_data()
+{
+    QTest::addColumn<Actions>("actions");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("page down") << Actions([](CodeView &v) { key(v, Qt::Key_PageDown); }) << -1;
+    QTest::newRow("page down twice, page up") << Actions([](CodeView &v) {
+        key(v, Qt::Key_PageDown);
+        key(v, Qt::Key_PageDown);
+        key(v, Qt::Key_PageUp);
+    }) << -1;
+    QTest::newRow("down past the bottom row") << Actions([](CodeView &v) {
+        for (int i = 0; i < 40; ++i)
+            key(v, Qt::Key_Down);
+    }) << 40;
+    QTest::newRow("ctrl+end") << Actions([](CodeView &v) {
+        key(v, Qt::Key_End, Qt::ControlModifier);
+    }) << 999;
+    QTest::newRow("ctrl+end, ctrl+home") << Actions([](CodeView &v) {
+        key(v, Qt::Key_End, Qt::ControlModifier);
+        key(v, Qt::Key_Home, Qt::ControlModifier);
+    }) << 0;
+    QTest::newRow("end of a long line") << Actions([](CodeView &v) {
+        v.goToLine(300);
+        key(v, Qt::Key_End);
+    }) << 300;
+    QTest::newRow("up from a long line's end") << Actions([](CodeView &v) {
+        v.goToLine(301);
+        key(v, Qt::Key_Up);
+        key(v, Qt::Key_End);
+        key(v, Qt::Key_Down);
+        key(v, Qt::Key_Up);
+    }) << 300;
+}
+
+void PreviewDialogTest::movingKeepsTheCursorInView()
+{
+    QFETCH(Actions, actions);
+    QFETCH(int, line);
+
+    ShownView shown(longPage(1000, 300), {400, 300});
+    QVERIFY(shown.exposed);
+    actions(shown.view);
+    const TextPosition cursor = shown.view.cursorPosition();
+    if (line >= 0)
+        QCOMPARE(cursor.line, line);
+    else
+        QVERIFY(cursor.line > 0);
+    QVERIFY(shown.view.viewport()->rect().contains(shown.view.cursorRect(cursor)));
+}
+
+void PreviewDialogTest::findWrapsAroundFromTheOtherEnd()
+{
+    PreviewFile file;
+    file.path = FilePath(QStringLiteral("/results/Demo.ebf"));
+    file.bytes = "Find me\r\nnothing\r\nthen find ME\r\n";
+    PreviewDialog dialog({file}, [](const std::string &bytes) { return bytes; });
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    CodeView *view = dialog.view(0);
+    auto *box = dialog.findChild<QLineEdit *>(QStringLiteral("FindBox"));
+    auto *status = dialog.findChild<QLabel *>(QStringLiteral("BarStatus"));
+    QVERIFY(view && box && status);
+
+    struct Step {
+        QString text;
+        bool backwards;
+        TextPosition anchor;
+        TextPosition cursor;
+        QString status;
+    };
+    const Step steps[] = {
+        {"find me", false, {0, 0}, {0, 7}, ""},
+        {"find me", false, {2, 5}, {2, 12}, ""},
+        {"find me", false, {0, 0}, {0, 7}, "Found from the start"},
+        {"find me", true, {2, 5}, {2, 12}, "Found from the end"},
+        {"find me", true, {0, 0}, {0, 7}, ""},
+        {"absent", false, {0, 0}, {0, 7}, "Not found"},
+    };
+    for (const Step &step : steps) {
+        box->setText(step.text);
+        QTest::keyClick(box, Qt::Key_Return, step.backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(view->anchorPosition(), step.anchor);
+        QCOMPARE(view->cursorPosition(), step.cursor);
+        QCOMPARE(status->text(), step.status);
+        QVERIFY(view->viewport()->rect().contains(view->cursorRect(step.cursor)));
+    }
+}
+
+QTEST_MAIN(PreviewDialogTest)
+#include "preview_dialog_test.moc"
