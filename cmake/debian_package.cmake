@@ -13,6 +13,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beyond the libraries: the window asks for Arial (Liberation Sans has its
 # metrics) and opens the result project with xdg-open.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, xdg-utils")
+# The result files are fingerprinted with libcrypto when it is there (loaded
+# when first needed), with Qt's slower hash when it is not.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libssl3")
 # Stripped. (CPack 3.25's -dbgsym package is not one that lintian accepts:
 # its md5sums name the build machine's paths.)
 set(CPACK_STRIP_FILES ON)

@@ -22,5 +22,14 @@ TEST(Fingerprint, IsTheSha256InLowerCaseHexOfAnyLength)
     }
 }
 
+// The Linux build hashes with libcrypto (the package recommends it): were it
+// not found, every run would quietly take several times as long.
+#ifndef _WIN32
+TEST(Fingerprint, TheLinuxBuildFindsLibcrypto)
+{
+    EXPECT_TRUE(fingerprintsWithLibcrypto());
+}
+#endif
+
 } // namespace
 } // namespace veltrane
