@@ -271,6 +271,27 @@ void cancelMove(benchmark::State &state)
     }
 }
 
+// The wizard on the large answers, and CREATE CODE as a re-run asks for it:
+// replacing, opening nothing.
+struct LargeCase {
+    explicit LargeCase(benchmark::State &state) : platform(largeHome()), wizard(platform, messages)
+    {
+        wizard.Form_Load();
+        const QString answers = platform.under(QStringLiteral("large.veltrane.json"));
+        bench::writeLargeAnswers(answers);
+        const auto read = readAnswersFile(FilePath(answers));
+        if (!replayAnswers(wizard, platform, *read.answers).problems.empty())
+            state.SkipWithError("the answers do not apply");
+        request.handEdits = HandEdits::Replace;
+        request.open = false;
+    }
+
+    FakeDesktopPlatform &platform;
+    RecordingMessages messages;
+    Wizard wizard;
+    CreateCodeRequest request;
+};
+
 // Figure 2, inside the process: CREATE CODE on the large answers, from the
 // assembly to the files and the answers file beside them, against reading the
 // template bytes and writing them with QSaveFile into the same folder. Runs
@@ -278,18 +299,10 @@ void cancelMove(benchmark::State &state)
 // licence of its own: the form file and the answers file are written.
 void createCode(benchmark::State &state)
 {
-    auto &platform = largeHome();
-    RecordingMessages messages;
-    Wizard wizard(platform, messages);
-    wizard.Form_Load();
-    const QString answers = platform.under(QStringLiteral("large.veltrane.json"));
-    bench::writeLargeAnswers(answers);
-    const auto read = readAnswersFile(FilePath(answers));
-    if (!replayAnswers(wizard, platform, *read.answers).problems.empty())
-        state.SkipWithError("the answers do not apply");
-    CreateCodeRequest request;
-    request.handEdits = HandEdits::Replace;
-    request.open = false;
+    LargeCase large(state);
+    auto &platform = large.platform;
+    Wizard &wizard = large.wizard;
+    const CreateCodeRequest &request = large.request;
     int run = 0;
     for (auto _ : state) {
         wizard.state().licenceText = "Free to use, run " + std::to_string(++run) + ".";
@@ -305,18 +318,10 @@ void createCode(benchmark::State &state)
 // CREATE CODE in the process (figure 2).
 void openPreview(benchmark::State &state)
 {
-    auto &platform = largeHome();
-    RecordingMessages messages;
-    Wizard wizard(platform, messages);
-    wizard.Form_Load();
-    const QString answers = platform.under(QStringLiteral("large.veltrane.json"));
-    bench::writeLargeAnswers(answers);
-    const auto read = readAnswersFile(FilePath(answers));
-    if (!replayAnswers(wizard, platform, *read.answers).problems.empty())
-        state.SkipWithError("the answers do not apply");
-    CreateCodeRequest request;
-    request.handEdits = HandEdits::Replace;
-    request.open = false;
+    LargeCase large(state);
+    auto &platform = large.platform;
+    Wizard &wizard = large.wizard;
+    const CreateCodeRequest &request = large.request;
     if (!runCreateCode(wizard, platform, request))
         state.SkipWithError("CREATE CODE wrote nothing");
     int run = 0;
