@@ -187,39 +187,66 @@ Comparison compareWithDisk(const ResultSet &set)
     return comparison;
 }
 
-// What Veltrane wrote into a result file, made again from the answers
-// recorded beside it; nothing when the templates or the runtime no longer
-// make the bytes recorded.
-std::optional<QByteArray> madeAgain(const Answers &recorded, const char *extension,
-                                    DesktopPlatform &platform)
-{
-    const auto written = recorded.written.find(extension);
-    if (written == recorded.written.end())
-        return std::nullopt;
-    Unheard unheard;
-    Wizard earlier(platform, unheard);
-    earlier.Form_Load();
-    if (!replayAnswers(earlier, platform, recorded).problems.empty())
-        return std::nullopt;
-    const auto generated = earlier.Command7_Click();
-    if (!generated)
-        return std::nullopt;
-    QByteArray bytes;
-    if (std::string_view(extension) == "ebp") {
-        bytes = joinedBytes(generated->projectLines);
-    } else if (std::string_view(extension) == "ebf") {
-        bytes = joinedBytes(generated->formLines);
-    } else {
-        const auto workspace = platform.readFile(generated->workspaceTemplatePath);
-        if (!workspace.ok)
-            return std::nullopt;
-        bytes = toBytes(workspace.bytes);
+// What Veltrane wrote into the result files, made again from the answers
+// recorded beside them. The answers are replayed once, when the first file
+// changed by hand asks, however many are.
+class EarlierRun {
+public:
+    EarlierRun(const std::optional<Answers> &recorded, DesktopPlatform &platform)
+        : recorded_(recorded), platform_(platform)
+    {
     }
-    if (std::find(written->second.begin(), written->second.end(), fingerprint(bytes)) ==
-        written->second.end())
-        return std::nullopt;
-    return bytes;
-}
+
+    // The file's bytes as Veltrane wrote them; nothing when there are no
+    // answers, or when the templates or the runtime no longer make the bytes
+    // recorded.
+    std::optional<QByteArray> file(const char *extension)
+    {
+        if (!recorded_)
+            return std::nullopt;
+        const auto written = recorded_->written.find(extension);
+        if (written == recorded_->written.end())
+            return std::nullopt;
+        if (!replayed_)
+            replayed_ = replay();
+        const auto &generated = *replayed_;
+        if (!generated)
+            return std::nullopt;
+        QByteArray bytes;
+        if (std::string_view(extension) == "ebp") {
+            bytes = joinedBytes(generated->projectLines);
+        } else if (std::string_view(extension) == "ebf") {
+            bytes = joinedBytes(generated->formLines);
+        } else {
+            const auto workspace = platform_.readFile(generated->workspaceTemplatePath);
+            if (!workspace.ok)
+                return std::nullopt;
+            bytes = toBytes(workspace.bytes);
+        }
+        if (std::find(written->second.begin(), written->second.end(), fingerprint(bytes)) ==
+            written->second.end())
+            return std::nullopt;
+        return bytes;
+    }
+
+private:
+    std::optional<GeneratedFiles> replay() const
+    {
+        Unheard unheard;
+        Wizard earlier(platform_, unheard);
+        earlier.Form_Load();
+        if (!replayAnswers(earlier, platform_, *recorded_).problems.empty())
+            return std::nullopt;
+        auto generated = earlier.Command7_Click();
+        if (!generated)
+            return std::nullopt;
+        return std::move(*generated);
+    }
+
+    const std::optional<Answers> &recorded_;
+    DesktopPlatform &platform_;
+    std::optional<std::optional<GeneratedFiles>> replayed_;
+};
 
 // A file changed by hand that the user allowed to be replaced, as it was then.
 struct Allowed {
@@ -237,6 +264,7 @@ Expected<std::vector<HandEditedFile>, Failure> settleHandEdits(const ResultSet &
                                                                DesktopPlatform &platform)
 {
     std::vector<HandEditedFile> open;
+    EarlierRun earlier(comparison.recorded, platform);
     for (std::size_t i = 0; i < set.files.size(); ++i) {
         const Compared &one = comparison.files[i];
         if (one.state != OnDisk::Changed || request.handEdits == HandEdits::Replace)
@@ -245,9 +273,8 @@ Expected<std::vector<HandEditedFile>, Failure> settleHandEdits(const ResultSet &
         if (std::find(allowed.begin(), allowed.end(), asked) != allowed.end())
             continue;
         open.push_back({set.files[i].path, one.bytes, set.files[i].bytes, one.recorded, {}});
-        if (request.handEdits == HandEdits::Ask && comparison.recorded)
-            open.back().lastWritten = madeAgain(*comparison.recorded, set.files[i].extension,
-                                                platform);
+        if (request.handEdits == HandEdits::Ask)
+            open.back().lastWritten = earlier.file(set.files[i].extension);
     }
     if (!open.empty() && request.handEdits == HandEdits::Refuse) {
         Failure failure{Failure::Kind::HandEdited, {}, {}};
@@ -383,6 +410,7 @@ Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
     if (!set)
         return Unexpected(set.error());
     const Comparison comparison = compareWithDisk(*set);
+    EarlierRun earlier(comparison.recorded, platform);
 
     std::vector<PreviewFile> files;
     for (std::size_t i = 0; i < set->files.size(); ++i) {
@@ -408,8 +436,7 @@ Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
             preview.state = PreviewFile::State::ChangedByHand;
             preview.onDisk = compared.bytes;
             preview.recorded = compared.recorded;
-            if (comparison.recorded)
-                preview.lastWritten = madeAgain(*comparison.recorded, file.extension, platform);
+            preview.lastWritten = earlier.file(file.extension);
             break;
         }
         files.push_back(std::move(preview));

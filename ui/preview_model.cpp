@@ -49,8 +49,6 @@ QString statusOf(const PreviewFile &file, const DiffSummary &summary, std::size_
         .arg(against);
 }
 
-} // namespace
-
 // Where each line of a decoded text starts and ends, its line end left out:
 // the same lines as diffLinesOf finds in the bytes, since the code page
 // keeps CR and LF as they are.
@@ -70,6 +68,8 @@ std::vector<std::pair<qsizetype, qsizetype>> lineSpans(const QString &text)
     }
     return spans;
 }
+
+} // namespace
 
 PreviewPage previewPage(const PreviewFile &file, const Decoder &decode)
 {
