@@ -118,8 +118,9 @@ QColor standingOut(const QColor &colour, const QColor &other, double ratio)
 
 double contrastRatio(const QColor &a, const QColor &b)
 {
-    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
-    return (light + 0.05) / (dark + 0.05);
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 CodeViewColours CodeViewColours::from(const QPalette &palette)
@@ -190,9 +191,10 @@ public:
         *startOffset = *endOffset = 0;
         if (selectionIndex != 0 || !view()->hasSelection())
             return;
-        const auto [from, to] = std::minmax(view()->anchorPosition(), view()->cursorPosition());
-        *startOffset = view()->readingOffset(from);
-        *endOffset = view()->readingOffset(to);
+        const TextPosition anchor = view()->anchorPosition();
+        const TextPosition cursor = view()->cursorPosition();
+        *startOffset = view()->readingOffset(std::min(anchor, cursor));
+        *endOffset = view()->readingOffset(std::max(anchor, cursor));
     }
 
     void addSelection(int startOffset, int endOffset) override
@@ -345,7 +347,7 @@ QString CodeView::lineForReading(int line) const
 {
     const auto index = static_cast<std::size_t>(line);
     const QString mark = index < lines_.size() ? markOf(lines_[index].change) : QString();
-    return mark + lineText(line);
+    return mark + lineText(line).toString();
 }
 
 int CodeView::readingLineStart(int line) const

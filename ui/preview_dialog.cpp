@@ -60,7 +60,6 @@ PreviewDialog::PreviewDialog(std::vector<PreviewFile> files, Decoder decode, QWi
     // A long program name is cut in the middle of the tab and shown whole
     // in its tooltip and to a screen reader.
     tabs_->setObjectName(QStringLiteral("Files"));
-    tabs_->tabBar()->setAccessibleName(QStringLiteral("Files"));
     tabs_->setElideMode(Qt::ElideMiddle);
     const int tabNameWidth = tabs_->fontMetrics().averageCharWidth() * TabNameWidth;
     for (const auto &file : files_) {
