@@ -1,6 +1,7 @@
 #include "preview_pictures.h"
 
 #include "create_code.h"
+#include "desktop_platform.h"
 #include "preview_dialog.h"
 #include "recording_messages.h"
 #include "result_writer.h"
