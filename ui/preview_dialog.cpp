@@ -98,10 +98,9 @@ PreviewDialog::PreviewDialog(std::vector<PreviewFile> files, Decoder decode, QWi
     layout->addLayout(bar);
     notDefault(previous);
     notDefault(next);
-    for (QAbstractButton *button : buttons->buttons()) {
-        if (auto *push = qobject_cast<QPushButton *>(button))
-            notDefault(push);
-    }
+    QPushButton *close = buttons->button(QDialogButtonBox::Close);
+    close->setText(QStringLiteral("&Close"));
+    notDefault(close);
 
     connect(previous, &QPushButton::clicked, this, [this] { jumpToChange(-1); });
     connect(next, &QPushButton::clicked, this, [this] { jumpToChange(1); });
