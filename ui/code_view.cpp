@@ -173,10 +173,7 @@ public:
 
     int characterCount() const override { return view()->readingLength(); }
 
-    int cursorPosition() const override
-    {
-        return view()->readingOffset(view()->cursorPosition());
-    }
+    int cursorPosition() const override { return view()->readingOffset(view()->cursorPosition()); }
 
     void setCursorPosition(int position) override
     {
@@ -221,13 +218,12 @@ public:
                          int *endOffset) const override
     {
         if (!byLine(boundary))
-            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset,
-                                                          endOffset);
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
         return lineAt(view()->readingPosition(offset).line, startOffset, endOffset);
     }
 
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
-                             int *startOffset, int *endOffset) const override
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                             int *endOffset) const override
     {
         if (!byLine(boundary))
             return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset,
@@ -249,7 +245,9 @@ public:
         const TextPosition at = view()->readingPosition(offset);
         const QRect caret = view()->cursorRect(at);
         const int right =
-            view()->textLeft() + qRound(view()->xOf(at.line, at.column + (at.column < view()->lineText(at.line).size() ? 1 : 0)));
+            view()->textLeft() +
+            qRound(view()->xOf(at.line,
+                               at.column + (at.column < view()->lineText(at.line).size() ? 1 : 0)));
         const QRect box(caret.left(), caret.top(), std::max(1, right - caret.left()),
                         caret.height());
         return {view()->viewport()->mapToGlobal(box.topLeft()), box.size()};
@@ -279,8 +277,7 @@ private:
 
     static bool byLine(QAccessible::TextBoundaryType boundary)
     {
-        return boundary == QAccessible::LineBoundary ||
-               boundary == QAccessible::ParagraphBoundary;
+        return boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary;
     }
 
     // A line with its line end, or nothing past the first or the last.
@@ -981,9 +978,8 @@ void CodeView::paintEvent(QPaintEvent *event)
         if (index < lines_.size()) {
             const PreviewLine &mark = lines_[index];
             if (mark.change != PreviewLine::Change::None)
-                painter.fillRect(row, mark.change == PreviewLine::Change::Added
-                                          ? colours_.added
-                                          : colours_.removed);
+                painter.fillRect(row, mark.change == PreviewLine::Change::Added ? colours_.added
+                                                                                : colours_.removed);
             if (mark.wizard)
                 painter.fillRect(gutterWidth_ - WizardBarWidth, top, WizardBarWidth, lineHeight_,
                                  colours_.wizardBar);

@@ -65,7 +65,8 @@ PreviewDialog::PreviewDialog(std::vector<PreviewFile> files, Decoder decode, QWi
     for (const auto &file : files_) {
         const QString name = file.path.fileName();
         QString shown = tabs_->fontMetrics().elidedText(name, Qt::ElideMiddle, tabNameWidth);
-        const int tab = tabs_->addTab(new QWidget(tabs_), shown.replace(u'&', QStringLiteral("&&")));
+        const int tab = tabs_->addTab(new QWidget(tabs_),
+                                      shown.replace(u'&', QStringLiteral("&&")));
         tabs_->setTabToolTip(tab, name);
         tabs_->tabBar()->setAccessibleTabName(tab, name);
     }

@@ -445,17 +445,20 @@ void PreviewDialogTest::controlsAreNamed_data()
     QTest::newRow("find box") << named("FindBox") << QAccessible::EditableText << "Find"
                               << "Return finds the next, Shift+Return the one before; Escape "
                                  "goes back to the code.";
-    QTest::newRow("previous") << named("PreviousChange") << QAccessible::Button
-                              << "Previous change" << "";
-    QTest::newRow("next") << named("NextChange") << QAccessible::Button << "Next change" << "";
+    QTest::newRow("previous") << named("PreviousChange") << QAccessible::Button << "Previous change"
+                              << "";
+    QTest::newRow("next") << named("NextChange") << QAccessible::Button << "Next change"
+                          << "";
     QTest::newRow("close") << Find([](PreviewDialog &d) {
         return accessible(d.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close));
-    }) << QAccessible::Button << "Close"
+    }) << QAccessible::Button
+                           << "Close"
                            << "";
     // The tabs read as the tab shown; a long name is cut on the tab, but
     // read whole.
     QTest::newRow("tabs") << Find([](PreviewDialog &d) { return accessible(d.tabs()->tabBar()); })
-                          << QAccessible::PageTabList << "Demo.ebf" << "";
+                          << QAccessible::PageTabList << "Demo.ebf"
+                          << "";
     QTest::newRow("first tab") << Find([](PreviewDialog &d) {
         return accessible(d.tabs()->tabBar())->child(0);
     }) << QAccessible::PageTab << "A rather long program name.ebp"
@@ -515,7 +518,8 @@ void PreviewDialogTest::codeIsReadWithItsMarks()
     }
     int start = 0;
     int end = 0;
-    QCOMPARE(text->textAtOffset(4, QAccessible::WordBoundary, &start, &end), QStringLiteral("alpha"));
+    QCOMPARE(text->textAtOffset(4, QAccessible::WordBoundary, &start, &end),
+             QStringLiteral("alpha"));
 
     // A screen reader may move the cursor and select; a place within a mark
     // is the start of its line.
@@ -531,7 +535,8 @@ void PreviewDialogTest::codeIsReadWithItsMarks()
 
     // Where a character is drawn and which is at a point, on the screen.
     const QRect gamma = text->characterRect(read.indexOf(u'g'));
-    QCOMPARE(gamma.topLeft(), shown.view.viewport()->mapToGlobal(shown.view.cursorRect({2, 0}).topLeft()));
+    QCOMPARE(gamma.topLeft(),
+             shown.view.viewport()->mapToGlobal(shown.view.cursorRect({2, 0}).topLeft()));
     QCOMPARE(text->offsetAtPoint(gamma.topLeft() + QPoint(gamma.width() + 1, 1)),
              read.indexOf(u'g') + 1);
 }

@@ -16,7 +16,8 @@ namespace veltrane::testing {
 namespace {
 
 struct Run : UserActions {
-    explicit Run(DesktopPlatform &platform) : UserActions(wizard, messages), wizard(platform, messages)
+    explicit Run(DesktopPlatform &platform)
+        : UserActions(wizard, messages), wizard(platform, messages)
     {
         wizard.Form_Load();
     }
@@ -46,9 +47,8 @@ std::unique_ptr<PreviewDialog> previewAfterAChange(DesktopPlatform &platform)
     if (!files)
         return nullptr;
     return std::make_unique<PreviewDialog>(
-        std::move(*files), [&platform](const std::string &bytes) {
-            return platform.fromCodePage(bytes);
-        });
+        std::move(*files),
+        [&platform](const std::string &bytes) { return platform.fromCodePage(bytes); });
 }
 
 QPalette darkPalette()

@@ -53,9 +53,9 @@ QRgb commonest(const QImage &image, QRect region)
         for (int x = region.left(); x <= region.right(); ++x)
             ++counts[image.pixel(x, y)];
     }
-    return std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
-               return a.second < b.second;
-           })->first;
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto &a, const auto &b) { return a.second < b.second; })
+        ->first;
 }
 
 // How far the pixel that stands out most from a region's background stands
@@ -78,8 +78,9 @@ double textContrast(const QImage &image, QRect region, const QColor &text)
 
 QRect inPixels(QRect rect, qreal ratio)
 {
-    return {QPoint(qCeil(rect.left() * ratio), qCeil(rect.top() * ratio)),
-            QPoint(qFloor((rect.right() + 1) * ratio) - 1, qFloor((rect.bottom() + 1) * ratio) - 1)};
+    return {
+        QPoint(qCeil(rect.left() * ratio), qCeil(rect.top() * ratio)),
+        QPoint(qFloor((rect.right() + 1) * ratio) - 1, qFloor((rect.bottom() + 1) * ratio) - 1)};
 }
 
 struct PaletteForTest {
@@ -139,13 +140,16 @@ void PreviewScreenshotsTest::markedLinesStayReadable()
         const QString kind = mark.change == PreviewLine::Change::Added     ? "added"
                              : mark.change == PreviewLine::Change::Removed ? "lost"
                                                                            : "unchanged";
-        record(kind, textContrast(image, inPixels(row, ratio), view->palette().color(QPalette::Text)));
+        record(kind,
+               textContrast(image, inPixels(row, ratio), view->palette().color(QPalette::Text)));
         const QRect gutter(0, row.top(), row.left() - 4, row.height());
         record("gutter", textContrast(image, inPixels(gutter, ratio), view->colours().gutterText));
         if (mark.wizard) {
-            const QPoint bar = inPixels(QRect(row.left() - 2, row.center().y(), 1, 1), ratio).topLeft();
-            record("bar", contrastRatio(image.pixelColor(bar),
-                                        QColor::fromRgb(commonest(image, inPixels(gutter, ratio)))));
+            const QPoint bar =
+                inPixels(QRect(row.left() - 2, row.center().y(), 1, 1), ratio).topLeft();
+            record("bar",
+                   contrastRatio(image.pixelColor(bar),
+                                 QColor::fromRgb(commonest(image, inPixels(gutter, ratio)))));
         }
     }
     for (const QString kind : {"added", "lost", "unchanged", "gutter", "bar"})
@@ -169,7 +173,8 @@ void PreviewScreenshotsTest::fitsTheScreen()
     const QScreen *screen = dialog->screen();
     if (qEnvironmentVariable("QT_QPA_PLATFORM").contains(QLatin1String("configfile"))) {
         // The screen is the one asked for, at its scale.
-        const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+        const double scale =
+            qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
         QVERIFY(qAbs(screen->geometry().width() * scale - 1280) <= 1);
         QVERIFY(qAbs(screen->geometry().height() * scale - 1024) <= 1);
     }
@@ -182,7 +187,8 @@ void PreviewScreenshotsTest::fitsTheScreen()
 
     // Every control inside the dialog and wide or tall enough for its text.
     const auto inside = [&](QWidget *widget) {
-        return dialog->rect().contains(QRect(widget->mapTo(dialog.get(), QPoint()), widget->size()));
+        return dialog->rect().contains(
+            QRect(widget->mapTo(dialog.get(), QPoint()), widget->size()));
     };
     for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
         if (!button->isVisible())
