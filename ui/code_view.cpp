@@ -212,32 +212,32 @@ public:
                            view()->readingPosition(endOffset));
     }
 
-    // Lines are found from where each starts; the other units within the
-    // whole text, as any text reads them.
+    // Lines are found from where each starts. Characters, words and
+    // sentences as Qt finds them in any text, but within the line, so that a
+    // screen reader moving through a long file is not slowed by its length;
+    // the whole text only where the answer lies across a line end.
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
                          int *endOffset) const override
     {
-        if (!byLine(boundary))
-            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
-        return lineAt(view()->readingPosition(offset).line, startOffset, endOffset);
+        if (byLine(boundary))
+            return lineAt(view()->readingPosition(offset).line, startOffset, endOffset);
+        return inLine(Where::At, offset, boundary, startOffset, endOffset);
     }
 
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
                              int *endOffset) const override
     {
-        if (!byLine(boundary))
-            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset,
-                                                              endOffset);
-        return lineAt(view()->readingPosition(offset).line - 1, startOffset, endOffset);
+        if (byLine(boundary))
+            return lineAt(view()->readingPosition(offset).line - 1, startOffset, endOffset);
+        return inLine(Where::Before, offset, boundary, startOffset, endOffset);
     }
 
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
                             int *endOffset) const override
     {
-        if (!byLine(boundary))
-            return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset,
-                                                             endOffset);
-        return lineAt(view()->readingPosition(offset).line + 1, startOffset, endOffset);
+        if (byLine(boundary))
+            return lineAt(view()->readingPosition(offset).line + 1, startOffset, endOffset);
+        return inLine(Where::After, offset, boundary, startOffset, endOffset);
     }
 
     QRect characterRect(int offset) const override
@@ -273,6 +273,86 @@ public:
     }
 
 private:
+    enum class Where { At, Before, After };
+
+    // Qt's own finding of a unit at, before or after an offset of a text.
+    static QString found(const QAccessibleTextInterface &text, Where where, int offset,
+                         QAccessible::TextBoundaryType boundary, int *startOffset, int *endOffset)
+    {
+        switch (where) {
+        case Where::Before:
+            return text.QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset,
+                                                                   endOffset);
+        case Where::After:
+            return text.QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset,
+                                                                  endOffset);
+        case Where::At:
+            break;
+        }
+        return text.QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset,
+                                                           endOffset);
+    }
+
+    // One line as a text of its own, for Qt's finding of characters and
+    // words in it.
+    class LineText : public QAccessibleTextInterface {
+    public:
+        explicit LineText(QString text) : text_(std::move(text)) {}
+        QString text(int startOffset, int endOffset) const override
+        {
+            return text_.mid(startOffset, endOffset - startOffset);
+        }
+        int characterCount() const override { return static_cast<int>(text_.size()); }
+        void selection(int, int *startOffset, int *endOffset) const override
+        {
+            *startOffset = *endOffset = 0;
+        }
+        int selectionCount() const override { return 0; }
+        void addSelection(int, int) override {}
+        void removeSelection(int) override {}
+        void setSelection(int, int, int) override {}
+        int cursorPosition() const override { return 0; }
+        void setCursorPosition(int) override {}
+        QRect characterRect(int) const override { return {}; }
+        int offsetAtPoint(const QPoint &) const override { return -1; }
+        void scrollToSubstring(int, int) override {}
+        QString attributes(int, int *startOffset, int *endOffset) const override
+        {
+            *startOffset = *endOffset = 0;
+            return {};
+        }
+
+    private:
+        QString text_;
+    };
+
+    QString inLine(Where where, int offset, QAccessible::TextBoundaryType boundary,
+                   int *startOffset, int *endOffset) const
+    {
+        const auto whole = [&] {
+            return found(*this, where, offset, boundary, startOffset, endOffset);
+        };
+        if (boundary == QAccessible::NoBoundary)
+            return whole();
+        const int line = view()->readingPosition(offset).line;
+        const int start = view()->readingLineStart(line);
+        const bool last = line + 1 >= view()->lineCount();
+        const LineText text(view()->lineForReading(line) +
+                            (last ? QString() : QStringLiteral("\n")));
+        const QString unit = found(text, where, offset - start, boundary, startOffset, endOffset);
+        // Nothing before the line's start or after its end: the unit may lie
+        // in the line before or after it.
+        const bool beyond = (where == Where::Before && line > 0) ||
+                            (where == Where::After && !last);
+        if (unit.isEmpty() && beyond)
+            return whole();
+        if (*startOffset >= 0) {
+            *startOffset += start;
+            *endOffset += start;
+        }
+        return unit;
+    }
+
     CodeView *view() const { return static_cast<CodeView *>(widget()); }
 
     static bool byLine(QAccessible::TextBoundaryType boundary)

@@ -518,8 +518,29 @@ void PreviewDialogTest::codeIsReadWithItsMarks()
     }
     int start = 0;
     int end = 0;
-    QCOMPARE(text->textAtOffset(4, QAccessible::WordBoundary, &start, &end),
-             QStringLiteral("alpha"));
+    // Words and characters as in any text, across line ends too.
+    const struct {
+        QAccessible::TextBoundaryType boundary;
+        int offset;
+        QString at;
+        QString before;
+        QString after;
+    } units[] = {
+        {QAccessible::WordBoundary, 4, "alpha", "+ ", " "},
+        {QAccessible::WordBoundary, 9, "beta", " ", "\n"},
+        {QAccessible::CharBoundary, 12, "\n", "a", "-"},
+        {QAccessible::CharBoundary, 22, "g", "\n", "a"},
+    };
+    for (const auto &unit : units) {
+        const QString tag = QStringLiteral(" at %1").arg(unit.offset);
+        QCOMPARE(text->textAtOffset(unit.offset, unit.boundary, &start, &end) + tag, unit.at + tag);
+        QCOMPARE(read.mid(start, end - start), unit.at);
+        QCOMPARE(text->textBeforeOffset(unit.offset, unit.boundary, &start, &end) + tag,
+                 unit.before + tag);
+        QCOMPARE(text->textAfterOffset(unit.offset, unit.boundary, &start, &end) + tag,
+                 unit.after + tag);
+        QCOMPARE(read.mid(start, end - start), unit.after);
+    }
 
     // A screen reader may move the cursor and select; a place within a mark
     // is the start of its line.
