@@ -756,8 +756,11 @@ void CodeView::cursorChanged(TextPosition oldAnchor, TextPosition oldCursor)
 {
     if (!QAccessible::isActive())
         return;
-    if (anchor_ != oldAnchor || (hasSelection() && cursor_ != oldCursor)) {
-        const auto [from, to] = std::minmax(anchor_, cursor_);
+    const TextPosition from = std::min(anchor_, cursor_);
+    const TextPosition to = std::max(anchor_, cursor_);
+    const bool hadSelection = oldAnchor != oldCursor;
+    if ((hadSelection || hasSelection()) &&
+        (from != std::min(oldAnchor, oldCursor) || to != std::max(oldAnchor, oldCursor))) {
         QAccessibleTextSelectionEvent event(this, readingOffset(from), readingOffset(to));
         event.setCursorPosition(readingOffset(cursor_));
         QAccessible::updateAccessibility(&event);
