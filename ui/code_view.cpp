@@ -339,7 +339,7 @@ private:
         const bool last = line + 1 >= view()->lineCount();
         const LineText text(view()->lineForReading(line) +
                             (last ? QString() : QStringLiteral("\n")));
-        const QString unit = found(text, where, offset - start, boundary, startOffset, endOffset);
+        QString unit = found(text, where, offset - start, boundary, startOffset, endOffset);
         // Nothing before the line's start or after its end: the unit may lie
         // in the line before or after it.
         const bool beyond = (where == Where::Before && line > 0) ||
