@@ -2,16 +2,12 @@
 // page4.png, walking them with NEXT the way a user does, and the preview of
 // CREATE CODE after a change of the answers to <folder>/preview.png. Used by
 // scripts/screenshots; not a test.
-#include "create_code.h"
 #include "fake_desktop_platform.h"
 #include "form1.h"
-#include "memory_platform.h"
 #include "page_pictures.h"
 #include "preview_dialog.h"
+#include "preview_pictures.h"
 #include "recording_messages.h"
-#include "result_writer.h"
-#include "user_actions.h"
-#include "wizard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,43 +15,17 @@
 
 namespace {
 
-struct Run : veltrane::testing::UserActions {
-    explicit Run(veltrane::DesktopPlatform &platform)
-        : UserActions(wizard, messages), wizard(platform, messages)
-    {
-        wizard.Form_Load();
-    }
-    veltrane::testing::RecordingMessages messages;
-    veltrane::Wizard wizard;
-};
-
 // A first CREATE CODE, then a library more and another licence: what the
 // preview shows of the form file.
 bool savePreview(veltrane::DesktopPlatform &platform, const QString &file)
 {
-    if (!veltrane::ensureDataFolders(platform.dataLocations()))
+    auto dialog = veltrane::testing::previewAfterAChange(platform);
+    if (!dialog)
         return false;
-    Run run(platform);
-    run.choosePlatform("PocketPC");
-    run.chooseProcessor("Arm");
-    run.wizard.state().programName = "Demo";
-    run.addLibrary("mylib.dll");
-    run.applyMove("readme.txt", "\\Temp\\");
-    veltrane::CreateCodeRequest request;
-    request.open = false;
-    if (!veltrane::runCreateCode(run.wizard, platform, request))
-        return false;
-    run.addLibrary("Demo Tools.dll");
-    run.wizard.state().licenceText = "Free for our customers.\r\nNo warranty.";
-    auto files = veltrane::previewCreateCode(run.wizard, platform, request);
-    if (!files)
-        return false;
-    veltrane::PreviewDialog dialog(
-        std::move(*files), [&](const std::string &bytes) { return platform.fromCodePage(bytes); });
-    dialog.resize(820, 560);
-    dialog.show();
+    dialog->resize(820, 560);
+    dialog->show();
     QApplication::processEvents();
-    return dialog.grab().save(file);
+    return dialog->grab().save(file);
 }
 
 } // namespace

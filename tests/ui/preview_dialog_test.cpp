@@ -1,14 +1,22 @@
 // The preview's code view driven the way a user does, offscreen: keys and
 // the mouse select, copy and move the cursor; the marks are painted on
-// their rows; the dialog finds text and wraps around.
+// their rows; the dialog finds text and wraps around. And as a screen
+// reader finds it: every control named, the code read as text with its
+// marks, the cursor, the selection and what the buttons found told.
 #include "preview_dialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -81,6 +89,29 @@ QColor pixel(const QImage &image, QPoint point)
     return image.pixelColor(point);
 }
 
+const Decoder Identity = [](const std::string &bytes) { return bytes; };
+
+// Two files: the project file, new, and the form file, changed by hand, so
+// that the dialog shows every control it has; it opens on the second.
+std::vector<PreviewFile> twoFiles()
+{
+    PreviewFile project;
+    project.path = FilePath(QStringLiteral("/results/A rather long program name.ebp"));
+    project.bytes = "Type=Exe\r\n";
+    PreviewFile form;
+    form.path = FilePath(QStringLiteral("/results/Demo.ebf"));
+    form.state = PreviewFile::State::ChangedByHand;
+    form.lastWritten = QByteArray("one\r\ntwo\r\n");
+    form.onDisk = "one\r\ntwo, by hand\r\n";
+    form.bytes = "one\r\nthree\r\nfour\r\n";
+    return {project, form};
+}
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
 } // namespace
 
 class PreviewDialogTest : public QObject {
@@ -95,6 +126,15 @@ private slots:
     void movingKeepsTheCursorInView_data();
     void movingKeepsTheCursorInView();
     void findWrapsAroundFromTheOtherEnd();
+    void controlsAreNamed_data();
+    void controlsAreNamed();
+    void codeIsReadWithItsMarks();
+    void cursorAndSelectionFollowKeysAndMouse_data();
+    void cursorAndSelectionFollowKeysAndMouse();
+    void changesAndFindResultsAreTold();
+    void keysStayInTheDialog();
+    void coloursKeepTheirContrast_data();
+    void coloursKeepTheirContrast();
 };
 
 void PreviewDialogTest::keysAndMouseSelectAndCopy_data()
@@ -379,6 +419,301 @@ void PreviewDialogTest::findWrapsAroundFromTheOtherEnd()
         QCOMPARE(status->text(), step.status);
         QVERIFY(view->viewport()->rect().contains(view->cursorRect(step.cursor)));
     }
+}
+
+using Find = std::function<QAccessibleInterface *(PreviewDialog &)>;
+Q_DECLARE_METATYPE(Find)
+
+void PreviewDialogTest::controlsAreNamed_data()
+{
+    QTest::addColumn<Find>("find");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    const auto named = [](const char *name) {
+        return Find([name](PreviewDialog &d) { return accessible(d.findChild<QWidget *>(name)); });
+    };
+    QTest::newRow("code view") << named("Code") << QAccessible::EditableText
+                               << "Demo.ebf as CREATE CODE would write it"
+                               << "Changed by hand since Veltrane wrote it. CREATE CODE would "
+                                  "replace it and lose those changes, listed below. Against it: "
+                                  "1 line added, 1 changed.";
+    QTest::newRow("hand edits") << named("HandEdits") << QAccessible::EditableText
+                                << "Changes made by hand"
+                                << "The changes made by hand, which CREATE CODE would replace:";
+    QTest::newRow("find box") << named("FindBox") << QAccessible::EditableText << "Find"
+                              << "Return finds the next, Shift+Return the one before; Escape "
+                                 "goes back to the code.";
+    QTest::newRow("previous") << named("PreviousChange") << QAccessible::Button << "Previous change"
+                              << "";
+    QTest::newRow("next") << named("NextChange") << QAccessible::Button << "Next change"
+                          << "";
+    QTest::newRow("close") << Find([](PreviewDialog &d) {
+        return accessible(d.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close));
+    }) << QAccessible::Button
+                           << "Close"
+                           << "";
+    // The tabs read as the tab shown; a long name is cut on the tab, but
+    // read whole.
+    QTest::newRow("tabs") << Find([](PreviewDialog &d) { return accessible(d.tabs()->tabBar()); })
+                          << QAccessible::PageTabList << "Demo.ebf"
+                          << "";
+    QTest::newRow("first tab") << Find([](PreviewDialog &d) {
+        return accessible(d.tabs()->tabBar())->child(0);
+    }) << QAccessible::PageTab << "A rather long program name.ebp"
+                               << "A rather long program name.ebp";
+}
+
+void PreviewDialogTest::controlsAreNamed()
+{
+    QFETCH(Find, find);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    PreviewDialog dialog(twoFiles(), Identity);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QAccessibleInterface *control = find(dialog);
+    QVERIFY(control);
+    QCOMPARE(control->role(), role);
+    QCOMPARE(control->text(QAccessible::Name), name);
+    QCOMPARE(control->text(QAccessible::Description), description);
+}
+
+void PreviewDialogTest::codeIsReadWithItsMarks()
+{
+    ShownView shown(smallPage());
+    QVERIFY(shown.exposed);
+    QAccessibleTextInterface *text = accessible(&shown.view)->textInterface();
+    QVERIFY(text);
+    const QString read = QStringLiteral("+ alpha beta\n- \tx = 1\ngamma\nlast");
+    QCOMPARE(text->characterCount(), read.size());
+    QCOMPARE(text->text(0, text->characterCount()), read);
+    QCOMPARE(text->text(5, 16), read.mid(5, 11));
+
+    // Line by line, from any offset in it, its line end with it.
+    struct Line {
+        int offset;
+        QString at;
+        QString before;
+        QString after;
+    };
+    const Line lines[] = {
+        {0, "+ alpha beta\n", "", "- \tx = 1\n"},
+        {13, "- \tx = 1\n", "+ alpha beta\n", "gamma\n"},
+        {20, "- \tx = 1\n", "+ alpha beta\n", "gamma\n"},
+        {static_cast<int>(read.size()), "last", "gamma\n", ""},
+    };
+    for (const Line &line : lines) {
+        int start = 0;
+        int end = 0;
+        QCOMPARE(text->textAtOffset(line.offset, QAccessible::LineBoundary, &start, &end), line.at);
+        QCOMPARE(read.mid(start, end - start), line.at);
+        QCOMPARE(text->textBeforeOffset(line.offset, QAccessible::LineBoundary, &start, &end),
+                 line.before);
+        QCOMPARE(text->textAfterOffset(line.offset, QAccessible::LineBoundary, &start, &end),
+                 line.after);
+    }
+    int start = 0;
+    int end = 0;
+    // Words and characters as in any text, across line ends too.
+    const struct {
+        QAccessible::TextBoundaryType boundary;
+        int offset;
+        QString at;
+        QString before;
+        QString after;
+    } units[] = {
+        {QAccessible::WordBoundary, 4, "alpha", "+ ", " "},
+        {QAccessible::WordBoundary, 9, "beta", " ", "\n"},
+        {QAccessible::CharBoundary, 12, "\n", "a", "-"},
+        {QAccessible::CharBoundary, 22, "g", "\n", "a"},
+    };
+    for (const auto &unit : units) {
+        const QString tag = QStringLiteral(" at %1").arg(unit.offset);
+        QCOMPARE(text->textAtOffset(unit.offset, unit.boundary, &start, &end) + tag, unit.at + tag);
+        QCOMPARE(read.mid(start, end - start), unit.at);
+        QCOMPARE(text->textBeforeOffset(unit.offset, unit.boundary, &start, &end) + tag,
+                 unit.before + tag);
+        QCOMPARE(text->textAfterOffset(unit.offset, unit.boundary, &start, &end) + tag,
+                 unit.after + tag);
+        QCOMPARE(read.mid(start, end - start), unit.after);
+    }
+
+    // A screen reader may move the cursor and select; a place within a mark
+    // is the start of its line.
+    text->setCursorPosition(1);
+    QCOMPARE(shown.view.cursorPosition(), (TextPosition{0, 0}));
+    text->setSelection(0, 8, 17);
+    QCOMPARE(shown.view.selectedText(), QStringLiteral("beta\n\tx"));
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(read.mid(start, end - start), QStringLiteral("beta\n- \tx"));
+    text->removeSelection(0);
+    QCOMPARE(text->selectionCount(), 0);
+
+    // Where a character is drawn and which is at a point, on the screen.
+    const QRect gamma = text->characterRect(read.indexOf(u'g'));
+    QCOMPARE(gamma.topLeft(),
+             shown.view.viewport()->mapToGlobal(shown.view.cursorRect({2, 0}).topLeft()));
+    QCOMPARE(text->offsetAtPoint(gamma.topLeft() + QPoint(gamma.width() + 1, 1)),
+             read.indexOf(u'g') + 1);
+}
+
+void PreviewDialogTest::cursorAndSelectionFollowKeysAndMouse_data()
+{
+    QTest::addColumn<Actions>("actions");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionEnd");
+
+    // Offsets in "+ alpha beta\n- \tx = 1\ngamma\nlast".
+    QTest::newRow("down") << Actions([](CodeView &v) { key(v, Qt::Key_Down); }) << 15 << -1 << -1;
+    QTest::newRow("down, end") << Actions([](CodeView &v) {
+        key(v, Qt::Key_Down);
+        key(v, Qt::Key_End);
+    }) << 21 << -1 << -1;
+    QTest::newRow("ctrl+end") << Actions([](CodeView &v) {
+        key(v, Qt::Key_End, Qt::ControlModifier);
+    }) << 32 << -1 << -1;
+    QTest::newRow("shift+down") << Actions([](CodeView &v) {
+        key(v, Qt::Key_Down, Qt::ShiftModifier);
+    }) << 15 << 2 << 15;
+    QTest::newRow("go to a line") << Actions([](CodeView &v) { v.goToLine(2); }) << 22 << -1 << -1;
+    QTest::newRow("double click") << Actions([](CodeView &v) {
+        QTest::mouseDClick(v.viewport(), Qt::LeftButton, {}, pointAt(v, {2, 2}));
+    }) << 27 << 22 << 27;
+}
+
+void PreviewDialogTest::cursorAndSelectionFollowKeysAndMouse()
+{
+    QFETCH(Actions, actions);
+    QFETCH(int, cursor);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionEnd);
+
+    ShownView shown(smallPage());
+    QVERIFY(shown.exposed);
+    actions(shown.view);
+    QAccessibleTextInterface *text = accessible(&shown.view)->textInterface();
+    QCOMPARE(text->cursorPosition(), cursor);
+    QCOMPARE(text->selectionCount(), selectionStart < 0 ? 0 : 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    if (selectionStart >= 0) {
+        QCOMPARE(start, selectionStart);
+        QCOMPARE(end, selectionEnd);
+    }
+}
+
+void PreviewDialogTest::changesAndFindResultsAreTold()
+{
+    PreviewFile file;
+    file.path = FilePath(QStringLiteral("/results/Demo.ebf"));
+    file.state = PreviewFile::State::Changed;
+    file.onDisk = "a\r\nb\r\nc\r\nd\r\n";
+    file.bytes = "a\r\nB\r\nc\r\nd\r\ne\r\n";
+    PreviewDialog dialog({file}, Identity);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *status = dialog.findChild<QLabel *>(QStringLiteral("BarStatus"));
+    auto *next = dialog.findChild<QPushButton *>(QStringLiteral("NextChange"));
+    auto *previous = dialog.findChild<QPushButton *>(QStringLiteral("PreviousChange"));
+    auto *box = dialog.findChild<QLineEdit *>(QStringLiteral("FindBox"));
+    QVERIFY(status && next && previous && box);
+
+    // Each step's words, which a screen reader reads as the label's name.
+    const std::vector<std::pair<std::function<void()>, QString>> steps = {
+        {[&] { next->click(); }, "Change 2 of 2: line 5, added"},
+        {[&] { next->click(); }, "Change 1 of 2: lost before line 2"},
+        {[&] { previous->click(); }, "Change 2 of 2: line 5, added"},
+        {[&] {
+             box->setText(QStringLiteral("zz"));
+             QTest::keyClick(box, Qt::Key_Return);
+         },
+         "Not found"},
+    };
+    for (const auto &[step, words] : steps) {
+        step();
+        QCOMPARE(status->text(), words);
+        QCOMPARE(accessible(status)->text(QAccessible::Name), words);
+    }
+}
+
+void PreviewDialogTest::keysStayInTheDialog()
+{
+    PreviewDialog dialog(twoFiles(), Identity);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    CodeView *view = dialog.view(1);
+    auto *box = dialog.findChild<QLineEdit *>(QStringLiteral("FindBox"));
+    auto *status = dialog.findChild<QLabel *>(QStringLiteral("BarStatus"));
+    QVERIFY(view && box && status);
+
+    // No button looks pressed, wherever the focus is.
+    for (QWidget *focus : {static_cast<QWidget *>(view), static_cast<QWidget *>(box)}) {
+        focus->setFocus();
+        for (QPushButton *button : dialog.findChildren<QPushButton *>())
+            QVERIFY2(!button->isDefault(), qPrintable(button->text()));
+    }
+    // Return in the code clicks nothing.
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(status->text(), QString());
+    // The buttons' access keys.
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_N, Qt::AltModifier);
+    // (A button pressed by its key is clicked a moment later, as it shows.)
+    QTRY_VERIFY(status->text().startsWith(QLatin1String("Change ")));
+    // Escape in the find box goes back to the code; once more closes.
+    QTest::keyClick(&dialog, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(view->hasFocus());
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+}
+
+void PreviewDialogTest::coloursKeepTheirContrast_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QPalette dark(QColor(53, 53, 53), QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::PlaceholderText, QColor(230, 230, 230, 128));
+    QPalette black(Qt::white, Qt::black);
+    black.setColor(QPalette::Base, Qt::black);
+    black.setColor(QPalette::Text, Qt::white);
+    QPalette white(Qt::black, Qt::white);
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Text, Qt::black);
+    // A pale text on a pale base: the marks must move away from the text.
+    QPalette pale(QColor(120, 120, 120), QColor(200, 200, 200));
+    pale.setColor(QPalette::Base, QColor(235, 235, 235));
+    pale.setColor(QPalette::Text, QColor(90, 90, 90));
+    QTest::newRow("dark") << dark;
+    QTest::newRow("white on black") << black;
+    QTest::newRow("black on white") << white;
+    QTest::newRow("grey on grey") << pale;
+}
+
+void PreviewDialogTest::coloursKeepTheirContrast()
+{
+    QFETCH(QPalette, palette);
+    const CodeViewColours colours = CodeViewColours::from(palette);
+    const QColor text = palette.color(QPalette::Text);
+    QVERIFY(contrastRatio(colours.added, text) >= 4.5);
+    QVERIFY(contrastRatio(colours.removed, text) >= 4.5);
+    QVERIFY(contrastRatio(colours.gutterText, colours.gutter) >= 4.5);
+    QVERIFY(contrastRatio(colours.wizardBar, colours.gutter) >= 3);
+    // Still told apart from each other and from the plain rows.
+    QVERIFY(colours.added != colours.removed);
+    QVERIFY(colours.added != palette.color(QPalette::Base));
 }
 
 QTEST_MAIN(PreviewDialogTest)
