@@ -337,9 +337,10 @@ std::string writtenSummary(const CreateCodeReport &report)
         return list;
     };
     if (report.written.empty())
-        return "The result files in " + quotedPath(report.folder) + " were already as written: " +
-               names(report.kept) + " kept as they were.";
-    std::string summary = "Written in " + quotedPath(report.folder) + ": " + names(report.written) + ".";
+        return "The result files in " + quotedPath(report.folder) +
+               " were already as written: " + names(report.kept) + " kept as they were.";
+    std::string summary = "Written in " + quotedPath(report.folder) + ": " + names(report.written) +
+                          ".";
     if (!report.kept.empty())
         summary += " Kept as they were: " + names(report.kept) + ".";
     return summary;

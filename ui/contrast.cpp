@@ -45,15 +45,16 @@ QColor readableOn(const QColor &text, const QColor &background)
     if (contrastRatio(text, background) >= ReadableContrast)
         return text;
     // Away from the background: toward black on a light one, toward white on a dark one.
-    const bool darker = contrastRatio(background, Qt::black) >= contrastRatio(background, Qt::white);
+    const bool darker = contrastRatio(background, Qt::black) >=
+                        contrastRatio(background, Qt::white);
     const QColor end = darker ? QColor(Qt::black) : QColor(Qt::white);
     QColor best = end;
     for (int step = 1; step <= 100; ++step) {
         const double t = step / 100.0;
-        const QColor mixed = QColor::fromRgbF(
-            float(text.redF() + (end.redF() - text.redF()) * t),
-            float(text.greenF() + (end.greenF() - text.greenF()) * t),
-            float(text.blueF() + (end.blueF() - text.blueF()) * t));
+        const QColor mixed =
+            QColor::fromRgbF(float(text.redF() + (end.redF() - text.redF()) * t),
+                             float(text.greenF() + (end.greenF() - text.greenF()) * t),
+                             float(text.blueF() + (end.blueF() - text.blueF()) * t));
         if (contrastRatio(mixed, background) >= ReadableContrast) {
             best = mixed;
             break;
@@ -80,10 +81,19 @@ void keepTextReadable(QWidget *root)
             continue;
         const QColor background = backgroundBehind(widget);
         QPalette palette = widget->palette();
+        // The form's own colours keep their hue; the theme's text colour,
+        // where it cannot be read, gives way to black or white.
+        const bool ownColour = palette.isBrushSet(QPalette::Active, QPalette::WindowText);
+        const QColor plain = contrastRatio(background, Qt::black) >=
+                                     contrastRatio(background, Qt::white)
+                                 ? QColor(Qt::black)
+                                 : QColor(Qt::white);
         bool changed = false;
         for (const auto group : {QPalette::Active, QPalette::Inactive}) {
             const QColor text = palette.color(group, QPalette::WindowText);
-            const QColor readable = readableOn(text, background);
+            QColor readable = readableOn(text, background);
+            if (!ownColour && readable != text)
+                readable = plain;
             if (readable != text) {
                 palette.setColor(group, QPalette::WindowText, readable);
                 changed = true;

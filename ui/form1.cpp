@@ -4,8 +4,8 @@
 #include "ui_side_panel.h"
 
 #include "answers_file.h"
-#include "create_code.h"
 #include "contrast.h"
+#include "create_code.h"
 #include "create_page.h"
 #include "desktop_platform.h"
 #include "file_access.h"

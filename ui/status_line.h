@@ -11,8 +11,6 @@ namespace veltrane {
 // shows as much of its text as fits, the whole in its tooltip, and a screen
 // reader hears each new text as the line's name.
 class StatusLine : public QLabel {
-    Q_OBJECT
-
 public:
     explicit StatusLine(QWidget *parent);
 

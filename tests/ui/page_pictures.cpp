@@ -33,8 +33,8 @@ QPalette themePalette(const QString &name)
             palette.setColor(role, window);
         palette.setColor(QPalette::Base, base);
         palette.setColor(QPalette::AlternateBase, window);
-        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
-                                QPalette::BrightText})
+        for (const auto role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
             palette.setColor(role, QColor(240, 240, 240));
         palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
         palette.setColor(QPalette::HighlightedText, Qt::black);
@@ -43,8 +43,8 @@ QPalette themePalette(const QString &name)
         palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(127, 127, 127));
         palette.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
     } else if (name == QLatin1String("contrast")) {
-        for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Base,
-                                QPalette::AlternateBase})
+        for (const auto role :
+             {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::AlternateBase})
             palette.setColor(role, Qt::black);
         for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             palette.setColor(role, Qt::white);

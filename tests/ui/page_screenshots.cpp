@@ -100,7 +100,8 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    if (variant.isEmpty() && !savePreview(platform, folder.filePath(QStringLiteral("preview.png")))) {
+    if (variant.isEmpty() &&
+        !savePreview(platform, folder.filePath(QStringLiteral("preview.png")))) {
         QTextStream(stderr) << "cannot write the preview\n";
         return 1;
     }
