@@ -221,6 +221,9 @@ void AccessibilityTest::returnInABoxPressesItsButton()
     QTest::keyClick(s.control(box), Qt::Key_Return);
     QCOMPARE(s.control<QLabel>(counter)->text(), QStringLiteral("1"));
     QCOMPARE(s.control<QComboBox>(box)->itemText(0), QStringLiteral("one.dll"));
+    // Shown whole where the list is narrower than the name.
+    QCOMPARE(s.control<QComboBox>(box)->itemData(0, Qt::ToolTipRole).toString(),
+             QStringLiteral("one.dll"));
     QCOMPARE(s.control<QComboBox>(box)->currentText(), QString());
     QCOMPARE(QApplication::focusWidget(), s.control(box));
     // An empty box says why nothing was added, as the button does.

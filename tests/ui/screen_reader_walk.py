@@ -7,8 +7,12 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TITLE = "Veltrane-Vers.2.1   by Dunmarrow"
+PREVIEW = "Preview of CREATE CODE"
+RUNTIME_READ_LATER = ("Add Runtime is ticked. The runtime is read from its folder once both a "
+                      "platform and a processor are chosen on this page.")
 REGISTRATION = 'Retval = CreateProcess("regsvrce.exe", "/s \\Windows\\mylib.dll"'
 
 
@@ -84,7 +88,7 @@ def press(node):
 
 
 def key(keysym):
-    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_PRESSRELEASE)
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
     time.sleep(0.15)
 
 
@@ -95,12 +99,27 @@ def type_text(text):
     time.sleep(0.3)
 
 
+def has_focus(node):
+    for n in [node] + list(descendants(node)):
+        try:
+            if n.getState().contains(pyatspi.STATE_FOCUSED):
+                return True
+        except Exception:
+            pass
+    return False
+
+
 def focus(node):
-    node.queryComponent().grabFocus()
-    time.sleep(0.3)
+    """Tab until the control has the focus, as a keyboard user goes there."""
+    for _ in range(25):
+        if has_focus(node):
+            return
+        key(TAB)
+        time.sleep(0.1)
+    fail("Tab never reached " + repr(node.name))
 
 
-DOWN, RETURN = 0xFF54, 0xFF0D
+DOWN, RETURN, TAB, SPACE = 0xFF54, 0xFF0D, 0xFF09, 0x20
 
 
 def value_of(node):
@@ -116,6 +135,11 @@ def value_of(node):
 
 def main():
     app, frame = window()
+    # No window manager activates the window: a click on its empty top edge
+    # does, as Qt activates a window clicked on.
+    box = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(box.x + 2, box.y + 2, pyatspi.MOUSE_B1C)
+    time.sleep(0.5)
     nav = {name: named(frame, name, pyatspi.ROLE_PUSH_BUTTON) for name in ("NEXT", "Back", "EXIT")}
 
     # Page 0: the platform and the processor chosen with the arrow keys, the name typed.
@@ -137,7 +161,37 @@ def main():
             break
         key(DOWN)
     if value_of(platform) != "PocketPC":
-        fail("the arrow keys did not choose PocketPC: %r" % value_of(platform))
+        focused = [n.name for n in descendants(frame)
+                   if n.getState().contains(pyatspi.STATE_FOCUSED)]
+        fail("the arrow keys did not choose PocketPC: %r (focused: %r)"
+             % (value_of(platform), focused))
+
+    # Add Runtime before the processor: the notice comes in the status line,
+    # announced as a change of its name, and no box takes the next key.
+    announced = []
+
+    def heard(event):
+        if event.source is not None and event.source.description == "Status line":
+            announced.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name")
+    runtime = named(frame, "Add Runtime", pyatspi.ROLE_CHECK_BOX)
+    focus(runtime)
+    key(SPACE)
+    deadline = time.time() + 5
+    while RUNTIME_READ_LATER not in announced and time.time() < deadline:
+        GLib.MainContext.default().iteration(False)
+        time.sleep(0.02)
+    pyatspi.Registry.deregisterEventListener(heard, "object:property-change:accessible-name")
+    if RUNTIME_READ_LATER not in announced:
+        fail("the notice was not announced (heard: %r)" % announced)
+    status = find(frame, lambda n: n.description == "Status line", "status line")
+    if status.name != RUNTIME_READ_LATER:
+        fail("the status line says %r" % status.name)
+    if not has_focus(runtime):
+        fail("the notice took the focus from Add Runtime")
+    key(SPACE)
+
     focus(labelled["CPU"])
     key(DOWN)
     name = named(frame, "Insert here  program's name", pyatspi.ROLE_TEXT)
@@ -175,7 +229,8 @@ def main():
         except NotImplementedError:
             return False
 
-    code = find(app, holds_form, "text in the preview holding the form file's lines", 20)
+    preview = find(app, lambda n: n.name == PREVIEW, "preview dialog", 20)
+    code = find(preview, holds_form, "text in the preview holding the form file's lines", 20)
     lines = code.queryText().getText(0, -1).splitlines()
     print("read %d lines of the form file, among them:" % len(lines))
     for line in lines:
