@@ -338,7 +338,8 @@ std::string writtenSummary(const CreateCodeReport &report)
     };
     if (report.written.empty())
         return "The result files in " + quotedPath(report.folder) +
-               " were already as written: " + names(report.kept) + " kept as they were.";
+               " are already as CREATE CODE writes them: " + names(report.kept) +
+               " kept as they were.";
     std::string summary = "Written in " + quotedPath(report.folder) + ": " + names(report.written) +
                           ".";
     if (!report.kept.empty())
