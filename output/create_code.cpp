@@ -340,8 +340,8 @@ std::string writtenSummary(const CreateCodeReport &report)
         return "The result files in " + quotedPath(report.folder) +
                " are already as CREATE CODE writes them: " + names(report.kept) +
                " kept as they were.";
-    std::string summary = "Written in " + quotedPath(report.folder) + ": " + names(report.written) +
-                          ".";
+    // The names first: the line shows its start when the folder's path is long.
+    std::string summary = names(report.written) + " written in " + quotedPath(report.folder) + ".";
     if (!report.kept.empty())
         summary += " Kept as they were: " + names(report.kept) + ".";
     return summary;

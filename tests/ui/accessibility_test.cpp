@@ -307,7 +307,7 @@ void AccessibilityTest::createCodeSaysWhatItWroteAndOpensTheFolder()
 
     const QString folder = QDir::toNativeSeparators(s.platform.under("Orrisk/CodeResult"));
     const QString said = s.control<QLabel>("StatusLine")->text();
-    QVERIFY2(said.startsWith("Written in \"" + folder + "\": Demo.ebp, Demo.ebf and Demo.vbw."),
+    QVERIFY2(said == "Demo.ebp, Demo.ebf and Demo.vbw written in \"" + folder + "\".",
              qPrintable(said));
     QVERIFY(open->isVisible());
     s.platform.opened.clear();
