@@ -336,11 +336,10 @@ std::string writtenSummary(const CreateCodeReport &report)
         }
         return list;
     };
-    if (report.written.empty())
-        return "The result files in " + quotedPath(report.folder) +
-               " are already as CREATE CODE writes them: " + names(report.kept) +
-               " kept as they were.";
     // The names first: the line shows its start when the folder's path is long.
+    if (report.written.empty())
+        return names(report.kept) + " kept as they were: the result files in " +
+               quotedPath(report.folder) + " are already as CREATE CODE writes them.";
     std::string summary = names(report.written) + " written in " + quotedPath(report.folder) + ".";
     if (!report.kept.empty())
         summary += " Kept as they were: " + names(report.kept) + ".";
