@@ -119,6 +119,8 @@ Form1::Form1(DesktopPlatform &platform, MessageSink &messages, QWidget *parent)
     notices_.setStatusLine(statusLine_);
     openFolder_ = new QPushButton(QStringLiteral("&Open result folder"), this);
     openFolder_->setObjectName(QStringLiteral("OpenResultFolder"));
+    openFolder_->setAccessibleDescription(
+        QStringLiteral("Show the folder the result files were written in"));
     openFolder_->setGeometry(StatusStrip.right() + 1 - OpenFolderWidth, StatusStrip.top(),
                              OpenFolderWidth, StatusStrip.height());
     openFolder_->hide();

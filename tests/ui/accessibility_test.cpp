@@ -25,6 +25,7 @@
 #include <QStyleFactory>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -99,6 +100,8 @@ private slots:
     void accessKeysAreUniqueOnEachPageAndPressTheirButton();
     void noticesGoToTheStatusLineAndAreAnnounced();
     void createCodeSaysWhatItWroteAndOpensTheFolder();
+    void contrastIsMeasuredAsWcagDoes_data();
+    void contrastIsMeasuredAsWcagDoes();
     void textStaysReadableInEveryPalette_data();
     void textStaysReadableInEveryPalette();
     void focusIsVisibleOnEveryControl_data();
@@ -325,6 +328,37 @@ void AccessibilityTest::createCodeSaysWhatItWroteAndOpensTheFolder()
     open->click();
     QCOMPARE(s.messages.shown.size(), 1u);
     QVERIFY(s.messages.shown[0].text.find(folder.toStdString()) != std::string::npos);
+}
+
+void AccessibilityTest::contrastIsMeasuredAsWcagDoes_data()
+{
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<double>("ratio");
+
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("the same colour") << QColor(192, 192, 192) << QColor(192, 192, 192) << 1.0;
+    QTest::newRow("red on white") << QColor(255, 0, 0) << QColor(Qt::white) << 4.00;
+    QTest::newRow("blue on light grey") << QColor(0, 0, 255) << QColor(192, 192, 192) << 4.72;
+    QTest::newRow("red on light grey") << QColor(255, 0, 0) << QColor(192, 192, 192) << 2.20;
+}
+
+// The measure the page test relies on, against values worked out by hand;
+// and a colour made readable keeps its hue.
+void AccessibilityTest::contrastIsMeasuredAsWcagDoes()
+{
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    QFETCH(double, ratio);
+    QVERIFY2(std::abs(contrastRatio(text, background) - ratio) < 0.01,
+             qPrintable(QString::number(contrastRatio(text, background))));
+    QCOMPARE(contrastRatio(background, text), contrastRatio(text, background));
+    const QColor readable = readableOn(text, background);
+    QVERIFY(contrastRatio(readable, background) >= ReadableContrast);
+    if (ratio >= ReadableContrast)
+        QCOMPARE(readable, text);
+    else if (text.hue() >= 0 && text != background)
+        QCOMPARE(readable.hue(), text.hue());
 }
 
 void AccessibilityTest::textStaysReadableInEveryPalette_data()
