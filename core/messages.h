@@ -6,11 +6,18 @@ namespace veltrane {
 
 enum class MessageIcon { None, Critical, Question };
 
-// A modal message with an OK button: no icon and the application's title, or
-// the critical icon and the title "Warning!". Text is UTF-8.
+// How a message reaches the user. A box is modal, with an OK button. A notice
+// only tells of something the wizard did on its own (the runtime read later,
+// files of it left out): it appears in the window's status line, which a
+// screen reader announces, and takes no key the user types.
+enum class MessageKind { Box, Notice };
+
+// A message: no icon and the application's title, or the critical icon and
+// the title "Warning!". Text is UTF-8.
 struct Message {
     std::string text;
     MessageIcon icon = MessageIcon::None;
+    MessageKind kind = MessageKind::Box;
 
     friend bool operator==(const Message &, const Message &) = default;
 };

@@ -21,9 +21,14 @@ Wizard::Wizard(Platform &platform, MessageSink &messages) : platform_(platform),
 {
 }
 
-void Wizard::inform(const std::string &text)
+void Wizard::tell(const std::string &text)
 {
     messages_.show({text, MessageIcon::None});
+}
+
+void Wizard::inform(const std::string &text)
+{
+    messages_.show({text, MessageIcon::None, MessageKind::Notice});
 }
 
 void Wizard::Form_Load()
@@ -106,9 +111,9 @@ void Wizard::Option2_Click()
 void Wizard::Text1_GotFocus()
 {
     if (state_.platformText.empty())
-        inform(texts::OsNotSelected);
+        tell(texts::OsNotSelected);
     else if (state_.language == Language::Others && state_.extension.empty())
-        inform(texts::ExtensionMissing);
+        tell(texts::ExtensionMissing);
 }
 
 Outcome Wizard::Text3_Change()
@@ -289,7 +294,7 @@ bool Wizard::Combo4_KeyPress()
 {
     if (!state_.deviceFolderText.empty())
         return true;
-    inform(texts::DevicePathMissing);
+    tell(texts::DevicePathMissing);
     return false;
 }
 

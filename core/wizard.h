@@ -15,9 +15,9 @@ namespace veltrane {
 class Platform;
 
 // What a reaction did: what it was asked, or nothing, refused with the
-// message that says why. Messages that only inform (a warning as the user
-// types, runtime files left out) go to the wizard's message sink as they
-// arise and are no refusal.
+// message that says why. Warnings as the user types, and notices of what the
+// wizard did on its own (runtime files left out), go to the wizard's message
+// sink as they arise and are no refusal.
 using Outcome = Expected<void, Message>;
 
 // The reactions of the window, on the WizardState and without widgets. The
@@ -75,6 +75,9 @@ public:
     std::string runtimeFolder() const;
 
 private:
+    // One of the window's own messages, in a box.
+    void tell(const std::string &text);
+    // A notice: what the wizard did on its own, which blocks nothing.
     void inform(const std::string &text);
     Outcome enterEach(const std::vector<std::string> &names, std::vector<std::string> refused,
                       const std::function<Outcome(std::string)> &enter);

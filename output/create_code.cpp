@@ -325,6 +325,27 @@ Expected<void, Failure> commitResults(const ResultSet &set, const Comparison &co
 
 } // namespace
 
+std::string writtenSummary(const CreateCodeReport &report)
+{
+    const auto names = [](const std::vector<FilePath> &files) {
+        std::string list;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (i > 0)
+                list += i + 1 == files.size() ? " and " : ", ";
+            list += files[i].fileName().toStdString();
+        }
+        return list;
+    };
+    // The names first: the line shows its start when the folder's path is long.
+    if (report.written.empty())
+        return names(report.kept) + " kept as they were: the result files in " +
+               quotedPath(report.folder) + " are already as CREATE CODE writes them.";
+    std::string summary = names(report.written) + " written in " + quotedPath(report.folder) + ".";
+    if (!report.kept.empty())
+        summary += " Kept as they were: " + names(report.kept) + ".";
+    return summary;
+}
+
 std::string handEditFact(const HandEditedFile &file)
 {
     const std::string name = file.path.fileName().toStdString();
@@ -374,6 +395,12 @@ Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatfor
         if (open->empty()) {
             if (auto committed = commitResults(*set, comparison, request.commitSeam); !committed)
                 return Unexpected(std::move(committed).error());
+            for (std::size_t i = 0; i < set->files.size(); ++i) {
+                auto &into = comparison.files[i].state == OnDisk::Same ? report.kept
+                                                                       : report.written;
+                into.push_back(set->files[i].path);
+            }
+            report.folder = set->folder;
             break;
         }
         (*lock)->unlock();

@@ -63,7 +63,14 @@ struct CreateCodeReport {
     Kind kind = Kind::Written;
     std::vector<FilePath> differing;      // OutOfDate: the result files that would change
     std::optional<std::string> notOpened; // the project was written but not opened: why
+    FilePath folder;                      // Written: where the result files stand
+    std::vector<FilePath> written;        // Written: the result files written
+    std::vector<FilePath> kept;           // Written: those that stood there as they would be
 };
+
+// What CREATE CODE wrote and where, and the files it kept as they were, in a
+// sentence or two for the user.
+std::string writtenSummary(const CreateCodeReport &report);
 
 // One file as CREATE CODE would write it now, against what stands there.
 struct PreviewFile {

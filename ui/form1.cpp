@@ -4,9 +4,11 @@
 #include "ui_side_panel.h"
 
 #include "answers_file.h"
+#include "contrast.h"
 #include "create_code.h"
 #include "create_page.h"
 #include "desktop_platform.h"
+#include "file_access.h"
 #include "libraries_page.h"
 #include "licence_page.h"
 #include "messages.h"
@@ -21,6 +23,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -81,7 +84,7 @@ std::vector<QWidget *> tabStops(QWidget *page)
 } // namespace
 
 Form1::Form1(DesktopPlatform &platform, MessageSink &messages, QWidget *parent)
-    : QWidget(parent), platform_(platform), messages_(messages), wizard_(platform, messages),
+    : QWidget(parent), platform_(platform), messages_(messages), wizard_(platform, notices_),
       ui_(std::make_unique<Ui::Form1>())
 {
     initFormResources();
@@ -108,8 +111,24 @@ Form1::Form1(DesktopPlatform &platform, MessageSink &messages, QWidget *parent)
     onClick(ui_->Command3, &Wizard::Command3_Click);
     connect(ui_->Command2, &QPushButton::clicked, this, &QWidget::close);
 
+    // Below the navigation bar, in the strip the form leaves free.
+    constexpr QRect StatusStrip{4, 358, 527, 18};
+    constexpr int OpenFolderWidth = 120;
+    statusLine_ = new StatusLine(this);
+    statusLine_->setGeometry(StatusStrip);
+    notices_.setStatusLine(statusLine_);
+    openFolder_ = new QPushButton(QStringLiteral("&Open result folder"), this);
+    openFolder_->setObjectName(QStringLiteral("OpenResultFolder"));
+    openFolder_->setAccessibleDescription(
+        QStringLiteral("Show the folder the result files were written in"));
+    openFolder_->setGeometry(StatusStrip.right() + 1 - OpenFolderWidth, StatusStrip.top(),
+                             OpenFolderWidth, StatusStrip.height());
+    openFolder_->hide();
+    connect(openFolder_, &QPushButton::clicked, this, &Form1::openResultFolder);
+
     setAcceptDrops(true);
     refuseDrops(this);
+    keepTextReadable(this);
     chooseFiles_ = [](QWidget *parent, const QString &title, const QString &folder) {
         return QFileDialog::getOpenFileNames(parent, title, folder);
     };
@@ -164,6 +183,7 @@ WizardPage *Form1::buildPage(int index)
         addSidePanel(page, index);
     useQuarterPoints(page);
     refuseDrops(page);
+    keepTextReadable(page);
 
     // Tab goes from the navigation bar into the page.
     QWidget *previous = ui_->Command3;
@@ -222,10 +242,22 @@ void Form1::createCode()
                  " Press CREATE CODE again once the cause is mended: it finishes the set.");
             break;
         }
-    } else if (report->notOpened) {
-        warn(*report->notOpened);
+    } else {
+        resultFolder_ = report->folder;
+        statusLine_->setFixedWidth(openFolder_->x() - statusLine_->x() - 4);
+        openFolder_->show();
+        statusLine_->say(QString::fromStdString(writtenSummary(*report)));
+        if (report->notOpened)
+            warn(*report->notOpened);
     }
     refresh();
+}
+
+void Form1::openResultFolder()
+{
+    if (!platform_.openDocument(resultFolder_))
+        warn("The folder " + quotedPath(resultFolder_) +
+             " could not be opened: no file manager answered. Open it from the desktop.");
 }
 
 void Form1::preview()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file_path.h"
+#include "status_line.h"
 #include "wizard.h"
 #include "wizard_page.h"
 
@@ -12,6 +14,7 @@
 
 class QDragEnterEvent;
 class QDropEvent;
+class QPushButton;
 
 namespace Ui {
 class Form1;
@@ -26,7 +29,8 @@ class MessageSink;
 // when it is first shown. It decides nothing: the pages copy what the user
 // edits into the Wizard's state and run the reactions of their events; the
 // window writes the result files when CREATE CODE asks for them, and shows
-// the state again after every reaction.
+// the state again after every reaction. The wizard's notices, and what
+// CREATE CODE wrote, appear in the status line at the window's foot.
 class Form1 : public QWidget, private PageHost {
     Q_OBJECT
 
@@ -65,6 +69,7 @@ private:
     void addSidePanel(WizardPage *page, int index);
 
     void createCode();
+    void openResultFolder();
     void preview();
     void browse(bool libraries);
     // Files chosen or dropped (native paths): their names are entered on the
@@ -74,8 +79,12 @@ private:
 
     DesktopPlatform &platform_;
     MessageSink &messages_;
+    NoticesToStatusLine notices_{messages_};
     Wizard wizard_;
     std::unique_ptr<Ui::Form1> ui_;
+    StatusLine *statusLine_ = nullptr;
+    QPushButton *openFolder_ = nullptr; // shown once the result files are written
+    FilePath resultFolder_;
     std::array<WizardPage *, LastPage + 1> pages_{}; // Picture1_0 .. Picture1_4, once built
 
     FileChooser chooseFiles_;

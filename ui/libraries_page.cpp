@@ -22,6 +22,10 @@ LibrariesPage::LibrariesPage(PageHost &host, QWidget *parent)
     onClick(ui_->Command4, &Wizard::Command4_Click);
     onClick(ui_->Command5, &Wizard::Command5_Click);
     connect(ui_->BrowseLibraries, &QPushButton::clicked, this, &LibrariesPage::browseAsked);
+    // Return in the library box adds the name typed there.
+    connect(ui_->Combo2->lineEdit(), &QLineEdit::returnPressed, ui_->Command4,
+            &QAbstractButton::click);
+    describeBy(ui_->Combo2, {ui_->Label8, ui_->Label9});
 }
 
 LibrariesPage::~LibrariesPage() = default;
@@ -32,6 +36,8 @@ void LibrariesPage::showState(const WizardState &s)
     showItems(ui_->Combo2, s.libraryEntries().lines());
     showEditText(ui_->Combo2, s.libraryText);
     ui_->Label6->setText(shown(s.libraryCount()));
+    ui_->Label6->setAccessibleName(ui_->Label7->text() + QStringLiteral(": ") +
+                                   ui_->Label6->text());
     showItems(ui_->List6, s.unregisteredFiles().lines());
     ui_->List6->setVisible(s.unregisteredVisible);
     ui_->Label25->setVisible(s.unregisteredVisible);

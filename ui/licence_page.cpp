@@ -30,6 +30,7 @@ LicencePage::LicencePage(PageHost &host, QWidget *parent)
     : WizardPage(host, parent), ui_(std::make_unique<Ui::LicencePage>())
 {
     ui_->setupUi(this);
+    describeBy(ui_->Text2, {ui_->Label5});
     connect(ui_->Text2, &QPlainTextEdit::textChanged, this,
             [this] { take(licenceInBox(ui_->Text2), &WizardState::licenceText); });
 }

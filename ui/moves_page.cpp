@@ -39,6 +39,11 @@ MovesPage::MovesPage(PageHost &host, QWidget *parent)
     onClick(ui_->Command6, &Wizard::Command6_Click);
     onClick(ui_->Command8, &Wizard::Command8_Click);
     connect(ui_->BrowseFiles, &QPushButton::clicked, this, &MovesPage::browseAsked);
+    // Return in the file name box applies the move typed there.
+    connect(ui_->Combo4->lineEdit(), &QLineEdit::returnPressed, ui_->Command6,
+            &QAbstractButton::click);
+    describeBy(ui_->Combo3, {ui_->Label15});
+    describeBy(ui_->Combo4, {ui_->Label11, ui_->Label17});
 }
 
 MovesPage::~MovesPage() = default;
@@ -59,6 +64,7 @@ void MovesPage::showState(const WizardState &s)
     showItems(ui_->Combo4, s.movedFileEntries().lines());
     showEditText(ui_->Combo4, s.fileNameText);
     ui_->Label16->setText(shown(s.movedFileCount()));
+    ui_->Label16->setAccessibleName(QStringLiteral("Files to move: ") + ui_->Label16->text());
 }
 
 } // namespace veltrane

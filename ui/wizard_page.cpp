@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScopedValueRollback>
@@ -122,6 +123,14 @@ bool WizardPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void WizardPage::describeBy(QWidget *control, std::initializer_list<const QLabel *> labels)
+{
+    QStringList words;
+    for (const QLabel *label : labels)
+        words << label->text().simplified();
+    control->setAccessibleDescription(words.join(u' '));
+}
+
 void WizardPage::showItems(QComboBox *box, const std::vector<std::string> &items)
 {
     const bool changed = followItems(
@@ -130,6 +139,9 @@ void WizardPage::showItems(QComboBox *box, const std::vector<std::string> &items
             if (gone > 0)
                 box->model()->removeRows(first, gone);
             box->insertItems(first, came);
+            // A name longer than the list is wide shows whole in its tooltip.
+            for (int i = 0; i < came.size(); ++i)
+                box->setItemData(first + i, came[i], Qt::ToolTipRole);
         });
     // Adding to an empty box would choose its first item.
     if (changed)

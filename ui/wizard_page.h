@@ -6,11 +6,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 
@@ -78,6 +80,10 @@ protected:
     void onChoice(QComboBox *box, std::function<void(int)> chosen);
     // Enter or leaving a combo box is being handled.
     bool typingEnds() const { return typingEnds_; }
+
+    // What the page says of a control, in the words of its labels, as the
+    // control's description for assistive technology.
+    static void describeBy(QWidget *control, std::initializer_list<const QLabel *> labels);
 
     QString shown(const std::string &bytes) const { return host_.shown(bytes); }
     void showItems(QComboBox *box, const std::vector<std::string> &items);

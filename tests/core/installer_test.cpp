@@ -393,6 +393,7 @@ TEST_F(Runtime, IsReadOncePlatformAndProcessorAreChosen)
     expectLists({}, {}, {});
     EXPECT_EQ(state().runtimeStatements(), associationLines());
     EXPECT_EQ(messages.texts(), std::vector<std::string>{texts::RuntimeReadLater});
+    EXPECT_EQ(messages.shown[0].kind, MessageKind::Notice) << "no box for what the wizard does";
     state().programName = "Demo";
     const auto refused = wizard.Command7_Click();
     ASSERT_FALSE(refused);
@@ -420,6 +421,7 @@ TEST_F(Runtime, FilesTheCodeCannotNameAreLeftOutAndNamed)
     ASSERT_EQ(messages.shown.size(), 1u);
     const Message &told = messages.shown[0];
     EXPECT_EQ(told.icon, MessageIcon::None) << "the tick goes on: this informs";
+    EXPECT_EQ(told.kind, MessageKind::Notice);
     for (const char *piece :
          {"C:\\Orrisk\\PPC\\Arm\\", "\"a\"b.dll\": The name holds a quotation mark",
           "\"two\nlines.dll\": The name holds a line break",

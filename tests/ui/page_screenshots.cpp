@@ -32,11 +32,20 @@ bool savePreview(veltrane::DesktopPlatform &platform, const QString &file)
 
 int main(int argc, char *argv[])
 {
+    // <folder> [dark|contrast|scale2]: the pages in that palette or at that
+    // scale, as dark-page0.png and so on, and no preview.
+    const QString variant = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (variant == QLatin1String("scale2"))
+        qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
-    if (argc != 2) {
-        QTextStream(stderr) << "usage: " << argv[0] << " <folder>\n";
+    if ((argc != 2 && argc != 3) ||
+        !QStringList{QString(), "dark", "contrast", "scale2"}.contains(variant)) {
+        QTextStream(stderr) << "usage: " << argv[0] << " <folder> [dark|contrast|scale2]\n";
         return 2;
     }
+    if (variant == QLatin1String("dark") || variant == QLatin1String("contrast"))
+        QApplication::setPalette(veltrane::testing::themePalette(variant));
+    const QString prefix = variant.isEmpty() ? QString() : variant + u'-';
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral("."))) {
         QTextStream(stderr) << "cannot create " << folder.path() << "\n";
@@ -55,13 +64,14 @@ int main(int argc, char *argv[])
         return 1;
     }
     for (std::size_t page = 0; page < pages.size(); ++page) {
-        const QString file = folder.filePath(QStringLiteral("page%1.png").arg(page));
+        const QString file = folder.filePath(prefix + QStringLiteral("page%1.png").arg(page));
         if (!pages[page].save(file)) {
             QTextStream(stderr) << "cannot write " << file << "\n";
             return 1;
         }
     }
-    if (!savePreview(platform, folder.filePath(QStringLiteral("preview.png")))) {
+    if (variant.isEmpty() &&
+        !savePreview(platform, folder.filePath(QStringLiteral("preview.png")))) {
         QTextStream(stderr) << "cannot write the preview\n";
         return 1;
     }

@@ -1,0 +1,243 @@
+#!/usr/bin/python3
+"""Walks the wizard as a screen reader sees it, through AT-SPI: the pages by
+the buttons' actions, the boxes filled by keys alone, then PREVIEW, whose
+form file is read line by line through the Text interface. Exits 0 when
+everything was found and read, 1 with the reason otherwise."""
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TITLE = "Veltrane-Vers.2.1   by Dunmarrow"
+PREVIEW = "Preview of CREATE CODE"
+RUNTIME_READ_LATER = ("Add Runtime is ticked. The runtime is read from its folder once both a "
+                      "platform and a processor are chosen on this page.")
+REGISTRATION = 'Retval = CreateProcess("regsvrce.exe", "/s \\Windows\\mylib.dll"'
+
+
+def fail(reason):
+    print("screen reader walk: " + reason, file=sys.stderr)
+    sys.exit(1)
+
+
+def descendants(node):
+    try:
+        count = node.childCount
+    except Exception:
+        return
+    for i in range(count):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:
+            continue
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def showing(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+def find(root, test, what, wait=10.0):
+    deadline = time.time() + wait
+    while True:
+        for node in descendants(root):
+            try:
+                if showing(node) and test(node):
+                    return node
+            except Exception:
+                pass
+        if time.time() > deadline:
+            fail("found no " + what)
+        time.sleep(0.2)
+
+
+def named(root, name, role=None):
+    return find(root, lambda n: n.name == name and (role is None or n.getRole() == role),
+                repr(name))
+
+
+def window():
+    deadline = time.time() + 30
+    while time.time() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is None:
+                continue
+            for frame in app:
+                if frame is not None and frame.name == TITLE:
+                    return app, frame
+        time.sleep(0.5)
+    fail("the wizard's window never appeared on the accessibility bus")
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "press", "click"):
+            action.doAction(i)
+            time.sleep(0.5)
+            return
+    fail("no press action on " + repr(node.name))
+
+
+def key(keysym):
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+    time.sleep(0.15)
+
+
+def type_text(text):
+    for ch in text:
+        pyatspi.Registry.generateKeyboardEvent(0, ch, pyatspi.KEY_STRING)
+        time.sleep(0.05)
+    time.sleep(0.3)
+
+
+def has_focus(node):
+    for n in [node] + list(descendants(node)):
+        try:
+            if n.getState().contains(pyatspi.STATE_FOCUSED):
+                return True
+        except Exception:
+            pass
+    return False
+
+
+def focus(node):
+    """Tab until the control has the focus, as a keyboard user goes there."""
+    for _ in range(25):
+        if has_focus(node):
+            return
+        key(TAB)
+        time.sleep(0.1)
+    fail("Tab never reached " + repr(node.name))
+
+
+DOWN, RETURN, TAB, SPACE = 0xFF54, 0xFF0D, 0xFF09, 0x20
+
+
+def value_of(node):
+    """What a box holds: its own text, or that of the edit field inside it."""
+    for n in [node] + list(descendants(node)):
+        try:
+            text = n.queryText()
+            return text.getText(0, -1)
+        except Exception:
+            continue
+    return ""
+
+
+def main():
+    app, frame = window()
+    # No window manager activates the window: a click on its empty top edge
+    # does, as Qt activates a window clicked on.
+    box = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(box.x + 2, box.y + 2, pyatspi.MOUSE_B1C)
+    time.sleep(0.5)
+    nav = {name: named(frame, name, pyatspi.ROLE_PUSH_BUTTON) for name in ("NEXT", "Back", "EXIT")}
+
+    # Page 0: the platform and the processor chosen with the arrow keys, the name typed.
+    boxes = [n for n in descendants(frame) if showing(n) and n.getRole() == pyatspi.ROLE_COMBO_BOX]
+    if len(boxes) < 2:
+        fail("page 0 shows %d combo boxes, not 2" % len(boxes))
+    labelled = {}
+    for box in boxes:
+        for relation in box.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                labelled[relation.getTarget(0).name.strip()] = box
+    for label in ("Select O.S.", "CPU"):
+        if label not in labelled:
+            fail("no combo box labelled %r (labels: %s)" % (label, sorted(labelled)))
+    platform = labelled["Select O.S."]
+    focus(platform)
+    for _ in range(6):
+        if value_of(platform) == "PocketPC":
+            break
+        key(DOWN)
+    if value_of(platform) != "PocketPC":
+        focused = [n.name for n in descendants(frame)
+                   if n.getState().contains(pyatspi.STATE_FOCUSED)]
+        fail("the arrow keys did not choose PocketPC: %r (focused: %r)"
+             % (value_of(platform), focused))
+
+    # Add Runtime before the processor: the notice comes in the status line,
+    # announced as a change of its name, and no box takes the next key.
+    announced = []
+
+    def heard(event):
+        if event.source is not None and event.source.description == "Status line":
+            announced.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name")
+    runtime = named(frame, "Add Runtime", pyatspi.ROLE_CHECK_BOX)
+    focus(runtime)
+    key(SPACE)
+    deadline = time.time() + 5
+    while RUNTIME_READ_LATER not in announced and time.time() < deadline:
+        GLib.MainContext.default().iteration(False)
+        time.sleep(0.02)
+    pyatspi.Registry.deregisterEventListener(heard, "object:property-change:accessible-name")
+    if RUNTIME_READ_LATER not in announced:
+        fail("the notice was not announced (heard: %r)" % announced)
+    status = find(frame, lambda n: n.description == "Status line", "status line")
+    if status.name != RUNTIME_READ_LATER:
+        fail("the status line says %r" % status.name)
+    if not has_focus(runtime):
+        fail("the notice took the focus from Add Runtime")
+    key(SPACE)
+
+    focus(labelled["CPU"])
+    key(DOWN)
+    name = named(frame, "Insert here  program's name", pyatspi.ROLE_TEXT)
+    focus(name)
+    type_text("Demo")
+    if value_of(name) != "Demo":
+        fail("the program name box holds %r" % value_of(name))
+
+    press(nav["NEXT"])
+    named(frame, "Licence text")
+    press(nav["NEXT"])
+
+    # Page 2: a library, added with Return.
+    focus(named(frame, "Library name"))
+    type_text("mylib.dll")
+    key(RETURN)
+    named(frame, "DLL added to the installation program: 1")
+    press(nav["NEXT"])
+
+    # Page 3: a file to move, applied with Return.
+    focus(named(frame, "New path on the device"))
+    type_text("\\Temp\\")
+    focus(named(frame, "File name to move"))
+    type_text("data.txt")
+    key(RETURN)
+    named(frame, "Files to move: 1")
+    press(nav["NEXT"])
+
+    # Page 4: the preview, whose form file is read through the Text interface.
+    press(named(frame, "PREVIEW", pyatspi.ROLE_PUSH_BUTTON))
+
+    def holds_form(node):
+        try:
+            return REGISTRATION in node.queryText().getText(0, -1)
+        except NotImplementedError:
+            return False
+
+    preview = find(app, lambda n: n.name == PREVIEW, "preview dialog", 20)
+    code = find(preview, holds_form, "text in the preview holding the form file's lines", 20)
+    lines = code.queryText().getText(0, -1).splitlines()
+    print("read %d lines of the form file, among them:" % len(lines))
+    for line in lines:
+        if "CreateProcess" in line or line.strip() in ("App.End", "End Sub"):
+            print("  " + line)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

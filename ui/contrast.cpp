@@ -1,0 +1,107 @@
+#include "contrast.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltrane {
+
+namespace {
+
+double luminance(const QColor &colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+           0.0722 * linear(rgb.blueF());
+}
+
+// Widgets whose text is drawn on what lies behind them, in the window text colour.
+bool drawsTextOnBackground(const QWidget *widget)
+{
+    if (qobject_cast<const QLabel *>(widget) || qobject_cast<const QGroupBox *>(widget))
+        return true;
+    return qobject_cast<const QAbstractButton *>(widget) &&
+           !qobject_cast<const QPushButton *>(widget);
+}
+
+} // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableOn(const QColor &text, const QColor &background)
+{
+    if (contrastRatio(text, background) >= ReadableContrast)
+        return text;
+    // Away from the background: toward black on a light one, toward white on a dark one.
+    const bool darker = contrastRatio(background, Qt::black) >=
+                        contrastRatio(background, Qt::white);
+    const QColor end = darker ? QColor(Qt::black) : QColor(Qt::white);
+    QColor best = end;
+    for (int step = 1; step <= 100; ++step) {
+        const double t = step / 100.0;
+        const QColor mixed =
+            QColor::fromRgbF(float(text.redF() + (end.redF() - text.redF()) * t),
+                             float(text.greenF() + (end.greenF() - text.greenF()) * t),
+                             float(text.blueF() + (end.blueF() - text.blueF()) * t));
+        if (contrastRatio(mixed, background) >= ReadableContrast) {
+            best = mixed;
+            break;
+        }
+    }
+    return best;
+}
+
+QColor backgroundBehind(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(w->backgroundRole());
+    }
+    return widget->palette().color(QPalette::Window);
+}
+
+void keepTextReadable(QWidget *root)
+{
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : widgets) {
+        if (!drawsTextOnBackground(widget))
+            continue;
+        const QColor background = backgroundBehind(widget);
+        QPalette palette = widget->palette();
+        // The form's own colours keep their hue; the theme's text colour,
+        // where it cannot be read, gives way to black or white.
+        const bool ownColour = palette.isBrushSet(QPalette::Active, QPalette::WindowText);
+        const QColor plain = contrastRatio(background, Qt::black) >=
+                                     contrastRatio(background, Qt::white)
+                                 ? QColor(Qt::black)
+                                 : QColor(Qt::white);
+        bool changed = false;
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            const QColor text = palette.color(group, QPalette::WindowText);
+            QColor readable = readableOn(text, background);
+            if (!ownColour && readable != text)
+                readable = plain;
+            if (readable != text) {
+                palette.setColor(group, QPalette::WindowText, readable);
+                changed = true;
+            }
+        }
+        if (changed)
+            widget->setPalette(palette);
+    }
+}
+
+} // namespace veltrane
