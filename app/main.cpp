@@ -2,6 +2,7 @@
 #include "desktop_platform.h"
 #include "form1.h"
 #include "generate_command.h"
+#include "import_command.h"
 #include "message_boxes.h"
 #include "result_writer.h"
 
@@ -82,6 +83,8 @@ int runWithoutWindow(int argc, char *argv[], const QStringList &arguments)
     QCoreApplication app(argc, argv);
     describeProgram();
     const auto platform = veltrane::createDesktopPlatform();
+    if (arguments.at(1) == QLatin1String("import"))
+        return veltrane::runImportCommand(arguments, *platform);
     return veltrane::runGenerateCommand(arguments, *platform);
 }
 
@@ -89,9 +92,10 @@ int runWithoutWindow(int argc, char *argv[], const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
-    // `generate` only as the first word: an answers file may have any name.
+    // `generate` and `import` only as the first word: an answers file may have any name.
     const QStringList arguments = veltrane::programArguments(argc, argv);
-    if (arguments.size() > 1 && arguments.at(1) == QLatin1String("generate"))
+    if (arguments.size() > 1 && (arguments.at(1) == QLatin1String("generate") ||
+                                 arguments.at(1) == QLatin1String("import")))
         return runWithoutWindow(argc, argv, arguments);
     const WindowCommandLine commandLine = readWindowCommandLine(arguments);
     if (commandLine.exitAtOnce)
