@@ -189,12 +189,18 @@ Expected<FormBody, std::string> readStatements(const Reader &reader, const Proje
     }
     FormBody body;
     std::size_t end = count - 2;
+    // The lines that register the .nsb file type close the statements; lines
+    // added by hand after them are no statements.
     const LineList &association = associationLines();
-    if (end >= first + association.count() &&
-        std::equal(association.begin(), association.end(),
-                   lines.begin() + static_cast<std::ptrdiff_t>(end - association.count()))) {
-        end -= association.count();
-        body.runtimeLines = end;
+    for (std::size_t at = end; at >= first + association.count(); --at) {
+        if (std::equal(association.begin(), association.end(),
+                       lines.begin() + static_cast<std::ptrdiff_t>(at - association.count()))) {
+            for (std::size_t i = at; i < end; ++i)
+                body.unknown.push_back(i);
+            end = at - association.count();
+            body.runtimeLines = end;
+            break;
+        }
     }
 
     const std::string emptyRegistration = registrationLine("");
@@ -284,48 +290,80 @@ Expected<FormBody, std::string> readStatements(const Reader &reader, const Proje
     return body;
 }
 
-// Where a runtime folder's files stand among the statements: the longest run
-// of its libraries, in the order the runtime registers them, with its program
-// moved after them.
+// Where a runtime folder's files stand among the statements: a run of its
+// libraries, in the order the runtime registers them, with its program moved
+// after them. A library in the run right before the program's move that the
+// folder no longer holds is still the runtime's: it is gone from the folder.
 struct Placement {
     std::size_t start = 0;
-    std::size_t libraries = 0;
+    std::size_t libraries = 0; // statements of the run, gone ones too
     bool program = false;
+    std::vector<std::string> taken; // the folder's libraries the run registers
+    std::vector<std::string> gone;  // libraries of the run the folder no longer holds
     std::vector<std::string> leftOut;
 
     std::size_t covered() const { return libraries + (program ? 1 : 0); }
+    // How much of the run the folder's files make.
+    std::size_t score() const { return taken.size() + (program ? 1 : 0); }
 };
 
 Placement placeRuntime(const std::vector<Statement> &statements, const RuntimeFiles &files)
 {
     const auto &programs = files.programs;
+    const auto &libraries = files.libraries;
     const bool hasProgram = std::find(programs.begin(), programs.end(), RuntimeProgram) !=
                             programs.end();
+    const auto inFolder = [&](const std::string &name) {
+        return std::binary_search(libraries.begin(), libraries.end(), name);
+    };
+    const auto isLibrary = [&](std::size_t i) {
+        return statements[i].kind == Statement::Kind::Library;
+    };
     Placement best;
     best.start = statements.size();
-    std::vector<std::string> bestTaken;
+    const auto consider = [&](Placement here) {
+        if (here.score() > best.score() ||
+            (here.score() == best.score() && here.score() > 0 && here.covered() > best.covered()))
+            best = std::move(here);
+    };
     for (std::size_t start = 0; start < statements.size(); ++start) {
+        // The folder's libraries in its order, then its program.
         Placement here;
         here.start = start;
-        std::vector<std::string> taken;
-        auto from = files.libraries.begin();
+        auto from = libraries.begin();
         std::size_t i = start;
-        for (; i < statements.size() && statements[i].kind == Statement::Kind::Library; ++i) {
-            const auto found = std::find(from, files.libraries.end(), statements[i].name);
-            if (found == files.libraries.end())
+        for (; i < statements.size() && isLibrary(i); ++i) {
+            const auto found = std::find(from, libraries.end(), statements[i].name);
+            if (found == libraries.end())
                 break;
-            taken.push_back(*found);
+            here.taken.push_back(*found);
             from = found + 1;
         }
-        here.libraries = taken.size();
+        here.libraries = here.taken.size();
         here.program = hasProgram && i < statements.size() && statements[i].isRuntimeMove();
-        if (here.covered() > best.covered()) {
-            best = here;
-            bestTaken = std::move(taken);
+        consider(std::move(here));
+
+        // The libraries in ascending order right before the program's move.
+        if (!hasProgram || !statements[start].isRuntimeMove())
+            continue;
+        std::size_t first = start;
+        while (first > 0 && isLibrary(first - 1) &&
+               (first == start || statements[first - 1].name < statements[first].name))
+            --first;
+        while (first < start && !inFolder(statements[first].name))
+            ++first;
+        Placement anchored;
+        anchored.start = first;
+        anchored.libraries = start - first;
+        anchored.program = true;
+        for (std::size_t k = first; k < start; ++k) {
+            const std::string &name = statements[k].name;
+            (inFolder(name) ? anchored.taken : anchored.gone).push_back(name);
         }
+        consider(std::move(anchored));
     }
-    for (const auto &name : files.libraries) {
-        if (std::find(bestTaken.begin(), bestTaken.end(), name) == bestTaken.end())
+    for (const auto &name : libraries) {
+        if (std::find(best.taken.begin(), best.taken.end(), name) == best.taken.end())
             best.leftOut.push_back(name);
     }
     if (hasProgram && !best.program)
@@ -354,9 +392,9 @@ std::vector<RuntimeChoice> bestRuntimes(Platform &platform, const PlatformRow &r
         if (files.libraries.empty() && files.programs.empty())
             continue;
         Placement placement = placeRuntime(statements, files);
-        if (!best.empty() && placement.covered() < best.front().placement.covered())
+        if (!best.empty() && placement.score() < best.front().placement.score())
             continue;
-        if (!best.empty() && placement.covered() > best.front().placement.covered())
+        if (!best.empty() && placement.score() > best.front().placement.score())
             best.clear();
         best.push_back({processor, std::move(files), std::move(placement)});
     }
@@ -506,7 +544,7 @@ Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
             if (!body || !body->runtimeLines)
                 continue;
             const auto runtimes = bestRuntimes(platform, *set->row, body->statements);
-            const std::size_t covered = runtimes.empty() ? 0 : runtimes.front().placement.covered();
+            const std::size_t covered = runtimes.empty() ? 0 : runtimes.front().placement.score();
             if (covered == 0 || covered < most)
                 continue;
             if (covered > most)
@@ -614,7 +652,7 @@ Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
     answers.processor = choices.processor;
     if (body->runtimeLines) {
         const auto runtimes = bestRuntimes(platform, row, statements);
-        const bool found = !runtimes.empty() && runtimes.front().placement.covered() > 0;
+        const bool found = !runtimes.empty() && runtimes.front().placement.score() > 0;
         const std::string where = lineOf(files.form.name, *body->runtimeLines) +
                                   " begins the lines that register the .nsb file type, so the "
                                   "runtime is included";
@@ -652,6 +690,7 @@ Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
             made.push_back(statements[k].name);
         for (const auto &name : made)
             std::erase(block.leftOut, name);
+        std::sort(block.leftOut.begin(), block.leftOut.end());
         std::string said = "The runtime is " + answers.processor + "'s (" +
                            platform.displayPath(runtimeFolderOf(row, answers.processor)) + ")";
         if (!maker || maker->processor != answers.processor)
@@ -668,6 +707,14 @@ Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
             notes.push_back("These runtime files are not in the project and are recorded as left "
                             "out (a file put into the folder since cannot be told from one left "
                             "out): " +
+                            listed(shown) + ".");
+        }
+        if (!block.gone.empty()) {
+            std::vector<std::string> shown;
+            for (const auto &name : block.gone)
+                shown.push_back(reader.text(name));
+            notes.push_back("These libraries stand in the runtime block, but its folder no longer "
+                            "holds them: " +
                             listed(shown) + ".");
         }
         placement = std::move(block);
