@@ -292,14 +292,13 @@ Expected<FormBody, std::string> readStatements(const Reader &reader, const Proje
 
 // Where a runtime folder's files stand among the statements: a run of its
 // libraries, in the order the runtime registers them, with its program moved
-// after them. A library in the run right before the program's move that the
-// folder no longer holds is still the runtime's: it is gone from the folder.
+// after them. What the folder cannot make there is the user's own: any
+// project reads back into answers that make it again.
 struct Placement {
     std::size_t start = 0;
-    std::size_t libraries = 0; // statements of the run, gone ones too
+    std::size_t libraries = 0;
     bool program = false;
     std::vector<std::string> taken; // the folder's libraries the run registers
-    std::vector<std::string> gone;  // libraries of the run the folder no longer holds
     std::vector<std::string> leftOut;
 
     std::size_t covered() const { return libraries + (program ? 1 : 0); }
@@ -313,9 +312,6 @@ Placement placeRuntime(const std::vector<Statement> &statements, const RuntimeFi
     const auto &libraries = files.libraries;
     const bool hasProgram = std::find(programs.begin(), programs.end(), RuntimeProgram) !=
                             programs.end();
-    const auto inFolder = [&](const std::string &name) {
-        return std::binary_search(libraries.begin(), libraries.end(), name);
-    };
     const auto isLibrary = [&](std::size_t i) {
         return statements[i].kind == Statement::Kind::Library;
     };
@@ -342,25 +338,6 @@ Placement placeRuntime(const std::vector<Statement> &statements, const RuntimeFi
         here.libraries = here.taken.size();
         here.program = hasProgram && i < statements.size() && statements[i].isRuntimeMove();
         consider(std::move(here));
-
-        // The libraries in ascending order right before the program's move.
-        if (!hasProgram || !statements[start].isRuntimeMove())
-            continue;
-        std::size_t first = start;
-        while (first > 0 && isLibrary(first - 1) &&
-               (first == start || statements[first - 1].name < statements[first].name))
-            --first;
-        while (first < start && !inFolder(statements[first].name))
-            ++first;
-        Placement anchored;
-        anchored.start = first;
-        anchored.libraries = start - first;
-        anchored.program = true;
-        for (std::size_t k = first; k < start; ++k) {
-            const std::string &name = statements[k].name;
-            (inFolder(name) ? anchored.taken : anchored.gone).push_back(name);
-        }
-        consider(std::move(anchored));
     }
     for (const auto &name : libraries) {
         if (std::find(best.taken.begin(), best.taken.end(), name) == best.taken.end())
@@ -384,10 +361,13 @@ std::string runtimeFolderOf(const PlatformRow &row, const std::string &processor
 
 // The processors whose runtime folder makes most of the block, each with it.
 std::vector<RuntimeChoice> bestRuntimes(Platform &platform, const PlatformRow &row,
-                                        const std::vector<Statement> &statements)
+                                        const std::vector<Statement> &statements,
+                                        const std::string &only = {})
 {
     std::vector<RuntimeChoice> best;
     for (const auto &processor : processorNames()) {
+        if (!only.empty() && processor != only)
+            continue;
         RuntimeFiles files = readRuntimeFolder(platform, runtimeFolderOf(row, processor));
         if (files.libraries.empty() && files.programs.empty())
             continue;
@@ -543,7 +523,8 @@ Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
             const auto body = bodyOf(*set);
             if (!body || !body->runtimeLines)
                 continue;
-            const auto runtimes = bestRuntimes(platform, *set->row, body->statements);
+            const auto runtimes = bestRuntimes(platform, *set->row, body->statements,
+                                               choices.processor);
             const std::size_t covered = runtimes.empty() ? 0 : runtimes.front().placement.score();
             if (covered == 0 || covered < most)
                 continue;
@@ -673,8 +654,15 @@ Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
             return one.processor == choices.processor;
         });
         const RuntimeChoice *maker = found ? &runtimes.front() : nullptr;
-        if (given != runtimes.end())
+        if (given != runtimes.end()) {
             maker = &*given;
+        } else if (!choices.processor.empty()) {
+            // A runtime of no files makes nothing: the block stands anywhere.
+            const RuntimeFiles own = readRuntimeFolder(platform,
+                                                       runtimeFolderOf(row, choices.processor));
+            if (own.libraries.empty() && own.programs.empty())
+                maker = nullptr;
+        }
         if (choices.processor.empty())
             answers.processor = maker->processor;
         // Where the block stands is what the files show; what it leaves out is
@@ -707,14 +695,6 @@ Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
             notes.push_back("These runtime files are not in the project and are recorded as left "
                             "out (a file put into the folder since cannot be told from one left "
                             "out): " +
-                            listed(shown) + ".");
-        }
-        if (!block.gone.empty()) {
-            std::vector<std::string> shown;
-            for (const auto &name : block.gone)
-                shown.push_back(reader.text(name));
-            notes.push_back("These libraries stand in the runtime block, but its folder no longer "
-                            "holds them: " +
                             listed(shown) + ".");
         }
         placement = std::move(block);

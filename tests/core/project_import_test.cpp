@@ -52,8 +52,7 @@ void PrintTo(const Answers &answers, std::ostream *os)
 {
     *os << answers.platform << " / " << answers.processor << " / "
         << (answers.language == Language::Others ? "Others " + answers.extension : "NSBasic")
-        << " / " << answers.programName << " / licence of " << answers.licence.size()
-        << " bytes;";
+        << " / " << answers.programName << " / licence of " << answers.licence.size() << " bytes;";
     for (const auto &entry : answers.entries) {
         *os << (entry.kind == Kind::Runtime ? " runtime" : " " + entry.name);
         if (!entry.folder.empty())
@@ -318,10 +317,6 @@ TEST_F(ProjectImport, ReadsBackAProjectChangedSinceButDoesNotMakeItAgain)
                  platform.files["~\\Orrisk\\CodeBase\\SetInstalP.ebf"],
                  [](const std::string &line) { return is(line, "Dim ComPath"); },
                  [](const std::string &) { return "Dim ComPath ' the .nsb command"; });
-         }},
-        {"a runtime file gone from the folder",
-         [](ProjectFiles &, testing::MemoryPlatform &platform, ImportChoices &) {
-             platform.folders[ArmFolder] = {"Basic.exe", "Tool.exe", "a.dll"};
          }},
         {"another processor's folder",
          [](ProjectFiles &, testing::MemoryPlatform &platform, ImportChoices &choices) {
