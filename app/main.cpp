@@ -35,24 +35,31 @@ WindowCommandLine readWindowCommandLine(const QStringList &arguments)
         "Writes the set-up program of a handheld device.\n\n"
         "veltrane [ANSWERS]\n"
         "    opens the wizard, filled in from an answers file (<name>.veltrane.json)\n"
-        "    when one is given.\n"
+        "    or from the answers read back from a project written before\n"
+        "    (<name>.ebp) when one is given.\n"
         "veltrane generate ANSWERS [options]\n"
         "    writes the result files of an answers file without a window; see\n"
-        "    veltrane generate --help."));
+        "    veltrane generate --help.\n"
+        "veltrane import PROJECT.ebp [options]\n"
+        "    writes the answers read back from a project written before beside it;\n"
+        "    see veltrane import --help."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, QStringLiteral("Shows this help."));
     const QCommandLineOption version({"v", "version"},
                                      QStringLiteral("Shows the version and the licence."));
     parser.addOptions({help, version});
-    parser.addPositionalArgument(QStringLiteral("ANSWERS"),
-                                 QStringLiteral("An answers file to start from."), "[ANSWERS]");
+    parser.addPositionalArgument(
+        QStringLiteral("ANSWERS"),
+        QStringLiteral("An answers file, or a project written before, to start from."),
+        "[ANSWERS]");
 
     const auto print = [](FILE *stream, const QString &text) {
         veltrane::attachToParentConsole();
         QTextStream(stream) << text;
     };
     const QString usage = QStringLiteral("Usage: veltrane [ANSWERS]; veltrane generate ANSWERS "
-                                         "[options]; see veltrane --help.\n");
+                                         "[options]; veltrane import PROJECT.ebp [options]; see "
+                                         "veltrane --help.\n");
     if (!parser.parse(arguments)) {
         print(stderr, parser.errorText() + QLatin1Char('\n') + usage);
         return {2, {}};
@@ -119,7 +126,9 @@ int main(int argc, char *argv[])
 
     veltrane::Form1 form(*platform, messages);
     form.show();
-    if (!commandLine.answers.isEmpty())
+    if (commandLine.answers.endsWith(QStringLiteral(".ebp"), Qt::CaseInsensitive))
+        form.openProject(commandLine.answers);
+    else if (!commandLine.answers.isEmpty())
         form.openAnswers(commandLine.answers);
     return app.exec();
 }
