@@ -46,7 +46,8 @@ protected:
         ASSERT_TRUE(home.isValid());
         Answers demo;
         demo.platform = "PocketPC";
-        demo.processor = "Arm";
+        // Without the runtime nothing in the files tells the processor.
+        demo.processor = "";
         demo.programName = "Demo";
         demo.licence = "Use it \"as is\".\r\nThank you.";
         demo.entries = {{Answers::Entry::Kind::Library, "mylib.dll", {}, {}},
