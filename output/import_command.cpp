@@ -56,10 +56,11 @@ bool sameFileName(const QString &a, const QString &b)
 QString importHelp()
 {
     return QStringLiteral(
-        "Reads the answers back from a project written before (PROJECT.ebp, with the form\n"
-        "and workspace files beside it that it names) and writes them beside it as\n"
-        "<name>.veltrane.json. The answers are proved by making the files again from them,\n"
-        "as CREATE CODE would. Nothing else is written. Messages go to standard error.\n"
+        "Reads the answers back from a project written before (PROJECT.ebp, with the\n"
+        "form and workspace files beside it that it names) and writes them beside it\n"
+        "as <name>.veltrane.json. The answers are proved by making the files again\n"
+        "from them, as CREATE CODE would. Nothing else is written. Messages go to\n"
+        "standard error; which lines decided the platform and the runtime is said there.\n"
         "\n"
         "Exit codes:\n"
         "  0  the answers make the project's files byte for byte; the answers file\n"
