@@ -17,6 +17,9 @@ namespace veltrane {
 namespace {
 
 constexpr std::size_t ShownDifferences = 3;
+// Far more than any set-up program holds; a file of more lines is read no
+// further, so that its lines cannot take the memory.
+constexpr std::size_t MaxLines = 2'000'000;
 
 // "Demo.ebf, line 12"
 std::string lineOf(const std::string &file, std::size_t index)
@@ -39,7 +42,8 @@ private:
     Platform &platform_;
 };
 
-// Text in another encoding than the code page the wizard writes in.
+// Text in another encoding than the code page the wizard writes in, or too
+// many lines to be a project of the wizard's.
 std::optional<std::string> notInCodePage(const ProjectFile &file)
 {
     const std::string save = " Veltrane writes its projects in the Windows code page (1252): pls "
@@ -49,6 +53,16 @@ std::optional<std::string> notInCodePage(const ProjectFile &file)
         return lineOf(file.name, 0) + ": the file starts with the mark of UTF-8 text." + save;
     if (startsWith(bytes, "\xFF\xFE") || startsWith(bytes, "\xFE\xFF"))
         return lineOf(file.name, 0) + ": the file is UTF-16 text." + save;
+    std::size_t lineEnds = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' ||
+            (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
+            ++lineEnds;
+    }
+    if (lineEnds > MaxLines) {
+        return file.name + " holds more than " + std::to_string(MaxLines) +
+               " lines, far more than any project Veltrane writes: it is not read.";
+    }
     if (bytes.find('\0') != std::string_view::npos) {
         const auto lines = splitLines(bytes);
         std::size_t index = 0;
@@ -394,24 +408,29 @@ std::string listed(const std::vector<std::string> &names, const std::string &las
 
 // The first line that tells the chosen set from another: one that stands
 // unchanged as the chosen set has it, where the other set has another.
-std::optional<std::string> decidingLine(const SetMatch &chosen, const SetMatch &other,
-                                        const ProjectFiles &files, const Reader &reader,
-                                        const std::vector<std::string> &projectLines,
-                                        const std::vector<std::string> &formLines)
+struct DecidingLine {
+    std::string line;  // "Demo.ebp, line 15 reads "..." as SetInstalP.ebp has it"
+    std::string other; // "SetInstalC.ebp has "...""
+};
+
+std::optional<DecidingLine> decidingLine(const SetMatch &chosen, const SetMatch &other,
+                                         const ProjectFiles &files, const Reader &reader,
+                                         const std::vector<std::string> &projectLines,
+                                         const std::vector<std::string> &formLines)
 {
     const auto search = [&](const ProjectFile &file, const std::vector<std::string> &lines,
                             const LineList &mine, const LineList &theirs, const char *extension,
-                            bool (*rewritten)(const std::string &)) -> std::optional<std::string> {
+                            bool (*rewritten)(const std::string &)) -> std::optional<DecidingLine> {
         for (std::size_t i = 0; i < mine.count() && i < lines.size(); ++i) {
             if (rewritten(mine.at(i)) || lines[i] != mine.at(i))
                 continue;
             if (i < theirs.count() && theirs.at(i) == mine.at(i))
                 continue;
-            return lineOf(file.name, i) + " reads " + reader.shown(lines[i]) + " as " +
-                   chosen.templateName(extension) + " has it, where " +
-                   other.templateName(extension) +
-                   (i < theirs.count() ? " has " + reader.shown(theirs.at(i))
-                                       : " has no such line");
+            return DecidingLine{lineOf(file.name, i) + " reads " + reader.shown(lines[i]) + " as " +
+                                    chosen.templateName(extension) + " has it",
+                                other.templateName(extension) +
+                                    (i < theirs.count() ? " has " + reader.shown(theirs.at(i))
+                                                        : " has no such line")};
         }
         return std::nullopt;
     };
@@ -561,12 +580,20 @@ Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
                                            " lines Veltrane takes from it unchanged";
         why += choices.platform.empty() ? "." : ", and it was given.";
         notes.push_back(why);
+        // One note per line that decided, with what each other set has there.
+        std::vector<DecidingLine> decided;
         for (const auto &other : sets) {
             if (&other == &chosen)
                 continue;
-            if (auto line = decidingLine(chosen, other, files, reader, projectLines, formLines))
-                notes.push_back("- " + *line);
+            if (auto line = decidingLine(chosen, other, files, reader, projectLines, formLines)) {
+                if (!decided.empty() && decided.back().line == line->line)
+                    decided.back().other += ", " + line->other;
+                else
+                    decided.push_back(std::move(*line));
+            }
         }
+        for (const auto &line : decided)
+            notes.push_back("- " + line.line + ", where " + line.other);
     }
     if (!files.workspace)
         notes.push_back("The workspace file " + *name + ".vbw is not beside the project.");
@@ -667,7 +694,10 @@ Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
             answers.processor = maker->processor;
         // Where the block stands is what the files show; what it leaves out is
         // the chosen processor's folder less the files it makes.
-        Placement block = maker ? maker->placement : Placement{statements.size(), 0, false, {}};
+        Placement block;
+        block.start = statements.size();
+        if (maker)
+            block = maker->placement;
         const RuntimeFiles folder =
             maker && maker->processor == answers.processor
                 ? maker->files

@@ -258,6 +258,11 @@ TEST_F(ProjectImport, RefusesWhatVeltraneWouldNotHaveWrittenNamingFileAndLine)
              files.project.bytes = "\xFF\xFE" + files.project.bytes;
          },
          "Demo.ebp, line 1: the file is UTF-16 text"},
+        {"a form of more lines than any project",
+         [](ProjectFiles &files, testing::MemoryPlatform &) {
+             files.form.bytes = std::string(2'000'001, '\n');
+         },
+         "Demo.ebf holds more than 2000000 lines"},
         {"a project that names no form file",
          [](ProjectFiles &files, testing::MemoryPlatform &) {
              editLine(
@@ -345,8 +350,11 @@ TEST_F(ProjectImport, SaysWhichLinesDecidedThePlatform)
     ASSERT_TRUE(recovered.has_value()) << recovered.error();
     ASSERT_GE(recovered->notes.size(), 2u);
     EXPECT_TRUE(startsWith(recovered->notes[0], "The platform is PocketPC"));
-    EXPECT_NE(recovered->notes[1].find("Demo.ebp, line 15 reads"), std::string::npos)
-        << recovered->notes[1];
+    // One line tells PocketPC's set from the three others.
+    const std::string &decided = recovered->notes[1];
+    EXPECT_TRUE(startsWith(decided, "- Demo.ebp, line 15 reads ")) << decided;
+    for (const char *other : {"SetInstalC.ebp has", "SetInstalH.ebp has", "SetInstalP2.ebp has"})
+        EXPECT_NE(decided.find(other), std::string::npos) << decided;
 }
 
 } // namespace
