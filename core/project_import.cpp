@@ -358,7 +358,7 @@ Placement placeRuntime(const std::vector<Statement> &statements, const RuntimeFi
             best.leftOut.push_back(name);
     }
     if (hasProgram && !best.program)
-        best.leftOut.push_back(RuntimeProgram);
+        best.leftOut.emplace_back(RuntimeProgram);
     return best;
 }
 
@@ -556,6 +556,7 @@ Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
             tied = byRuntime;
         } else {
             std::vector<std::string> names;
+            names.reserve(tied.size());
             for (const SetMatch *set : tied)
                 names.push_back(Q + set->row->name + Q);
             return Unexpected(files.project.name + " fits the template sets of the platforms " +
@@ -666,6 +667,7 @@ Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
                                   "runtime is included";
         if (choices.processor.empty()) {
             std::vector<std::string> names;
+            names.reserve(runtimes.size());
             for (const auto &runtime : runtimes)
                 names.push_back(runtime.processor);
             if (!found) {
