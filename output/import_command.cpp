@@ -289,8 +289,9 @@ int runImportCommand(const QStringList &arguments, DesktopPlatform &platform)
     }
     err << QString::fromStdString(
                "The answers are in " + quotedPath(answersPath) +
-               ", but they make other files than the project's (lines changed by hand, or "
-               "templates or runtime folders changed since): the differences follow. The "
+               ", but they make other files than the project's (lines changed by hand, a file "
+               "missing, or templates or runtime folders changed since): the differences "
+               "follow. The "
                "answers file records none of the files as Veltrane's, so the next CREATE CODE "
                "or veltrane generate asks before replacing them.")
         << Qt::endl;
