@@ -315,46 +315,41 @@ struct Placement {
     std::vector<std::string> taken; // the folder's libraries the run registers
     std::vector<std::string> leftOut;
 
+    // How many statements the folder's files make there.
     std::size_t covered() const { return libraries + (program ? 1 : 0); }
-    // How much of the run the folder's files make.
-    std::size_t score() const { return taken.size() + (program ? 1 : 0); }
 };
 
 Placement placeRuntime(const std::vector<Statement> &statements, const RuntimeFiles &files)
 {
     const auto &programs = files.programs;
+    // Sorted by their bytes, as the runtime registers them.
     const auto &libraries = files.libraries;
     const bool hasProgram = std::find(programs.begin(), programs.end(), RuntimeProgram) !=
                             programs.end();
-    const auto isLibrary = [&](std::size_t i) {
-        return statements[i].kind == Statement::Kind::Library;
-    };
     Placement best;
     best.start = statements.size();
-    const auto consider = [&](Placement here) {
-        if (here.score() > best.score() ||
-            (here.score() == best.score() && here.score() > 0 && here.covered() > best.covered()))
-            best = std::move(here);
-    };
-    for (std::size_t start = 0; start < statements.size(); ++start) {
+    for (std::size_t start = 0; start < statements.size();) {
         // The folder's libraries in its order, then its program.
         Placement here;
         here.start = start;
         auto from = libraries.begin();
         std::size_t i = start;
-        for (; i < statements.size() && isLibrary(i); ++i) {
-            const auto found = std::find(from, libraries.end(), statements[i].name);
-            if (found == libraries.end())
+        for (; i < statements.size() && statements[i].kind == Statement::Kind::Library; ++i) {
+            const auto found = std::lower_bound(from, libraries.end(), statements[i].name);
+            if (found == libraries.end() || *found != statements[i].name)
                 break;
             here.taken.push_back(*found);
             from = found + 1;
         }
         here.libraries = here.taken.size();
         here.program = hasProgram && i < statements.size() && statements[i].isRuntimeMove();
-        consider(std::move(here));
+        if (here.covered() > best.covered())
+            best = std::move(here);
+        // A run that starts inside this one ends where it does: it makes less.
+        start = std::max(start + 1, i);
     }
     for (const auto &name : libraries) {
-        if (std::find(best.taken.begin(), best.taken.end(), name) == best.taken.end())
+        if (!std::binary_search(best.taken.begin(), best.taken.end(), name))
             best.leftOut.push_back(name);
     }
     if (hasProgram && !best.program)
@@ -386,9 +381,9 @@ std::vector<RuntimeChoice> bestRuntimes(Platform &platform, const PlatformRow &r
         if (files.libraries.empty() && files.programs.empty())
             continue;
         Placement placement = placeRuntime(statements, files);
-        if (!best.empty() && placement.score() < best.front().placement.score())
+        if (!best.empty() && placement.covered() < best.front().placement.covered())
             continue;
-        if (!best.empty() && placement.score() > best.front().placement.score())
+        if (!best.empty() && placement.covered() > best.front().placement.covered())
             best.clear();
         best.push_back({processor, std::move(files), std::move(placement)});
     }
@@ -544,7 +539,7 @@ Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
                 continue;
             const auto runtimes = bestRuntimes(platform, *set->row, body->statements,
                                                choices.processor);
-            const std::size_t covered = runtimes.empty() ? 0 : runtimes.front().placement.score();
+            const std::size_t covered = runtimes.empty() ? 0 : runtimes.front().placement.covered();
             if (covered == 0 || covered < most)
                 continue;
             if (covered > most)
@@ -661,7 +656,7 @@ Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
     answers.processor = choices.processor;
     if (body->runtimeLines) {
         const auto runtimes = bestRuntimes(platform, row, statements);
-        const bool found = !runtimes.empty() && runtimes.front().placement.score() > 0;
+        const bool found = !runtimes.empty() && runtimes.front().placement.covered() > 0;
         const std::string where = lineOf(files.form.name, *body->runtimeLines) +
                                   " begins the lines that register the .nsb file type, so the "
                                   "runtime is included";
@@ -708,8 +703,10 @@ Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
         std::vector<std::string> made;
         for (std::size_t k = block.start; k < block.start + block.covered(); ++k)
             made.push_back(statements[k].name);
-        for (const auto &name : made)
-            std::erase(block.leftOut, name);
+        std::sort(made.begin(), made.end());
+        std::erase_if(block.leftOut, [&](const std::string &name) {
+            return std::binary_search(made.begin(), made.end(), name);
+        });
         std::sort(block.leftOut.begin(), block.leftOut.end());
         std::string said = "The runtime is " + answers.processor + "'s (" +
                            platform.displayPath(runtimeFolderOf(row, answers.processor)) + ")";
