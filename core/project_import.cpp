@@ -10,7 +10,6 @@
 #include "wizard.h"
 
 #include <algorithm>
-#include <variant>
 
 namespace veltrane {
 
