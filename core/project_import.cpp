@@ -709,8 +709,13 @@ Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
         std::sort(block.leftOut.begin(), block.leftOut.end());
         std::string said = "The runtime is " + answers.processor + "'s (" +
                            platform.displayPath(runtimeFolderOf(row, answers.processor)) + ")";
-        if (!maker || maker->processor != answers.processor)
-            said += ", as given, though its folder does not make the project's runtime block";
+        if (!maker && found)
+            said += ", as given; its folder holds no file, so the runtime makes no statement";
+        else if (!maker)
+            said += ", as given; no runtime folder makes a statement of the project";
+        else if (maker->processor != answers.processor)
+            said += ", as given, though the folder of " + maker->processor +
+                    " makes the project's runtime block";
         if (block.covered() > 0) {
             said += ": its files make " + lineOf(files.form.name, statements[block.start].line) +
                     " and on, " + std::to_string(block.covered()) + " statements";
