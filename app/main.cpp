@@ -2,6 +2,7 @@
 #include "desktop_platform.h"
 #include "form1.h"
 #include "generate_command.h"
+#include "import_command.h"
 #include "message_boxes.h"
 #include "result_writer.h"
 
@@ -34,24 +35,31 @@ WindowCommandLine readWindowCommandLine(const QStringList &arguments)
         "Writes the set-up program of a handheld device.\n\n"
         "veltrane [ANSWERS]\n"
         "    opens the wizard, filled in from an answers file (<name>.veltrane.json)\n"
-        "    when one is given.\n"
+        "    or from the answers read back from a project written before\n"
+        "    (<name>.ebp) when one is given.\n"
         "veltrane generate ANSWERS [options]\n"
         "    writes the result files of an answers file without a window; see\n"
-        "    veltrane generate --help."));
+        "    veltrane generate --help.\n"
+        "veltrane import PROJECT.ebp [options]\n"
+        "    writes the answers read back from a project written before beside it;\n"
+        "    see veltrane import --help."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, QStringLiteral("Shows this help."));
     const QCommandLineOption version({"v", "version"},
                                      QStringLiteral("Shows the version and the licence."));
     parser.addOptions({help, version});
-    parser.addPositionalArgument(QStringLiteral("ANSWERS"),
-                                 QStringLiteral("An answers file to start from."), "[ANSWERS]");
+    parser.addPositionalArgument(
+        QStringLiteral("ANSWERS"),
+        QStringLiteral("An answers file, or a project written before, to start from."),
+        "[ANSWERS]");
 
     const auto print = [](FILE *stream, const QString &text) {
         veltrane::attachToParentConsole();
         QTextStream(stream) << text;
     };
     const QString usage = QStringLiteral("Usage: veltrane [ANSWERS]; veltrane generate ANSWERS "
-                                         "[options]; see veltrane --help.\n");
+                                         "[options]; veltrane import PROJECT.ebp [options]; see "
+                                         "veltrane --help.\n");
     if (!parser.parse(arguments)) {
         print(stderr, parser.errorText() + QLatin1Char('\n') + usage);
         return {2, {}};
@@ -82,6 +90,8 @@ int runWithoutWindow(int argc, char *argv[], const QStringList &arguments)
     QCoreApplication app(argc, argv);
     describeProgram();
     const auto platform = veltrane::createDesktopPlatform();
+    if (arguments.at(1) == QLatin1String("import"))
+        return veltrane::runImportCommand(arguments, *platform);
     return veltrane::runGenerateCommand(arguments, *platform);
 }
 
@@ -89,9 +99,10 @@ int runWithoutWindow(int argc, char *argv[], const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
-    // `generate` only as the first word: an answers file may have any name.
+    // `generate` and `import` only as the first word: an answers file may have any name.
     const QStringList arguments = veltrane::programArguments(argc, argv);
-    if (arguments.size() > 1 && arguments.at(1) == QLatin1String("generate"))
+    if (arguments.size() > 1 && (arguments.at(1) == QLatin1String("generate") ||
+                                 arguments.at(1) == QLatin1String("import")))
         return runWithoutWindow(argc, argv, arguments);
     const WindowCommandLine commandLine = readWindowCommandLine(arguments);
     if (commandLine.exitAtOnce)
@@ -115,7 +126,9 @@ int main(int argc, char *argv[])
 
     veltrane::Form1 form(*platform, messages);
     form.show();
-    if (!commandLine.answers.isEmpty())
+    if (commandLine.answers.endsWith(QStringLiteral(".ebp"), Qt::CaseInsensitive))
+        form.openProject(commandLine.answers);
+    else if (!commandLine.answers.isEmpty())
         form.openAnswers(commandLine.answers);
     return app.exec();
 }

@@ -3,6 +3,7 @@
 // it (build-bench/bench/veltrane_bench); run it by hand.
 #include "code_assembly.h"
 #include "memory_platform.h"
+#include "project_import.h"
 #include "recording_messages.h"
 #include "text.h"
 #include "wizard.h"
@@ -66,5 +67,50 @@ void BM_EnterLibrariesAndMoves(benchmark::State &state)
     }
 }
 BENCHMARK(BM_EnterLibrariesAndMoves)->Arg(100)->Arg(1000);
+
+// Reading a project written before back into answers: n libraries and n
+// moves of the user's and a runtime of n files, the runtime among them.
+void BM_RecoverAnswers(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    testing::MemoryPlatform platform;
+    const std::string base = "~\\Orrisk\\CodeBase\\SetInstalP";
+    platform.files[base + ".ebp"] = "Type=Exe\r\nForm=Setup.ebf\r\nTitle=\"Setup\"\r\n";
+    platform.files[base + ".ebf"] = templateBytes(1000) +
+                                    "Testo = \"licence\"\r\nApp.End\r\nEnd Sub\r\n";
+    platform.files[base + ".vbw"] = "[Workspace]\r\n";
+    auto &runtime = platform.folders["C:\\Orrisk\\PPC\\Arm\\"];
+    runtime.push_back("Basic.exe");
+    for (int i = 0; i < n; ++i)
+        runtime.push_back("rt" + std::to_string(i) + ".dll");
+    testing::RecordingMessages messages;
+    Wizard wizard(platform, messages);
+    wizard.Form_Load();
+    auto &s = wizard.state();
+    s.platformText = "PocketPC";
+    wizard.Combo1_Click();
+    s.processorText = "Arm";
+    wizard.Combo5_Click();
+    s.programName = "Demo";
+    for (int i = 0; i < n; ++i) {
+        s.libraryText = "lib" + std::to_string(i) + ".dll";
+        wizard.Command4_Click();
+        if (i == n / 2) {
+            s.addRuntime = true;
+            wizard.Check1_Click();
+        }
+        s.fileNameText = "file" + std::to_string(i) + ".dat";
+        s.deviceFolderText = "\\Temp\\";
+        wizard.Command6_Click();
+    }
+    const auto files = wizard.Command7_Click();
+    const ProjectFiles written{{"Demo.ebp", joinLines(files->projectLines.lines())},
+                               {"Demo.ebf", joinLines(files->formLines.lines())},
+                               {{"Demo.vbw", "[Workspace]\r\n"}}};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(recoverAnswers(platform, written, {}));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * written.form.bytes.size()));
+}
+BENCHMARK(BM_RecoverAnswers)->Arg(1000)->Arg(10000);
 
 } // namespace

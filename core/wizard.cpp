@@ -38,7 +38,7 @@ void Wizard::Form_Load()
     for (const char *folder :
          {"\\", "\\Temp\\", "\\Storage Card\\", "\\My Documents\\", "\\Windows\\Programs\\"})
         state_.deviceFolders.add(folder);
-    state_.processorItems = {"Arm", "Mips", "SH3"};
+    state_.processorItems = processorNames();
     state_.language = Language::NSBasic;
     Option1_Click();
     state_.workDrive = platform_.currentDrive();
@@ -343,16 +343,21 @@ void Wizard::readRuntime()
     state_.plan.putRuntime(std::move(files));
 }
 
+RuntimeFiles Wizard::listRuntime()
+{
+    return readRuntimeFolder(platform_, runtimeFolder());
+}
+
 // The runtime folder's files in the code page. A name that the code page
 // cannot hold, or that holds a character no Windows file name may, could not
 // be written into the generated code: such files are left out and named.
-RuntimeFiles Wizard::listRuntime()
+RuntimeFiles readRuntimeFolder(Platform &platform, const std::string &folder)
 {
     RuntimeFiles files;
-    files.folder = runtimeFolder();
+    files.folder = folder;
     std::vector<std::string> usable;
-    for (const auto &listed : platform_.listFiles(files.folder)) {
-        auto name = platform_.toCodePage(listed);
+    for (const auto &listed : platform.listFiles(files.folder)) {
+        auto name = platform.toCodePage(listed);
         std::string reason;
         if (!name.ok)
             reason = name.error;

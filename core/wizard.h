@@ -95,6 +95,18 @@ private:
     WizardState state_;
 };
 
+// The processors of the processor box's list, in its order.
+inline const std::vector<std::string> &processorNames()
+{
+    static const std::vector<std::string> names{"Arm", "Mips", "SH3"};
+    return names;
+}
+
+// The files of a runtime folder (backslash form) as the runtime takes them:
+// in the code page, sorted by their bytes, programs apart; names the
+// generated code could not hold are left out and named.
+RuntimeFiles readRuntimeFolder(Platform &platform, const std::string &folder);
+
 // A refusal with the critical icon and the title "Warning!".
 inline Unexpected<Message> refusal(std::string text)
 {

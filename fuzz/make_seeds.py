@@ -95,6 +95,18 @@ write("wizard_steps", "runtime_round_trip",
       bytes([APPLY, 1]) + TYPED + text(b"x.txt") +
       bytes([TICK, CANCEL_LIB, 1, PROCESSOR, 1, NAME]) + text(b"Demo") +
       bytes([CREATE, CANCEL_FILE, 0, TICK, TICK, CREATE]))
+# Read back from the files: two template sets alike and two runtime folders
+# that each make a library of the user's, so that the import must ask for the
+# platform and the processor; and a runtime that makes nothing.
+write("wizard_steps", "import_asks",
+      bytes([PLATFORM, 2, PROCESSOR, 2, TICK, ADD]) + TYPED + text(b"a.dll") +
+      bytes([ADD]) + TYPED + text(b"m.dll") + bytes([NAME]) + text(b"Set up") +
+      bytes([CREATE]))
+write("wizard_steps", "import_runtime_left_out",
+      bytes([PLATFORM, 0, PROCESSOR, 0, ADD]) + TYPED + text(b"a.dll") +
+      bytes([TICK, CANCEL_LIB, 1, CANCEL_FILE]) + TYPED + text(b"Basic.exe") +
+      bytes([APPLY, 0]) + TYPED + text(b"Basic.exe") + bytes([NAME]) + text(b"Demo") +
+      bytes([CREATE]))
 write("wizard_steps", "refusals",
       bytes([ADD]) + TYPED + text(b'a"b.dll') + bytes([ADD]) + TYPED + text(b"setup.exe") +
       bytes([APPLY]) + TYPED + text(b"\\a|b\\") + TYPED + text(b"x.txt") +

@@ -3,12 +3,14 @@
 // InstallStatements agree, and no line of generated code holds a broken string
 // literal; after CREATE CODE the licence line reads back as the licence, and
 // the answers it records, written to an answers file, read back and replayed
-// on a fresh start, make the very same files.
+// on a fresh start, make the very same files; and the answers read back from
+// those files, through the answers file's JSON, make them again too.
 
 #include "answers.h"
 #include "answers_file.h"
 #include "fuzz_support.h"
 #include "memory_platform.h"
+#include "project_import.h"
 #include "recording_messages.h"
 #include "statements.h"
 #include "templates.h"
@@ -133,6 +135,42 @@ void checkRoundTrip(testing::MemoryPlatform &platform, const Wizard &wizard,
                  "the replayed answers make the same files");
 }
 
+// A project written before is read back into answers that make it again.
+// Where the files cannot tell two template sets or two runtime folders apart,
+// the import asks, and is told what the wizard had chosen.
+void checkImport(testing::MemoryPlatform &platform, const Wizard &wizard,
+                 const GeneratedFiles &files)
+{
+    const auto workspace = platform.readFile(files.workspaceTemplatePath);
+    fuzz::expect(workspace.ok, "the workspace template can be read", workspace.error);
+    const ProjectFiles written{{"Setup.ebp", joinLines(files.projectLines.lines())},
+                               {"Setup.ebf", joinLines(files.formLines.lines())},
+                               {{"Setup.vbw", workspace.bytes}}};
+    const Answers made = answersOf(wizard.state(), platform);
+    ImportChoices choices;
+    auto recovered = recoverAnswers(platform, written, choices);
+    for (int asked = 0; asked < 2 && !recovered; ++asked) {
+        if (endsWith(recovered.error(), ChooseThePlatform))
+            choices.platform = made.platform;
+        else if (endsWith(recovered.error(), ChooseTheProcessor))
+            choices.processor = made.processor;
+        else
+            break;
+        recovered = recoverAnswers(platform, written, choices);
+    }
+    fuzz::expect(recovered.has_value(), "what CREATE CODE wrote can be read back",
+                 recovered ? std::string() : recovered.error());
+    const auto read = parseAnswers(answersJson(recovered->answers));
+    fuzz::expect(read.answers.has_value(), "the answers read back can be written and read",
+                 read.error);
+    const auto remade = remakeFiles(platform, *read.answers);
+    fuzz::expect(remade.has_value(), "the answers read back make code",
+                 remade ? std::string() : remade.error());
+    fuzz::expect(remade->project == written.project.bytes && remade->form == written.form.bytes &&
+                     remade->workspace == workspace.bytes,
+                 "the answers read back make the same files");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -223,6 +261,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (const auto files = wizard.Command7_Click()) {
                 checkCreated(s, *files);
                 checkRoundTrip(platform, wizard, *files);
+                checkImport(platform, wizard, *files);
                 wizard.resultFilesWritten();
             }
             break;

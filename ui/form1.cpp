@@ -9,6 +9,7 @@
 #include "create_page.h"
 #include "desktop_platform.h"
 #include "file_access.h"
+#include "import_command.h"
 #include "libraries_page.h"
 #include "licence_page.h"
 #include "messages.h"
@@ -332,6 +333,12 @@ void Form1::dropEvent(QDropEvent *event)
     for (const QUrl &url : event->mimeData()->urls())
         paths << url.toLocalFile();
     event->acceptProposedAction();
+    // A project written before, dropped where the wizard starts, is read back.
+    if (wizard_.state().currentPage == 0 && paths.size() == 1 &&
+        paths.constFirst().endsWith(QStringLiteral(".ebp"), Qt::CaseInsensitive)) {
+        openProject(paths.constFirst());
+        return;
+    }
     enterFiles(paths);
 }
 
@@ -350,6 +357,28 @@ void Form1::openAnswers(const QString &path)
     warn(replayProblemsMessage(file, replay) +
          (replay.applied ? "\nThe pages show the answers that could be applied."
                          : " The wizard starts empty."));
+}
+
+void Form1::openProject(const QString &path)
+{
+    const auto imported = importProject(FilePath(path), platform_, {});
+    if (!imported) {
+        std::string text = imported.error();
+        if (endsWith(text, ChooseThePlatform) || endsWith(text, ChooseTheProcessor))
+            text += " Pls choose it on the first page and enter the project's answers there.";
+        warn(text + " Nothing of the project was taken over.");
+        return;
+    }
+    // What the project holds, on a wizard as it starts.
+    wizard_.state() = WizardState{};
+    wizard_.Form_Load();
+    const Replay replay = replayAnswers(wizard_, platform_, imported->recovered.answers);
+    refresh();
+    if (!replay.problems.empty()) {
+        warn("Not all the answers read back from " + quotedPath(FilePath(path)) +
+             " could be applied:" + listedInMessage(replay.problems, "- ") +
+             "\nThe pages show the answers that could be applied.");
+    }
 }
 
 void Form1::warn(const std::string &text)

@@ -45,6 +45,10 @@ public:
     // Fills the pages from an answers file (a native path), as if the user
     // had given the answers; says what could not be applied.
     void openAnswers(const QString &path);
+    // Fills the pages with the answers read back from a project written
+    // before (<name>.ebp, a native path), as an answers file does; says why
+    // when it cannot be read back, and then changes nothing.
+    void openProject(const QString &path);
 
     // The system's file dialog, which asks for files to enter on pages 2 and
     // 3 (native paths, several at once); tests put their own in its place.

@@ -176,6 +176,7 @@ private slots:
     void handEditedResultIsReplacedOnlyOnYes();
     void previewShowsWhatCreateCodeThenWrites();
     void filesChosenOrDroppedAreEnteredByName();
+    void projectDroppedOnPageZeroIsReadBack();
 };
 
 void Form1Test::startsOnPageZeroWithTheFocusOnNextAndNoMessage()
@@ -1082,6 +1083,57 @@ void Form1Test::filesChosenOrDroppedAreEnteredByName()
     s.goToPage(4);
     for (const QWidget *widget : s.form.findChildren<QWidget *>())
         QVERIFY2(!widget->acceptDrops(), qPrintable(widget->objectName()));
+}
+
+// A project written before, dropped on page 0, fills the pages with the
+// answers read back from it, which make the same files; one that cannot be
+// read back is named, and the pages keep what they showed.
+void Form1Test::projectDroppedOnPageZeroIsReadBack()
+{
+    QTemporaryDir old;
+    {
+        Session first;
+        chooseFromList(first.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
+        first.type("Text1", QStringLiteral("Demo"));
+        first.goToPage(2);
+        first.type("Combo2", QStringLiteral("mylib.dll"));
+        first.click("Command4");
+        first.goToPage(4);
+        first.click("Command7");
+        for (const char *name : {"Demo.ebp", "Demo.ebf", "Demo.vbw"})
+            QVERIFY(QFile::copy(first.resultFile(name), old.filePath(name)));
+    }
+    veltrane::testing::writeFile(old.filePath("Other.ebp"), "Type=Exe\r\n");
+    const auto drop = [&](Session &s, const QString &name) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(old.filePath(name))});
+        const QPoint at(s.form.width() / 2, s.form.height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&s.form, &enter);
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&s.form, &dropped);
+    };
+
+    Session s;
+    drop(s, QStringLiteral("Other.ebp"));
+    QCOMPARE(shownTexts(s.messages),
+             std::vector<std::string>{"Other.ebp names no form file: none of its lines reads "
+                                      "Form=<name>.ebf, as in every project file Veltrane "
+                                      "writes. It is no such project file. Nothing of the "
+                                      "project was taken over."});
+    s.messages.shown.clear();
+
+    drop(s, QStringLiteral("Demo.ebp"));
+    QCOMPARE(shownTexts(s.messages), std::vector<std::string>{});
+    QCOMPARE(s.control<QComboBox>("Combo1")->currentText(), QStringLiteral("PocketPC"));
+    QCOMPARE(s.control<QLineEdit>("Text1")->text(), QStringLiteral("Demo"));
+    s.goToPage(2);
+    QCOMPARE(s.control<QLabel>("Label6")->text(), QStringLiteral("1"));
+    s.goToPage(4);
+    s.click("Command7");
+    QCOMPARE(shownTexts(s.messages), std::vector<std::string>{});
+    QCOMPARE(fileBytes(s.resultFile("Demo.ebp")), fileBytes(old.filePath("Demo.ebp")));
+    QCOMPARE(fileBytes(s.resultFile("Demo.ebf")), fileBytes(old.filePath("Demo.ebf")));
 }
 
 QTEST_MAIN(Form1Test)

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "answers.h"
+#include "expected.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veltrane {
+
+class Platform;
+
+// One file of a project written before, as read from disk.
+struct ProjectFile {
+    std::string name;  // its file name as the user knows it (UTF-8), for messages
+    std::string bytes; // as they stand on disk
+};
+
+// The program a project file names: from its "Form=<name>.ebf" line, in the
+// code page. Refused, naming the file and line, when there is none or the
+// name cannot name files.
+Expected<std::string, std::string> programOfProject(Platform &platform, const ProjectFile &project);
+
+// The project's three files: the project, its form file and its workspace
+// file (missing when it could not be found; it is only compared).
+struct ProjectFiles {
+    ProjectFile project;
+    ProjectFile form;
+    std::optional<ProjectFile> workspace;
+};
+
+// What the command line settles where the files cannot: empty for "find out".
+struct ImportChoices {
+    std::string platform;  // a name of the platform box's list
+    std::string processor; // "Arm", "Mips" or "SH3"
+};
+
+// How a refusal ends when the user is to settle it: the command line and
+// the window each say how.
+inline constexpr const char *ChooseThePlatform = "Choose the platform it was written for.";
+inline constexpr const char *ChooseTheProcessor = "Choose the processor whose runtime it is.";
+
+// The answers read back from the lines the wizard writes, with what decided
+// them, in sentences the user reads.
+struct RecoveredAnswers {
+    Answers answers; // without fingerprints
+    std::vector<std::string> notes;
+};
+
+// Reads the answers back from a project written before: the platform whose
+// template set's unchanged lines the files match, the program name, the
+// language and extension, the licence, the entries in order and the runtime
+// block. Reads the template sets and runtime folders through the platform
+// and writes nothing. A refusal names the file and line that decided it.
+Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
+                                                       const ProjectFiles &files,
+                                                       const ImportChoices &choices);
+
+// The three files the answers make, by a fresh wizard: what CREATE CODE
+// would write now. Refused when the answers cannot be replayed.
+struct RemadeFiles {
+    std::string project;
+    std::string form;
+    std::string workspace;
+};
+Expected<RemadeFiles, std::string> remakeFiles(Platform &platform, const Answers &answers);
+
+} // namespace veltrane

@@ -1,0 +1,303 @@
+#include "import_command.h"
+
+#include "answers_file.h"
+#include "built_in_templates.h"
+#include "data_folder.h"
+#include "desktop_platform.h"
+#include "file_access.h"
+#include "fingerprint.h"
+#include "line_diff.h"
+#include "names.h"
+#include "platform_table.h"
+#include "result_writer.h"
+#include "text.h"
+#include "wizard.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace veltrane {
+
+namespace {
+
+const char *const Usage = "Usage: veltrane import PROJECT.ebp [--data-folder DIR] [--platform "
+                          "NAME] [--processor NAME] [--force]; see veltrane import --help.";
+
+QByteArray toBytes(const std::string &text)
+{
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Expected<ProjectFile, std::string> readProjectFile(const FilePath &path, const std::string &what)
+{
+    const auto read = readWholeFile(path);
+    if (!read.ok) {
+        return Unexpected(
+            "The " + what + " " + quotedPath(path) +
+            (read.missing ? std::string(" is missing") : " cannot be read: " + read.error) + ".");
+    }
+    return ProjectFile{path.fileName().toStdString(), read.bytes};
+}
+
+bool sameFileName(const QString &a, const QString &b)
+{
+#ifdef Q_OS_WIN
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+#else
+    return a == b;
+#endif
+}
+
+// What the command does, with its exit codes: the head of its --help.
+QString importHelp()
+{
+    return QStringLiteral(
+        "Reads the answers back from a project written before (PROJECT.ebp, with the\n"
+        "form and workspace files beside it that it names) and writes them beside it\n"
+        "as <name>.veltrane.json. The answers are proved by making the files again\n"
+        "from them, as CREATE CODE would. Nothing else is written. Messages go to\n"
+        "standard error; which lines decided the platform and the runtime is said there.\n"
+        "\n"
+        "Exit codes:\n"
+        "  0  the answers make the project's files byte for byte; the answers file\n"
+        "     records them as Veltrane's own\n"
+        "  1  the project cannot be read or matches no template set; nothing is written\n"
+        "  2  bad command line\n"
+        "  3  the answers were read back but make other files (lines changed by hand,\n"
+        "     templates or runtime folders changed since): the answers file is written\n"
+        "     without a record of the files, and the differences are shown as a unified\n"
+        "     diff on standard output\n"
+        "  4  an answers file stands there already (--force replaces it)");
+}
+
+// The differences, as `generate --diff` shows them: from the file on disk
+// to the file the answers make.
+void printDifferences(const ImportedProject &imported, const RemadeFiles &remade,
+                      DesktopPlatform &platform)
+{
+    const auto text = [&](const std::string &bytes) { return platform.fromCodePage(bytes); };
+    std::string out;
+    const auto one = [&](const FilePath &path, const std::optional<ProjectFile> &file,
+                         const std::string &bytes) {
+        const std::string name = path.native().toStdString();
+        if (!file) {
+            out += unifiedDiff("/dev/null", "", name, text(bytes));
+            return;
+        }
+        if (file->bytes != bytes)
+            out += unifiedDiff(name, text(file->bytes), name + " (new)", text(bytes));
+    };
+    const auto &files = imported.files;
+    one(imported.projectPath, files.project, remade.project);
+    one(imported.formPath, files.form, remade.form);
+    one(imported.workspacePath, files.workspace, remade.workspace);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fflush(stdout);
+}
+
+FilePath absolute(const QString &path)
+{
+    return FilePath(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+}
+
+} // namespace
+
+Expected<ImportedProject, std::string> importProject(const FilePath &project,
+                                                     DesktopPlatform &platform,
+                                                     const ImportChoices &choices)
+{
+    if (!project.fileName().endsWith(QStringLiteral(".ebp"), Qt::CaseInsensitive)) {
+        return Unexpected(quotedPath(project) +
+                          " is no project file: Veltrane reads back the project file, "
+                          "<name>.ebp, which names its form and workspace files.");
+    }
+    ImportedProject imported;
+    imported.projectPath = project;
+    auto projectFile = readProjectFile(project, "project file");
+    if (!projectFile)
+        return Unexpected(projectFile.error());
+    imported.files.project = std::move(*projectFile);
+    const auto name = programOfProject(platform, imported.files.project);
+    if (!name)
+        return Unexpected(name.error());
+    const QString shown = QString::fromStdString(platform.fromCodePage(*name));
+    if (!sameFileName(QFileInfo(project.fileName()).completeBaseName(), shown)) {
+        return Unexpected(
+            imported.files.project.name + " is the project of the program " +
+            quotedInMessage(shown.toStdString()) + " (its line Form=" + shown.toStdString() +
+            ".ebf), and Veltrane names the project after its program. Pls rename it to " +
+            shown.toStdString() + ".ebp, with its form and workspace files, and import it again.");
+    }
+    const FilePath folder = project.folder();
+    imported.formPath = folder / (shown + QStringLiteral(".ebf"));
+    imported.workspacePath = folder / (shown + QStringLiteral(".vbw"));
+    imported.answersPath = folder / (shown + QString::fromLatin1(AnswersFileEnding));
+    auto form = readProjectFile(imported.formPath, "form file");
+    if (!form) {
+        return Unexpected(form.error() + " It is the form file that " +
+                          imported.files.project.name + " names.");
+    }
+    imported.files.form = std::move(*form);
+    if (auto workspace = readProjectFile(imported.workspacePath, "workspace file"))
+        imported.files.workspace = std::move(*workspace);
+
+    auto recovered = recoverAnswers(platform, imported.files, choices);
+    if (!recovered)
+        return Unexpected(recovered.error());
+    imported.recovered = std::move(*recovered);
+    return imported;
+}
+
+int runImportCommand(const QStringList &arguments, DesktopPlatform &platform)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(importHelp());
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({"h", "help"}, QStringLiteral("Shows this help."));
+    const QCommandLineOption dataFolder(
+        "data-folder",
+        QStringLiteral("Uses DIR as the data folder (CodeBase and the runtime folders) instead "
+                       "of Orrisk on the work drive."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption platformOption(
+        "platform",
+        QStringLiteral("The platform the project was written for, where two template sets "
+                       "fit it equally: PocketPC, \"WinCE 2.11\", \"CE HPC Pro\" or \"PC 2000\"."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption processorOption(
+        "processor",
+        QStringLiteral("The processor whose runtime the project includes, where two runtime "
+                       "folders fit it equally: Arm, Mips or SH3."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption force("force",
+                                   QStringLiteral("Replaces an answers file that stands there."));
+    parser.addOptions({help, dataFolder, platformOption, processorOption, force});
+    parser.addPositionalArgument(QStringLiteral("PROJECT"),
+                                 QStringLiteral("The project file written before, <name>.ebp."));
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const auto badCommandLine = [&](const QString &error) {
+        err << error << Qt::endl << Usage << Qt::endl;
+        return ImportBadCommandLine;
+    };
+    QStringList own = arguments;
+    if (own.size() > 1)
+        own.removeAt(1);
+    if (!parser.parse(own))
+        return badCommandLine(parser.errorText());
+    if (parser.isSet(help)) {
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf(QLatin1Char('\n')),
+                     QStringLiteral("Usage: veltrane import [options] PROJECT"));
+        out << text;
+        return ImportExact;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1) {
+        return badCommandLine(positional.isEmpty()
+                                  ? QStringLiteral("No project file given.")
+                                  : QStringLiteral("One project file at a time can be given."));
+    }
+    ImportChoices choices;
+    if (parser.isSet(platformOption)) {
+        choices.platform = parser.value(platformOption).toStdString();
+        if (!PlatformTable::find(choices.platform)) {
+            QStringList names;
+            for (const auto &row : PlatformTable::rows())
+                names << QString::fromStdString(row.name);
+            return badCommandLine("The platform \"" + parser.value(platformOption) +
+                                  "\" is unknown: it must be one of " +
+                                  names.join(QStringLiteral(", ")) + ".");
+        }
+    }
+    if (parser.isSet(processorOption)) {
+        choices.processor = parser.value(processorOption).toStdString();
+        const auto &names = processorNames();
+        if (std::find(names.begin(), names.end(), choices.processor) == names.end()) {
+            return badCommandLine("The processor \"" + parser.value(processorOption) +
+                                  "\" is unknown: it must be one of Arm, Mips, SH3.");
+        }
+    }
+    if (parser.isSet(dataFolder)) {
+        if (parser.value(dataFolder).isEmpty())
+            return badCommandLine(QStringLiteral("--data-folder needs a folder."));
+        platform.setDataLocations(dataLocationsIn(absolute(parser.value(dataFolder)), platform));
+    } else if (auto standard = standardDataLocations(platform)) {
+        platform.setDataLocations(std::move(*standard));
+    } else {
+        return badCommandLine(QString::fromStdString(standard.error()) +
+                              QStringLiteral(" Pls give one with --data-folder DIR."));
+    }
+
+    const auto fail = [&](std::string text) {
+        if (endsWith(text, ChooseThePlatform))
+            text += " Pls give it with --platform NAME.";
+        else if (endsWith(text, ChooseTheProcessor))
+            text += " Pls give it with --processor NAME.";
+        err << QString::fromStdString(text) << Qt::endl
+            << QStringLiteral("No answers file was written.") << Qt::endl;
+        return ImportFailed;
+    };
+
+    // Nothing but the answers file is written: where CodeBase is missing,
+    // the templates built into the program are read instead of put there.
+    BuiltInTemplates builtIn(platform);
+    DesktopPlatform &templates = builtIn.codeBaseMissing() ? static_cast<DesktopPlatform &>(builtIn)
+                                                           : platform;
+    const auto imported = importProject(absolute(positional.constFirst()), templates, choices);
+    if (!imported)
+        return fail(imported.error());
+    const FilePath &answersPath = imported->answersPath;
+    if (!parser.isSet(force) && QFileInfo::exists(answersPath.qt())) {
+        err << QString::fromStdString("The answers file " + quotedPath(answersPath) +
+                                      " stands there already. It was kept; to replace it with "
+                                      "the answers read back, give --force.")
+            << Qt::endl;
+        return ImportAnswersStand;
+    }
+    for (const auto &note : imported->recovered.notes)
+        err << QString::fromStdString(note) << Qt::endl;
+
+    Answers answers = imported->recovered.answers;
+    const auto remade = remakeFiles(templates, answers);
+    if (!remade)
+        return fail(remade.error());
+    const auto &files = imported->files;
+    const bool exact = files.project.bytes == remade->project && files.form.bytes == remade->form &&
+                       files.workspace && files.workspace->bytes == remade->workspace;
+    if (exact) {
+        answers.written = {{"ebp", {fingerprint(toBytes(remade->project))}},
+                           {"ebf", {fingerprint(toBytes(remade->form))}},
+                           {"vbw", {fingerprint(toBytes(remade->workspace))}}};
+    }
+    if (auto written = WriteResultFiles(answersPath.folder(),
+                                        {{answersPath, answersJson(answers)}});
+        !written) {
+        return fail(written.error().reason);
+    }
+    if (exact) {
+        err << QString::fromStdString("The answers are in " + quotedPath(answersPath) +
+                                      ". They make the project's three files byte for byte, so "
+                                      "veltrane generate replaces them without asking.")
+            << Qt::endl;
+        return ImportExact;
+    }
+    err << QString::fromStdString(
+               "The answers are in " + quotedPath(answersPath) +
+               ", but they make other files than the project's (lines changed by hand, a file "
+               "missing, or templates or runtime folders changed since): the differences "
+               "follow. The "
+               "answers file records none of the files as Veltrane's, so the next CREATE CODE "
+               "or veltrane generate asks before replacing them.")
+        << Qt::endl;
+    printDifferences(*imported, *remade, templates);
+    return ImportDiffers;
+}
+
+} // namespace veltrane
