@@ -26,7 +26,6 @@ const QColor RemovedTint(230, 50, 50);
 constexpr double TintShare = 0.2;
 const QColor WizardColour(40, 90, 200);
 constexpr int WizardBarWidth = 4;
-constexpr double TextContrast = 4.5;
 constexpr double MarkContrast = 3.0;
 
 constexpr int TabWidth = 8;
@@ -66,20 +65,6 @@ int characterClass(QChar c)
     return c.isSpace() ? 1 : 2;
 }
 
-} // namespace
-
-namespace {
-
-double luminance(const QColor &colour)
-{
-    const auto channel = [](double value) {
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +
-           0.0722 * channel(rgb.blueF());
-}
-
 QColor mixed(const QColor &from, const QColor &to, double share)
 {
     const auto mix = [share](int a, int b) { return qRound(a + (b - a) * share); };
@@ -96,45 +81,20 @@ QColor over(const QColor &colour, const QColor &background)
     return mixed(background, opaque, colour.alphaF());
 }
 
-// The colour moved the least toward black or white, whichever lies farther
-// from the other colour, to stand out from it by the ratio.
-QColor standingOut(const QColor &colour, const QColor &other, double ratio)
-{
-    if (contrastRatio(colour, other) >= ratio)
-        return colour.toRgb();
-    const QColor goal = contrastRatio(Qt::black, other) > contrastRatio(Qt::white, other)
-                            ? QColor(Qt::black)
-                            : QColor(Qt::white);
-    constexpr int Steps = 40;
-    for (int step = 1; step < Steps; ++step) {
-        const QColor moved = mixed(colour, goal, double(step) / Steps);
-        if (contrastRatio(moved, other) >= ratio)
-            return moved;
-    }
-    return goal;
-}
-
 } // namespace
-
-double contrastRatio(const QColor &a, const QColor &b)
-{
-    const double first = luminance(a);
-    const double second = luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
 
 CodeViewColours CodeViewColours::from(const QPalette &palette)
 {
     const QColor base = palette.color(QPalette::Base);
     const QColor text = palette.color(QPalette::Text);
     CodeViewColours colours;
-    colours.added = standingOut(mixed(base, AddedTint, TintShare), text, TextContrast);
-    colours.removed = standingOut(mixed(base, RemovedTint, TintShare), text, TextContrast);
+    colours.added = readableOn(mixed(base, AddedTint, TintShare), text, ReadableContrast);
+    colours.removed = readableOn(mixed(base, RemovedTint, TintShare), text, ReadableContrast);
     colours.gutter = palette.color(QPalette::Window).toRgb();
     // Numbers a shade fainter than the text, but still to be read.
-    colours.gutterText = standingOut(over(palette.color(QPalette::PlaceholderText), colours.gutter),
-                                     colours.gutter, TextContrast);
-    colours.wizardBar = standingOut(WizardColour, colours.gutter, MarkContrast);
+    colours.gutterText = readableOn(over(palette.color(QPalette::PlaceholderText), colours.gutter),
+                                    colours.gutter, ReadableContrast);
+    colours.wizardBar = readableOn(WizardColour, colours.gutter, MarkContrast);
     return colours;
 }
 

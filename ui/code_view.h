@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contrast.h"
 #include "preview_model.h"
 
 #include <QAbstractScrollArea>
@@ -21,9 +22,6 @@ struct TextPosition {
         return a.line != b.line ? a.line < b.line : a.column < b.column;
     }
 };
-
-// The contrast of two colours as WCAG defines it, from 1 to 21.
-double contrastRatio(const QColor &a, const QColor &b);
 
 // The colours the view marks lines with, each beside the colour drawn on it,
 // taken from a palette so that a dark or high-contrast theme keeps the text

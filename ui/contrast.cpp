@@ -40,9 +40,9 @@ double contrastRatio(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor readableOn(const QColor &text, const QColor &background)
+QColor readableOn(const QColor &text, const QColor &background, double ratio)
 {
-    if (contrastRatio(text, background) >= ReadableContrast)
+    if (contrastRatio(text, background) >= ratio)
         return text;
     // Away from the background: toward black on a light one, toward white on a dark one.
     const bool darker = contrastRatio(background, Qt::black) >=
@@ -55,7 +55,7 @@ QColor readableOn(const QColor &text, const QColor &background)
             QColor::fromRgbF(float(text.redF() + (end.redF() - text.redF()) * t),
                              float(text.greenF() + (end.greenF() - text.greenF()) * t),
                              float(text.blueF() + (end.blueF() - text.blueF()) * t));
-        if (contrastRatio(mixed, background) >= ReadableContrast) {
+        if (contrastRatio(mixed, background) >= ratio) {
             best = mixed;
             break;
         }

@@ -12,10 +12,10 @@ double contrastRatio(const QColor &a, const QColor &b);
 // Contrast that text needs against its background to be read easily.
 inline constexpr double ReadableContrast = 4.5;
 
-// `text` itself when it stands out enough from `background`; else the same
-// hue made darker (on a light background) or lighter (on a dark one), just
-// as far as it takes.
-QColor readableOn(const QColor &text, const QColor &background);
+// `text` itself when it stands out from `background` by `ratio`; else the
+// same hue made darker (on a light background) or lighter (on a dark one),
+// just as far as it takes.
+QColor readableOn(const QColor &text, const QColor &background, double ratio = ReadableContrast);
 
 // The colour a widget's text is drawn on: the background of the nearest
 // widget, itself or one that holds it, that fills its background.
