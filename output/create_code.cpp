@@ -69,7 +69,7 @@ enum class OnDisk {
     Veltranes, // what Veltrane wrote there, by the answers file beside it
     Changed,   // anything else: changed by hand, or with no record of Veltrane's
     Unreadable, // stands there but cannot be read: may be changed by hand
-    Link,       // refused by the writer, not compared
+    InTheWay,   // a link or a folder: refused by the writer, not compared
 };
 
 struct Compared {
@@ -159,7 +159,7 @@ Comparison compareWithDisk(const ResultSet &set)
         // A link is not written through: the writer refuses it, and what it
         // leads to is no result file to compare.
         if (linkTarget(file.path)) {
-            one.state = OnDisk::Link;
+            one.state = OnDisk::InTheWay;
             continue;
         }
         // A file that cannot be compared may hold anyone's work.
@@ -177,6 +177,8 @@ Comparison compareWithDisk(const ResultSet &set)
         if (!onDisk.ok) {
             if (onDisk.missing)
                 one.state = OnDisk::Missing;
+            else if (QFileInfo(file.path.qt()).isDir())
+                one.state = OnDisk::InTheWay;
             else
                 cannotCompare(onDisk.error);
             continue;
@@ -464,7 +466,7 @@ Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
         preview.bytes = file.bytes;
         switch (compared.state) {
         case OnDisk::Missing:
-        case OnDisk::Link:
+        case OnDisk::InTheWay:
             preview.state = PreviewFile::State::New;
             break;
         case OnDisk::Unreadable:

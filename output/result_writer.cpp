@@ -134,13 +134,17 @@ Expected<void, Failure> ensureDataFolders(const DataLocations &locations, bool m
 {
     const FilePath &codeBase = locations.codeBase.native;
     if (!QFileInfo(codeBase.qt()).isDir()) {
+        std::optional<std::string> error;
         if (const auto target = linkTarget(codeBase))
-            return failed(folderError(codeBase, "it is a link to " + quotedPath(*target) +
-                                                    ", which does not exist"));
-        if (QFileInfo::exists(codeBase.qt()))
-            return failed(folderError(codeBase, "a file of that name is in the way"));
-        if (auto error = makeCodeBase(codeBase))
-            return failed(*error);
+            error = folderError(codeBase, "it is a link to " + quotedPath(*target) +
+                                              ", which does not exist");
+        else if (QFileInfo::exists(codeBase.qt()))
+            error = folderError(codeBase, "a file of that name is in the way");
+        else
+            error = makeCodeBase(codeBase);
+        // Another run may have put it in place since it was looked for.
+        if (error && !QFileInfo(codeBase.qt()).isDir())
+            return failed(std::move(*error));
     }
     if (makeResultFolder) {
         const FilePath &codeResult = locations.codeResult.native;

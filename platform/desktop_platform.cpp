@@ -77,8 +77,10 @@ std::optional<QString> undecodableArgument(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
         const QByteArrayView bytes(argv[i]);
-        QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless);
-        (void)decoder(bytes);
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        // Decoded only as it is made a QString.
+        const QString decoded = decoder.decode(bytes);
+        Q_UNUSED(decoded);
         if (!decoder.hasError())
             continue;
         // Byte by byte: what can be read as it stands, the rest in hex.
@@ -88,7 +90,7 @@ std::optional<QString> undecodableArgument(int argc, char *argv[])
             const auto lead = static_cast<unsigned char>(bytes[at]);
             if (lead >= 0xC0)
                 length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-            QStringDecoder one(QStringDecoder::System, QStringDecoder::Flag::Stateless);
+            QStringDecoder one(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
             const QString character = one(bytes.sliced(at, std::min(length, bytes.size() - at)));
             if (lead >= 0x80 && (one.hasError() || length == 1)) {
                 shown += QStringLiteral("\\x") + QString::number(lead, 16).toUpper();

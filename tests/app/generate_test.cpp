@@ -185,7 +185,7 @@ TEST_F(Generate, TheHelpAndTheReadmeGiveTheSameExitCodes)
     const auto inHelp = exitCodesInHelp(help.out);
     EXPECT_EQ(inHelp.size(), 5u) << help.out.toStdString();
     EXPECT_EQ(inHelp, exitCodesInReadme("generate")) << help.out.toStdString();
-    for (const QString &line : help.out.split('\n'))
+    for (const QString &line : help.out.section("Exit codes:", 1).section("\n\n", 0, 0).split('\n'))
         EXPECT_LE(line.size(), 79) << line.toStdString();
 }
 

@@ -306,8 +306,17 @@ INSTANTIATE_TEST_SUITE_P(
                 s.tickRuntime();
             },
             "were left out", Ending::Written, "\"/s \\Windows\\a.dll\""},
-        Row{"RuntimeFolderMissing", [](Scene &s) { s.tickRuntime(); }, nullptr, Ending::Written,
+        Row{"RuntimeFolderMissing", [](Scene &s) { s.tickRuntime(); },
+            "Add Runtime is ticked, but the runtime folder \"/", Ending::Written,
             "CreateNewKey HKEY_CLASSES_ROOT, \".nsb\""},
+        Row{"RuntimeFolderEmpty",
+            [](Scene &s) {
+                QDir().mkpath(s.home("Orrisk/PPC/Arm"));
+                s.tickRuntime();
+            },
+            "/Orrisk/PPC/Arm\" holds no file, so the set-up program will put no runtime on the "
+            "device.",
+            Ending::Written, "CreateNewKey HKEY_CLASSES_ROOT, \".nsb\""},
         // Entries of pages 2 and 3.
         Row{"LibraryWithPipe", [](Scene &s) { s.addLibrary("a|b.dll"); },
             "holds the character \"|\"", Ending::Written},
@@ -457,7 +466,9 @@ INSTANTIATE_TEST_SUITE_P(
                               filler.open(QIODevice::WriteOnly);
                               const QByteArray block(4096, 'x');
                               while (filler.write(block) == block.size() && filler.flush()) {}
-                              filler.resize(filler.size() - 32 * 1024);
+                              filler.close();
+                              QFile::resize(s.result("filler"),
+                                            QFileInfo(s.result("filler")).size() - 32 * 1024);
                               s.placed << "filler";
                           },
                           "could not be written: no space left on device. No result file was "
