@@ -65,9 +65,9 @@ public:
 // What stands on disk where a result file goes.
 enum class OnDisk {
     Missing,
-    Same,      // the very bytes to be written
-    Veltranes, // what Veltrane wrote there, by the answers file beside it
-    Changed,   // anything else: changed by hand, or with no record of Veltrane's
+    Same,       // the very bytes to be written
+    Veltranes,  // what Veltrane wrote there, by the answers file beside it
+    Changed,    // anything else: changed by hand, or with no record of Veltrane's
     Unreadable, // stands there but cannot be read: may be changed by hand
     InTheWay,   // a link or a folder: refused by the writer, not compared
 };
@@ -303,8 +303,8 @@ Expected<std::vector<HandEditedFile>, Failure> settleHandEdits(const ResultSet &
         const Allowed asked{set.files[i].path, one.fingerprint};
         if (std::find(allowed.begin(), allowed.end(), asked) != allowed.end())
             continue;
-        HandEditedFile file{set.files[i].path, one.bytes, set.files[i].bytes, one.recorded, {},
-                            {}, one.unreadable};
+        HandEditedFile file{set.files[i].path, one.bytes, set.files[i].bytes, one.recorded, {}, {},
+                            one.unreadable};
         if (!one.recorded && one.unreadable.empty())
             file.recordUnreadable = comparison.recordUnreadable;
         if (request.handEdits == HandEdits::Ask && one.unreadable.empty())
@@ -369,8 +369,9 @@ std::string handEditFact(const HandEditedFile &file)
     if (file.recorded)
         return name + " was changed after Veltrane wrote it.";
     if (!file.recordUnreadable.empty()) {
-        return name + " is not what Veltrane would write, and the answers file beside it, which "
-                      "would record what Veltrane wrote, cannot be read: " +
+        return name +
+               " is not what Veltrane would write, and the answers file beside it, which "
+               "would record what Veltrane wrote, cannot be read: " +
                file.recordUnreadable + ".";
     }
     return name + " is not what Veltrane would write, and no answers file beside it records "

@@ -81,7 +81,7 @@ struct PreviewFile {
     QByteArray onDisk; // what stands there, unless New
     // ChangedByHand: what Veltrane wrote there, when it can be made again.
     std::optional<QByteArray> lastWritten;
-    bool recorded = true; // ChangedByHand: see HandEditedFile
+    bool recorded = true;         // ChangedByHand: see HandEditedFile
     std::string recordUnreadable; // ChangedByHand: see HandEditedFile
     std::string unreadable;       // ChangedByHand: see HandEditedFile; `onDisk` is empty
     // One per line of `bytes`: true where the wizard wrote the line rather

@@ -13,9 +13,9 @@ QString exitCodeHelp(std::string_view command)
         if (row.command != command)
             continue;
         QString line = QStringLiteral("  %1  ").arg(row.code);
-        const QStringList words =
-            QString::fromUtf8(row.meaning.data(), static_cast<qsizetype>(row.meaning.size()))
-                .split(QLatin1Char(' '));
+        const QStringList words = QString::fromUtf8(row.meaning.data(),
+                                                    static_cast<qsizetype>(row.meaning.size()))
+                                      .split(QLatin1Char(' '));
         bool first = true;
         for (const QString &word : words) {
             if (!first && line.size() + 1 + word.size() > Width) {

@@ -104,15 +104,15 @@ std::optional<std::string> makeCodeBase(const FilePath &codeBase)
         return folderError(parent, *reason);
     FilePath filling;
     for (int attempt = 0; filling.isEmpty(); ++attempt) {
-        const FilePath candidate = parent / (QStringLiteral(".CodeBase-") + randomSuffix() +
-                                             QStringLiteral(".tmp"));
+        const FilePath candidate =
+            parent / (QStringLiteral(".CodeBase-") + randomSuffix() + QStringLiteral(".tmp"));
         std::error_code error;
         if (std::filesystem::create_directory(candidate.fs(), error))
             filling = candidate;
         else if (error || attempt == 100)
-            return folderError(codeBase, error ? reasonInSentence(QString::fromStdString(
-                                                     error.message()))
-                                               : std::string("the system gave no reason"));
+            return folderError(codeBase,
+                               error ? reasonInSentence(QString::fromStdString(error.message()))
+                                     : std::string("the system gave no reason"));
     }
     const auto dropFilling = [&] { QDir(filling.qt()).removeRecursively(); };
     if (auto error = fillCodeBase(filling, codeBase)) {
@@ -239,8 +239,8 @@ Expected<StagedFile, std::string> stage(const FilePath &folder, const QByteArray
     std::optional<StagedFile> staged;
     QFile file;
     for (int attempt = 0; !staged; ++attempt) {
-        const FilePath path = folder / (QStringLiteral(".veltrane-") + randomSuffix() +
-                                        QStringLiteral(".tmp"));
+        const FilePath path =
+            folder / (QStringLiteral(".veltrane-") + randomSuffix() + QStringLiteral(".tmp"));
         file.setFileName(path.qt());
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
             staged.emplace(path);

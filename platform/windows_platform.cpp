@@ -4,6 +4,7 @@
 #include "file_access.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 #include <algorithm>

@@ -151,7 +151,8 @@ std::map<int, QString> exitCodesInHelp(const QString &help)
     int code = -1;
     for (const QString &line : section.split('\n')) {
         const QString text = line.trimmed();
-        if (line.startsWith("  ") && !line.startsWith("     ") && text.size() > 1 && text[0].isDigit()) {
+        if (line.startsWith("  ") && !line.startsWith("     ") && text.size() > 1 &&
+            text[0].isDigit()) {
             code = text.section(' ', 0, 0).toInt();
             codes[code] = text.section(' ', 1).trimmed();
         } else if (code >= 0 && !text.isEmpty()) {
@@ -444,8 +445,9 @@ TEST_F(Generate, FirstRunsAtOnceOnAFreshDataFolder)
         for (int run = 0; run < 4; ++run) {
             runs.push_back(std::make_unique<QProcess>());
             runs.back()->setProcessEnvironment(environment());
-            runs.back()->start(VELTRANE_EXECUTABLE, {"generate", answers, "--data-folder", fresh,
-                                                     "--output", fresh + QString("/out%1").arg(run)});
+            runs.back()->start(VELTRANE_EXECUTABLE,
+                               {"generate", answers, "--data-folder", fresh, "--output",
+                                fresh + QString("/out%1").arg(run)});
         }
         for (const auto &run : runs) {
             ASSERT_TRUE(run->waitForFinished(30000));
@@ -464,9 +466,10 @@ TEST_F(Generate, TheWindowWithoutADisplaySaysWhatWorks)
     const QString message = "The window of Veltrane needs a display, and ";
     const Outcome none = runProgram({answers});
     EXPECT_EQ(none.exitCode, 2);
-    EXPECT_TRUE(none.err.startsWith(message + "there is none here (neither DISPLAY nor "
-                                              "WAYLAND_DISPLAY is set). Without one, veltrane "
-                                              "generate \"" +
+    EXPECT_TRUE(none.err.startsWith(message +
+                                    "there is none here (neither DISPLAY nor "
+                                    "WAYLAND_DISPLAY is set). Without one, veltrane "
+                                    "generate \"" +
                                     answers + "\" writes the result files"))
         << none.err.toStdString();
     const Outcome bare = runProgram({});
@@ -491,8 +494,7 @@ TEST_F(Generate, ArgumentsThatAreNoTextAreRefused)
     } cases[] = {
         {"generate \"$answers\" --data-folder \"$data\" --output \"$(printf 'out\\377')\"",
          "out\\xFF"},
-        {"generate \"$answers\" --data-folder \"$(printf 'd\\351t\\303\\251')\"",
-         "d\\xE9t\u00e9"},
+        {"generate \"$answers\" --data-folder \"$(printf 'd\\351t\\303\\251')\"", "d\\xE9t\u00e9"},
         {"\"$(printf '\\377.json')\"", "\\xFF.json"},
     };
     for (const auto &c : cases) {
@@ -506,7 +508,8 @@ TEST_F(Generate, ArgumentsThatAreNoTextAreRefused)
         ASSERT_TRUE(shell.waitForFinished(30000));
         const QString err = QString::fromUtf8(shell.readAllStandardError());
         EXPECT_EQ(shell.exitCode(), 2) << c.arguments.toStdString();
-        EXPECT_TRUE(err.startsWith("The argument \"" + c.named + "\" is not text in this "
+        EXPECT_TRUE(err.startsWith("The argument \"" + c.named +
+                                   "\" is not text in this "
                                    "system's encoding (UTF-8)"))
             << err.toStdString();
         EXPECT_EQ(QDir(home.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),

@@ -35,7 +35,10 @@ public:
         return it == folders.end() ? std::vector<std::string>{} : it->second;
     }
 
-    bool folderExists(const std::string &path) override { return folders.count(folderKey(path)) > 0; }
+    bool folderExists(const std::string &path) override
+    {
+        return folders.count(folderKey(path)) > 0;
+    }
 
     // The file system reads two backslashes in a row as one.
     static std::string folderKey(const std::string &folder)
