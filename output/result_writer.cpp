@@ -93,6 +93,20 @@ QString randomSuffix()
     return suffix;
 }
 
+// Folders that runs stopped while they filled them (a killed first start)
+// left beside CodeBase. Only old ones: another run may be filling its own.
+void removeOldFillings(const FilePath &parent)
+{
+    const QRegularExpression filling(QStringLiteral("^\\.CodeBase-[A-Za-z0-9]{6}\\.tmp$"));
+    const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-3600);
+    const QDir dir(parent.qt());
+    for (const QFileInfo &entry :
+         dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (filling.match(entry.fileName()).hasMatch() && entry.lastModified() < longAgo)
+            QDir(entry.filePath()).removeRecursively();
+    }
+}
+
 // Makes the CodeBase folder, filled, in one step as other runs see it: the
 // templates go into a folder of this run's own beside it, which is then
 // moved into place. A run that finds CodeBase made by another meanwhile
@@ -114,6 +128,7 @@ std::optional<std::string> makeCodeBase(const FilePath &codeBase)
                                error ? reasonInSentence(QString::fromStdString(error.message()))
                                      : std::string("the system gave no reason"));
     }
+    removeOldFillings(parent);
     const auto dropFilling = [&] { QDir(filling.qt()).removeRecursively(); };
     if (auto error = fillCodeBase(filling, codeBase)) {
         dropFilling();

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -552,7 +554,30 @@ INSTANTIATE_TEST_SUITE_P(
                 changeAnswers(s);
                 writeFile(s.result(".veltrane.lock"), LockOfAnotherComputer);
             },
-            nullptr, Ending::Written, "Testo = \"Changed\""}),
+            nullptr, Ending::Written, "Testo = \"Changed\""},
+        // A first start killed while it filled CodeBase left its folder: an
+        // old one goes, one that another run may be filling now stays.
+        Row{"FillingsOfCodeBaseLeftByKilledRuns",
+            [](Scene &s) {
+                QDir(s.home("Orrisk/CodeBase")).removeRecursively();
+                for (const char *name :
+                     {"Orrisk/.CodeBase-Old123.tmp", "Orrisk/.CodeBase-New123.tmp"})
+                    writeFile(s.home(name) + "/SetInstalP.ebp", "half");
+                std::filesystem::last_write_time(
+                    s.home("Orrisk/.CodeBase-Old123.tmp").toStdString(),
+                    std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+            },
+            nullptr, Ending::Written, nullptr, false,
+            [](Scene &s) {
+                std::string broken;
+                if (QFileInfo::exists(s.home("Orrisk/.CodeBase-Old123.tmp")))
+                    broken += "the old filling stays; ";
+                if (!QFileInfo::exists(s.home("Orrisk/.CodeBase-New123.tmp")))
+                    broken += "the new filling was removed; ";
+                if (QDir(s.codeBase("")).entryList(QDir::Files).size() != 12)
+                    broken += "CodeBase is not whole; ";
+                return broken;
+            }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
