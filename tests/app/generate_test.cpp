@@ -434,6 +434,25 @@ TEST_F(Generate, AFileThatCannotBeComparedIsKeptUnlessForced)
     EXPECT_LT(QFileInfo(form).size(), 64 * 1024);
 }
 
+// Add Runtime with no runtime in its folder is told on standard error; what
+// is written, and the exit code, are as without the warning.
+TEST_F(Generate, ARuntimeFolderWithNothingInItIsTold)
+{
+    Answers withRuntime = *readAnswersFile(FilePath(answers)).answers;
+    withRuntime.entries.push_back({Answers::Entry::Kind::Runtime, {}, {}, {}});
+    writeFile(answers, answersJson(withRuntime));
+    const QString warning = "Add Runtime is ticked, but the runtime folder \"" + data("PPC/Arm");
+    const Outcome missing = run({answers, "--data-folder", dataFolder});
+    EXPECT_EQ(missing.exitCode, 0);
+    EXPECT_EQ(missing.err, warning + "\" does not exist, so the set-up program will put no "
+                                     "runtime on the device. Pls put the runtime files there, or "
+                                     "untick Add Runtime.\n");
+    ASSERT_TRUE(QDir().mkpath(data("PPC/Arm")));
+    const Outcome empty = run({answers, "--data-folder", dataFolder, "--check"});
+    EXPECT_EQ(empty.exitCode, 0) << empty.err.toStdString();
+    EXPECT_TRUE(empty.err.startsWith(warning + "\" holds no file")) << empty.err.toStdString();
+}
+
 // First runs at once on a data folder that does not exist yet: each finds a
 // whole CodeBase folder, and none takes away the one another made.
 TEST_F(Generate, FirstRunsAtOnceOnAFreshDataFolder)
