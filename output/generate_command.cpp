@@ -64,8 +64,11 @@ int printDifferences(const std::vector<PreviewFile> &files, DesktopPlatform &pla
         const std::string path = file.path.native().toStdString();
         if (!file.unreadable.empty()) {
             // No lines to show: a note where the lines would be, as for line ends.
-            out += "--- " + path + "\n+++ " + path + " (new)\n\\ " + path +
-                   " cannot be compared: it cannot be read (" + file.unreadable + ")\n";
+            out.append("--- ").append(path).append("\n+++ ").append(path);
+            out.append(" (new)\n\\ ")
+                .append(path)
+                .append(" cannot be compared: it cannot be read (");
+            out.append(file.unreadable).append(")\n");
             continue;
         }
         const bool isNew = file.state == PreviewFile::State::New;
@@ -117,7 +120,7 @@ QString generateHelp()
 
 QString commandLineError(const QCommandLineParser &parser, const QStringList &arguments)
 {
-    const QString error = parser.errorText();
+    QString error = parser.errorText();
     const QStringList unknown = parser.unknownOptionNames();
     if (unknown.isEmpty() || !error.startsWith(QLatin1String("Unknown option")))
         return error;
