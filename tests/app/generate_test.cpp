@@ -1,5 +1,6 @@
 // `veltrane generate` as a build server runs it: the real program, no display.
 #include "answers_file.h"
+#include "exit_codes.h"
 #include "test_files.h"
 
 #include <QCryptographicHash>
@@ -179,15 +180,24 @@ std::map<int, QString> exitCodesInReadme(const QString &command)
     return codes;
 }
 
+// Each command of the table of exit codes: its --help and its README table.
 TEST_F(Generate, TheHelpAndTheReadmeGiveTheSameExitCodes)
 {
-    const Outcome help = run({"--help"});
-    ASSERT_EQ(help.exitCode, 0);
-    const auto inHelp = exitCodesInHelp(help.out);
-    EXPECT_EQ(inHelp.size(), 5u) << help.out.toStdString();
-    EXPECT_EQ(inHelp, exitCodesInReadme("generate")) << help.out.toStdString();
-    for (const QString &line : help.out.section("Exit codes:", 1).section("\n\n", 0, 0).split('\n'))
-        EXPECT_LE(line.size(), 79) << line.toStdString();
+    std::map<QString, std::size_t> commands;
+    for (const ExitCodeMeaning &row : ExitCodes)
+        ++commands[QString::fromUtf8(row.command.data(), qsizetype(row.command.size()))];
+    ASSERT_EQ(commands["generate"], 5u);
+    for (const auto &[command, codes] : commands) {
+        SCOPED_TRACE(command.toStdString());
+        const Outcome help = runProgram({command, "--help"});
+        ASSERT_EQ(help.exitCode, 0);
+        const auto inHelp = exitCodesInHelp(help.out);
+        EXPECT_EQ(inHelp.size(), codes) << help.out.toStdString();
+        EXPECT_EQ(inHelp, exitCodesInReadme(command)) << help.out.toStdString();
+        for (const QString &line :
+             help.out.section("Exit codes:", 1).section("\n\n", 0, 0).split('\n'))
+            EXPECT_LE(line.size(), 79) << line.toStdString();
+    }
 }
 
 TEST_F(Generate, WithoutAHomeFolderTheDataFolderMustBeGiven)
