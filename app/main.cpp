@@ -10,6 +10,8 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -61,7 +63,7 @@ WindowCommandLine readWindowCommandLine(const QStringList &arguments)
                                          "[options]; veltrane import PROJECT.ebp [options]; see "
                                          "veltrane --help.\n");
     if (!parser.parse(arguments)) {
-        print(stderr, parser.errorText() + QLatin1Char('\n') + usage);
+        print(stderr, veltrane::commandLineError(parser, arguments) + QLatin1Char('\n') + usage);
         return {2, {}};
     }
     if (parser.isSet(help)) {
@@ -84,6 +86,35 @@ WindowCommandLine readWindowCommandLine(const QStringList &arguments)
     return {std::nullopt, positional.value(0)};
 }
 
+// The window needs a display; a build server or a remote shell has none, and
+// `generate` does all a window does there. Exit code: a bad command line.
+constexpr int NoDisplay = 2;
+QString windowAnswers;
+
+[[noreturn]] void windowNeedsDisplay(const QString &why)
+{
+    const QString example = windowAnswers.isEmpty() ? QStringLiteral("ANSWERS")
+                                                    : QStringLiteral("\"%1\"").arg(windowAnswers);
+    veltrane::attachToParentConsole();
+    QTextStream(stderr) << "The window of Veltrane needs a display, and " << why
+                        << ". Without one, veltrane generate " << example
+                        << " writes the result files of an answers file; see veltrane "
+                           "generate --help."
+                        << Qt::endl;
+    std::fflush(stderr);
+    std::_Exit(NoDisplay);
+}
+
+// While the window's application starts: Qt ends the program when no display
+// can be opened, with words and a core dump that help nobody.
+QtMessageHandler qtMessages = nullptr;
+void startingWindow(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg)
+        windowNeedsDisplay(QStringLiteral("none could be opened"));
+    qtMessages(type, context, message);
+}
+
 int runWithoutWindow(int argc, char *argv[], const QStringList &arguments)
 {
     veltrane::attachToParentConsole();
@@ -99,6 +130,15 @@ int runWithoutWindow(int argc, char *argv[], const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
+    if (const auto undecodable = veltrane::undecodableArgument(argc, argv)) {
+        veltrane::attachToParentConsole();
+        QTextStream(stderr) << "The argument \"" << *undecodable
+                            << "\" is not text in this system's encoding (UTF-8), so Veltrane "
+                               "cannot tell which file or folder it names. Nothing was done: pls "
+                               "give a name that is."
+                            << Qt::endl;
+        return 2;
+    }
     // `generate` and `import` only as the first word: an answers file may have any name.
     const QStringList arguments = veltrane::programArguments(argc, argv);
     if (arguments.size() > 1 && (arguments.at(1) == QLatin1String("generate") ||
@@ -108,8 +148,20 @@ int main(int argc, char *argv[])
     if (commandLine.exitAtOnce)
         return *commandLine.exitAtOnce;
 
+    windowAnswers = commandLine.answers;
+#if !defined(_WIN32) && !defined(__APPLE__)
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        windowNeedsDisplay(QStringLiteral("there is none here (neither DISPLAY nor "
+                                          "WAYLAND_DISPLAY is set)"));
+#endif
+    qtMessages = qInstallMessageHandler(startingWindow);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtMessages);
     describeProgram();
+    // The desktop entry's name: desktops match the window to its launcher
+    // by it (the Wayland app id, the window's desktop file on X11).
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELTRANE_APP_ID));
     const auto platform = veltrane::createDesktopPlatform();
     veltrane::MessageBoxes messages;
     auto locations = veltrane::standardDataLocations(*platform);

@@ -51,6 +51,14 @@ inline constexpr const char *ThreeLettersOnly = "Insert 3 letters only without t
 inline constexpr const char *RuntimeReadLater =
     "Add Runtime is ticked. The runtime is read from its folder once both a platform and a "
     "processor are chosen on this page.";
+// Add Runtime found no file to put on the device in the folder it read.
+inline std::string noRuntimeFiles(const std::string &folder, bool folderMissing)
+{
+    return "Add Runtime is ticked, but the runtime folder \"" + folder + "\"" +
+           (folderMissing ? " does not exist" : " holds no file") +
+           ", so the set-up program will put no runtime on the device. Pls put the runtime "
+           "files there, or untick Add Runtime.";
+}
 inline constexpr const char *NoProcessorForRuntime =
     "Add Runtime is ticked, but no processor is chosen, so Veltrane cannot tell which runtime "
     "to put on the device. Pls go back to the first page and choose the processor, or untick "

@@ -334,6 +334,14 @@ void Wizard::readRuntime()
     const std::vector<std::string> unusableBefore = toldBefore ? before->files.unusable
                                                                : std::vector<std::string>{};
     RuntimeFiles files = listRuntime();
+    const auto nothingIn = [](const RuntimeFiles &read) {
+        return read.libraries.empty() && read.programs.empty() && read.unusable.empty();
+    };
+    if (nothingIn(files) &&
+        (!toldBefore || !nothingIn(before->files) || before->files.folder != files.folder)) {
+        inform(texts::noRuntimeFiles(platform_.displayPath(files.folder),
+                                     !platform_.folderExists(files.folder)));
+    }
     if (!files.unusable.empty() && (!toldBefore || files.unusable != unusableBefore)) {
         inform("These files of the runtime folder " + platform_.displayPath(files.folder) +
                " were left out, as the set-up program could not name them:" +

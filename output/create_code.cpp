@@ -65,10 +65,11 @@ public:
 // What stands on disk where a result file goes.
 enum class OnDisk {
     Missing,
-    Same,      // the very bytes to be written
-    Veltranes, // what Veltrane wrote there, by the answers file beside it
-    Changed,   // anything else: changed by hand, or with no record of Veltrane's
-    Link,      // refused by the writer, not compared
+    Same,       // the very bytes to be written
+    Veltranes,  // what Veltrane wrote there, by the answers file beside it
+    Changed,    // anything else: changed by hand, or with no record of Veltrane's
+    Unreadable, // stands there but cannot be read: may be changed by hand
+    InTheWay,   // a link or a folder: refused by the writer, not compared
 };
 
 struct Compared {
@@ -76,6 +77,7 @@ struct Compared {
     std::string fingerprint; // of what stands there
     QByteArray bytes;        // what stands there, when it differs
     bool recorded = false;   // Changed: the answers file beside it records Veltrane's
+    std::string unreadable;  // Unreadable: why
 };
 
 // Step 2: the data folders. A run that writes nothing makes none.
@@ -132,7 +134,15 @@ bool sameBytes(const std::string &onDisk, const QByteArray &bytes)
 struct Comparison {
     std::array<Compared, 3> files;
     std::optional<Answers> recorded; // read from the answers file beside them, when needed
+    std::string recordUnreadable;    // why the answers file there cannot be read
 };
+
+// What stands for the bytes of a file that cannot be read, where a
+// fingerprint tells whether it is still the file the user was asked about.
+std::string unreadableMark(const std::string &reason)
+{
+    return "unreadable: " + reason;
+}
 
 // Step 4: each result file against what stands on disk, and that against
 // the answers file beside it.
@@ -149,12 +159,28 @@ Comparison compareWithDisk(const ResultSet &set)
         // A link is not written through: the writer refuses it, and what it
         // leads to is no result file to compare.
         if (linkTarget(file.path)) {
-            one.state = OnDisk::Link;
+            one.state = OnDisk::InTheWay;
+            continue;
+        }
+        // A file that cannot be compared may hold anyone's work.
+        const auto cannotCompare = [&](std::string reason) {
+            one.state = OnDisk::Unreadable;
+            one.unreadable = std::move(reason);
+            one.fingerprint = unreadableMark(one.unreadable);
+        };
+        if (QFileInfo(file.path.qt()).size() > MaxReadBytes) {
+            cannotCompare(std::string("it is larger than ") + MaxReadSize +
+                          ", more than Veltrane reads to compare");
             continue;
         }
         const auto onDisk = readWholeFile(file.path);
         if (!onDisk.ok) {
-            one.state = onDisk.missing ? OnDisk::Missing : OnDisk::Link;
+            if (onDisk.missing)
+                one.state = OnDisk::Missing;
+            else if (QFileInfo(file.path.qt()).isDir())
+                one.state = OnDisk::InTheWay;
+            else
+                cannotCompare(onDisk.error);
             continue;
         }
         if (sameBytes(onDisk.bytes, file.bytes)) {
@@ -164,9 +190,13 @@ Comparison compareWithDisk(const ResultSet &set)
         one.bytes = toBytes(onDisk.bytes);
         one.fingerprint = fingerprint(one.bytes);
         if (!recorded) {
-            recorded = QFileInfo::exists(set.answersPath.qt())
-                           ? readAnswersFile(set.answersPath).answers
-                           : std::nullopt;
+            recorded = std::optional<Answers>();
+            if (QFileInfo::exists(set.answersPath.qt()) || linkTarget(set.answersPath)) {
+                auto read = readAnswersFile(set.answersPath);
+                *recorded = std::move(read.answers);
+                if (!*recorded)
+                    comparison.recordUnreadable = std::move(read.error);
+            }
         }
         const std::vector<std::string> *written = nullptr;
         if (*recorded) {
@@ -267,14 +297,19 @@ Expected<std::vector<HandEditedFile>, Failure> settleHandEdits(const ResultSet &
     EarlierRun earlier(comparison.recorded, platform);
     for (std::size_t i = 0; i < set.files.size(); ++i) {
         const Compared &one = comparison.files[i];
-        if (one.state != OnDisk::Changed || request.handEdits == HandEdits::Replace)
+        const bool mayBeEdited = one.state == OnDisk::Changed || one.state == OnDisk::Unreadable;
+        if (!mayBeEdited || request.handEdits == HandEdits::Replace)
             continue;
         const Allowed asked{set.files[i].path, one.fingerprint};
         if (std::find(allowed.begin(), allowed.end(), asked) != allowed.end())
             continue;
-        open.push_back({set.files[i].path, one.bytes, set.files[i].bytes, one.recorded, {}});
-        if (request.handEdits == HandEdits::Ask)
-            open.back().lastWritten = earlier.file(set.files[i].extension);
+        HandEditedFile file{set.files[i].path, one.bytes, set.files[i].bytes, one.recorded, {}, {},
+                            one.unreadable};
+        if (!one.recorded && one.unreadable.empty())
+            file.recordUnreadable = comparison.recordUnreadable;
+        if (request.handEdits == HandEdits::Ask && one.unreadable.empty())
+            file.lastWritten = earlier.file(set.files[i].extension);
+        open.push_back(std::move(file));
     }
     if (!open.empty() && request.handEdits == HandEdits::Refuse) {
         Failure failure{Failure::Kind::HandEdited, {}, {}};
@@ -319,7 +354,6 @@ Expected<void, Failure> commitResults(const ResultSet &set, const Comparison &co
     }
     if (files.empty())
         return {};
-    removeLeftovers(set.folder);
     return WriteResultFiles(set.folder, files, seam);
 }
 
@@ -349,8 +383,18 @@ std::string writtenSummary(const CreateCodeReport &report)
 std::string handEditFact(const HandEditedFile &file)
 {
     const std::string name = file.path.fileName().toStdString();
+    if (!file.unreadable.empty()) {
+        return name + " cannot be read (" + file.unreadable +
+               "), so Veltrane cannot tell whether it was changed by hand.";
+    }
     if (file.recorded)
         return name + " was changed after Veltrane wrote it.";
+    if (!file.recordUnreadable.empty()) {
+        return name +
+               " is not what Veltrane would write, and the answers file beside it, which "
+               "would record what Veltrane wrote, cannot be read: " +
+               file.recordUnreadable + ".";
+    }
     return name + " is not what Veltrane would write, and no answers file beside it records "
                   "that Veltrane wrote it.";
 }
@@ -414,7 +458,9 @@ Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatfor
                 return Unexpected(
                     Failure{Failure::Kind::HandEdited, handEditFact(file), {file.path}});
             }
-            allowed.push_back({file.path, fingerprint(file.onDisk)});
+            allowed.push_back({file.path, file.unreadable.empty()
+                                              ? fingerprint(file.onDisk)
+                                              : unreadableMark(file.unreadable)});
         }
     }
     wizard.resultFilesWritten();
@@ -448,8 +494,13 @@ Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
         preview.bytes = file.bytes;
         switch (compared.state) {
         case OnDisk::Missing:
-        case OnDisk::Link:
+        case OnDisk::InTheWay:
             preview.state = PreviewFile::State::New;
+            break;
+        case OnDisk::Unreadable:
+            preview.state = PreviewFile::State::ChangedByHand;
+            preview.recorded = false;
+            preview.unreadable = compared.unreadable;
             break;
         case OnDisk::Same:
             preview.state = PreviewFile::State::Unchanged;
@@ -463,6 +514,8 @@ Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
             preview.state = PreviewFile::State::ChangedByHand;
             preview.onDisk = compared.bytes;
             preview.recorded = compared.recorded;
+            if (!compared.recorded)
+                preview.recordUnreadable = comparison.recordUnreadable;
             preview.lastWritten = earlier.file(file.extension);
             break;
         }

@@ -30,6 +30,13 @@ struct HandEditedFile {
     // hand edits are what lies between it and `onDisk`. Nothing when it
     // cannot be made again (the templates changed since, say).
     std::optional<QByteArray> lastWritten;
+    // Not recorded: why the answers file that stands beside it cannot be
+    // read; empty when there is none.
+    std::string recordUnreadable;
+    // Why what stands there cannot be read, so that it could not be
+    // compared at all (no read permission, larger than Veltrane reads);
+    // empty when it was compared.
+    std::string unreadable;
 };
 
 // "Demo.ebf was changed after Veltrane wrote it." or the like, for messages.
@@ -81,7 +88,9 @@ struct PreviewFile {
     QByteArray onDisk; // what stands there, unless New
     // ChangedByHand: what Veltrane wrote there, when it can be made again.
     std::optional<QByteArray> lastWritten;
-    bool recorded = true; // ChangedByHand: see HandEditedFile
+    bool recorded = true;         // ChangedByHand: see HandEditedFile
+    std::string recordUnreadable; // ChangedByHand: see HandEditedFile
+    std::string unreadable;       // ChangedByHand: see HandEditedFile; `onDisk` is empty
     // One per line of `bytes`: true where the wizard wrote the line rather
     // than took it from the template. Empty for files the wizard copies or
     // writes whole.

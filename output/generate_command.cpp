@@ -62,6 +62,15 @@ int printDifferences(const std::vector<PreviewFile> &files, DesktopPlatform &pla
             continue;
         changes = true;
         const std::string path = file.path.native().toStdString();
+        if (!file.unreadable.empty()) {
+            // No lines to show: a note where the lines would be, as for line ends.
+            out.append("--- ").append(path).append("\n+++ ").append(path);
+            out.append(" (new)\n\\ ")
+                .append(path)
+                .append(" cannot be compared: it cannot be read (");
+            out.append(file.unreadable).append(")\n");
+            continue;
+        }
         const bool isNew = file.state == PreviewFile::State::New;
         const auto text = [&](const QByteArray &bytes) {
             return platform.fromCodePage(bytes.toStdString());
@@ -101,19 +110,33 @@ int reportFailure(MessageSink &messages, const Failure &failure)
 QString generateHelp()
 {
     return QStringLiteral(
-        "Writes the result files of an answers file, as CREATE CODE does, without a\n"
-        "window. Messages go to standard error.\n"
-        "\n"
-        "Exit codes:\n"
-        "  0  written, or up to date with --check\n"
-        "  1  refused or failed; the message names any file that was replaced, and\n"
-        "     running the command again finishes them\n"
-        "  2  bad command line\n"
-        "  3  --check: a result file would change (each is named)\n"
-        "  4  a result file changed by hand was kept (--force replaces it)");
+               "Writes the result files of an answers file, as CREATE CODE does, without a\n"
+               "window. Messages go to standard error.\n"
+               "\n") +
+           exitCodeHelp("generate");
 }
 
 } // namespace
+
+QString commandLineError(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    QString error = parser.errorText();
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty() || !error.startsWith(QLatin1String("Unknown option")))
+        return error;
+    const QString &name = unknown.constFirst();
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        const QString typed = argument.section(QLatin1Char('='), 0, 0);
+        QString bare = typed;
+        while (bare.startsWith(QLatin1Char('-')))
+            bare.remove(0, 1);
+        if (typed.startsWith(QLatin1Char('-')) && bare == name)
+            return QStringLiteral("Unknown option '%1'.").arg(typed);
+    }
+    return QStringLiteral("Unknown option '--%1'.").arg(name);
+}
 
 int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
 {
@@ -154,7 +177,7 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
     if (own.size() > 1)
         own.removeAt(1);
     if (!parser.parse(own))
-        return badCommandLine(parser.errorText());
+        return badCommandLine(commandLineError(parser, own));
     if (parser.isSet(help)) {
         // The usage line names the program as it was started: it is ours to word.
         QString text = parser.helpText();

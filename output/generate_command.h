@@ -1,20 +1,19 @@
 #pragma once
 
+#include "exit_codes.h"
+
 #include <QString>
 #include <QStringList>
+
+class QCommandLineParser;
 
 namespace veltrane {
 
 class DesktopPlatform;
 
-// What `veltrane generate` tells its caller.
-enum GenerateExit {
-    GenerateWritten = 0, // written, or up to date with --check
-    GenerateFailed = 1,  // refused or failed; the message names any file replaced
-    GenerateBadCommandLine = 2,
-    GenerateOutOfDate = 3,  // --check: a result file would change
-    GenerateHandEdited = 4, // a result file changed by hand was kept
-};
+// The parser's message for a command line it refused, naming an unknown
+// option as it was typed ("--bogus"), where the parser drops the dashes.
+QString commandLineError(const QCommandLineParser &parser, const QStringList &arguments);
 
 // `veltrane generate ANSWERS [options]`: the result files of an answers file,
 // made the way CREATE CODE makes them, with no window. `arguments` are the

@@ -9,8 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTemporaryFile>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <filesystem>
@@ -28,8 +29,8 @@ const QString BundledTemplates = QStringLiteral(":/templates");
 // the same length whatever the program is called and far shorter than the
 // result files' longest, so that the limit on program names (core/names.h)
 // need leave no room for them.
-const QString StagingPattern = QStringLiteral(".veltrane-XXXXXX.tmp");
-const QString StagingNames = QStringLiteral("^\\.veltrane-[A-Za-z0-9]{6}\\.tmp$");
+// The lock's probe (below) is one of them too.
+const QString StagingNames = QStringLiteral("^\\.veltrane-([A-Za-z0-9]{6}|probe)\\.tmp$");
 const std::string NothingWritten = " No result file was written.";
 
 Unexpected<Failure> failed(std::string reason)
@@ -62,14 +63,14 @@ std::string folderError(const FilePath &folder, const std::string &reason)
 // Fills a CodeBase folder just made with the bundled template sets. The
 // copies are written afresh rather than copied, because a file copied out of
 // the resources would be read-only and the user is meant to edit them.
-std::optional<std::string> fillCodeBase(const FilePath &folder)
+std::optional<std::string> fillCodeBase(const FilePath &folder, const FilePath &shownAs)
 {
     const QStringList names = QDir(BundledTemplates).entryList(QDir::Files, QDir::Name);
     for (const QString &name : names) {
         QFile source(BundledTemplates + QLatin1Char('/') + name);
         QFile copy((folder / name).qt());
         const auto copyFailed = [&](const QString &reason) {
-            return "The template " + quotedPath(folder / name) +
+            return "The template " + quotedPath(shownAs / name) +
                    " could not be put into the CodeBase folder: " + reasonInSentence(reason) + ".";
         };
         if (!source.open(QIODevice::ReadOnly))
@@ -83,20 +84,82 @@ std::optional<std::string> fillCodeBase(const FilePath &folder)
     return std::nullopt;
 }
 
+QString randomSuffix()
+{
+    static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += QLatin1Char(Letters[QRandomGenerator::global()->bounded(62)]);
+    return suffix;
+}
+
+// Folders that runs stopped while they filled them (a killed first start)
+// left beside CodeBase. Only old ones: another run may be filling its own.
+void removeOldFillings(const FilePath &parent)
+{
+    const QRegularExpression filling(QStringLiteral("^\\.CodeBase-[A-Za-z0-9]{6}\\.tmp$"));
+    const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-3600);
+    const QDir dir(parent.qt());
+    for (const QFileInfo &entry :
+         dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (filling.match(entry.fileName()).hasMatch() && entry.lastModified() < longAgo)
+            QDir(entry.filePath()).removeRecursively();
+    }
+}
+
+// Makes the CodeBase folder, filled, in one step as other runs see it: the
+// templates go into a folder of this run's own beside it, which is then
+// moved into place. A run that finds CodeBase made by another meanwhile
+// uses that one; a folder that another run made is never removed.
+std::optional<std::string> makeCodeBase(const FilePath &codeBase)
+{
+    const FilePath parent = codeBase.folder();
+    if (auto reason = makeFolder(parent))
+        return folderError(parent, *reason);
+    FilePath filling;
+    for (int attempt = 0; filling.isEmpty(); ++attempt) {
+        const FilePath candidate =
+            parent / (QStringLiteral(".CodeBase-") + randomSuffix() + QStringLiteral(".tmp"));
+        std::error_code error;
+        if (std::filesystem::create_directory(candidate.fs(), error))
+            filling = candidate;
+        else if (error || attempt == 100)
+            return folderError(codeBase,
+                               error ? reasonInSentence(QString::fromStdString(error.message()))
+                                     : std::string("the system gave no reason"));
+    }
+    removeOldFillings(parent);
+    const auto dropFilling = [&] { QDir(filling.qt()).removeRecursively(); };
+    if (auto error = fillCodeBase(filling, codeBase)) {
+        dropFilling();
+        return error;
+    }
+    const auto reason = moveIntoPlace(filling, codeBase);
+    if (!reason)
+        return std::nullopt;
+    dropFilling();
+    if (QFileInfo(codeBase.qt()).isDir())
+        return std::nullopt; // another run was first
+    return folderError(codeBase, *reason);
+}
+
 } // namespace
 
 Expected<void, Failure> ensureDataFolders(const DataLocations &locations, bool makeResultFolder)
 {
     const FilePath &codeBase = locations.codeBase.native;
     if (!QFileInfo(codeBase.qt()).isDir()) {
-        if (auto reason = makeFolder(codeBase))
-            return failed(folderError(codeBase, *reason));
-        if (auto error = fillCodeBase(codeBase)) {
-            // Half a CodeBase folder would never be filled again: take it away,
-            // so that the next start tries afresh.
-            QDir(codeBase.qt()).removeRecursively();
-            return failed(*error);
-        }
+        std::optional<std::string> error;
+        if (const auto target = linkTarget(codeBase))
+            error = folderError(codeBase, "it is a link to " + quotedPath(*target) +
+                                              ", which does not exist");
+        else if (QFileInfo::exists(codeBase.qt()))
+            error = folderError(codeBase, "a file of that name is in the way");
+        else
+            error = makeCodeBase(codeBase);
+        // Another run may have put it in place since it was looked for.
+        if (error && !QFileInfo(codeBase.qt()).isDir())
+            return failed(std::move(*error));
     }
     if (makeResultFolder) {
         const FilePath &codeResult = locations.codeResult.native;
@@ -181,19 +244,48 @@ private:
     FilePath path_;
 };
 
-Expected<StagedFile, std::string> stage(const FilePath &folder, const QByteArray &bytes)
+// Writes the bytes in full to a new file of the run's own in the folder and
+// hands them to the disk. The file gets the mode of the file it is to
+// replace, or, for a new one, what any new file gets (0666 less the umask);
+// on Windows the permissions the folder gives.
+Expected<StagedFile, std::string> stage(const FilePath &folder, const QByteArray &bytes,
+                                        const FilePath &target)
 {
     std::optional<StagedFile> staged;
-    {
-        QTemporaryFile file((folder / StagingPattern).qt());
-        if (!file.open() || file.write(bytes) != bytes.size() || !syncToDisk(file) ||
-            file.error() != QFileDevice::NoError)
+    QFile file;
+    for (int attempt = 0; !staged; ++attempt) {
+        const FilePath path =
+            folder / (QStringLiteral(".veltrane-") + randomSuffix() + QStringLiteral(".tmp"));
+        file.setFileName(path.qt());
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            staged.emplace(path);
+        else if (!QFileInfo::exists(path.qt()) || attempt == 100)
             return Unexpected(reasonInSentence(file.errorString()));
-        file.setAutoRemove(false);
-        staged.emplace(FilePath(file.fileName()));
-        // A temporary file stays open until it is destroyed, and Windows
-        // moves no file that is open: it goes now.
     }
+    // A write the disk takes only in part records no reason; the next one,
+    // which gets nothing through, does.
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return Unexpected(reasonInSentence(file.errorString()));
+        done += written;
+    }
+    if (auto reason = syncToDisk(file))
+        return Unexpected(std::move(*reason));
+#ifndef _WIN32
+    std::error_code error;
+    const auto replaced = std::filesystem::status(target.fs(), error);
+    if (!error && std::filesystem::is_regular_file(replaced)) {
+        std::filesystem::permissions(staged->path().fs(),
+                                     replaced.permissions() & std::filesystem::perms::all, error);
+        if (error)
+            return Unexpected(reasonInSentence(QString::fromStdString(error.message())));
+    }
+#else
+    Q_UNUSED(target);
+#endif
+    // Windows moves no file that is open.
+    file.close();
     return std::move(*staged);
 }
 
@@ -238,7 +330,7 @@ Expected<void, Failure> WriteResultFiles(const FilePath &folder,
     std::vector<StagedFile> staged;
     staged.reserve(files.size());
     for (const auto &result : files) {
-        auto file = stage(folder, result.bytes);
+        auto file = stage(folder, result.bytes, result.path);
         if (!file)
             return failed(cannotWrite(result.path, file.error()) + NothingWritten);
         staged.push_back(std::move(*file));
@@ -275,42 +367,99 @@ void removeLeftovers(const FilePath &folder)
     }
 }
 
+namespace {
+
+const QString LockName = QStringLiteral(".veltrane.lock");
+
+// Something in the lock's place that no run of Veltrane holds, and that no
+// waiting will take away: what it is and what to do.
+std::optional<std::string> notALock(const FilePath &folder, const FilePath &lock)
+{
+    const std::string head = "The result files in " + quotedPath(folder) +
+                             " cannot be written: .veltrane.lock, the lock file that a run of "
+                             "Veltrane holds there while it writes, ";
+    const std::string tail = " No result file was written: pls remove it and try again.";
+    if (const auto target = linkTarget(lock)) {
+        return head + "is a link to " + quotedPath(*target) +
+               (QFileInfo::exists(lock.qt()) ? "" : ", which does not exist") +
+               ", and Veltrane makes no link there." + tail;
+    }
+    if (QFileInfo(lock.qt()).isDir())
+        return head + "is a folder, and Veltrane makes no folder there." + tail;
+    return std::nullopt;
+}
+
+struct LockHolder {
+    qint64 pid = 0;
+    QString host;
+};
+
+std::optional<LockHolder> holderOf(const QLockFile &lock)
+{
+    LockHolder holder;
+    QString application;
+    if (!lock.getLockInfo(&holder.pid, &holder.host, &application))
+        return std::nullopt;
+    return holder;
+}
+
+} // namespace
+
 Expected<std::unique_ptr<QLockFile>, Failure> lockResultFolder(const FilePath &folder, int wait)
 {
     if (auto reason = makeFolder(folder))
         return failed(folderError(folder, *reason) + NothingWritten);
-    const QString path = (folder / QStringLiteral(".veltrane.lock")).qt();
-    auto lock = std::make_unique<QLockFile>(path);
+    const FilePath path = folder / LockName;
+    auto lock = std::make_unique<QLockFile>(path.qt());
     // Held for as long as a run writes: only a run that died leaves a lock
     // to be taken over.
     lock->setStaleLockTime(0);
+    const QString thisHost = QSysInfo::machineHostName();
+    const bool localDisk = onLocalDisk(folder);
     const QDeadlineTimer deadline(wait);
     for (;;) {
-        if (lock->tryLock(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 100))))
+        if (auto reason = notALock(folder, path))
+            return failed(std::move(*reason));
+        if (lock->tryLock(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 100)))) {
+            removeLeftovers(folder);
             return lock;
+        }
         if (lock->error() != QLockFile::LockFailedError || deadline.hasExpired())
             break;
-        // A lock file that names no holder was left by a run that died as it
-        // made it: a holder that lives writes its name within a moment. The
-        // system keeps a lock that a live run holds from being removed.
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        const QDateTime made = QFileInfo(path).lastModified();
-        if (!lock->getLockInfo(&pid, &host, &application) && made.isValid() &&
-            made.msecsTo(QDateTime::currentDateTime()) > 1000)
+        // A live holder keeps the system's lock on the file, which it takes
+        // before it writes its name, and which keeps the file from being
+        // removed (removeStaleLockFile tries to take it first). So a lock file
+        // that names no holder, a moment after it was made, was left by a run
+        // that died as it made it. A lock of another computer's (a synced or
+        // restored folder) is nobody's on a local disk, where the system's
+        // locks hold, unless someone holds its system lock. Locks of this
+        // computer are Qt's to judge: a holder may be letting its lock go.
+        const auto holder = holderOf(*lock);
+        const QDateTime made = QFileInfo(path.qt()).lastModified();
+        if (!holder ? made.isValid() && made.msecsTo(QDateTime::currentDateTime()) > 1000
+                    : localDisk && holder->host != thisHost)
             lock->removeStaleLockFile();
     }
     if (lock->error() == QLockFile::LockFailedError) {
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        std::string holder = "another run of Veltrane";
-        if (lock->getLockInfo(&pid, &host, &application))
-            holder += " (process " + std::to_string(pid) + " on " + host.toStdString() + ")";
+        const auto holder = holderOf(*lock);
+        if (holder && holder->host != thisHost) {
+            return Unexpected(Failure{
+                Failure::Kind::Busy,
+                "The result files in " + quotedPath(folder) +
+                    " are locked by a run of Veltrane on the computer \"" +
+                    holder->host.toStdString() + "\" (process " + std::to_string(holder->pid) +
+                    "), as .veltrane.lock there says. No result file was written. Pls try again "
+                    "when that run has finished; if no run of Veltrane goes on there (the folder "
+                    "was copied or synced from it), remove .veltrane.lock and try again.",
+                {}});
+        }
+        std::string who = "another run of Veltrane";
+        if (holder)
+            who += " (process " + std::to_string(holder->pid) + " on " +
+                   holder->host.toStdString() + ")";
         return Unexpected(Failure{Failure::Kind::Busy,
                                   "The result files in " + quotedPath(folder) +
-                                      " are being written by " + holder +
+                                      " are being written by " + who +
                                       ". No result file was written: pls try again when it has "
                                       "finished.",
                                   {}});

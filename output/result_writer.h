@@ -52,8 +52,10 @@ void removeLeftovers(const FilePath &folder);
 
 // Holds the result folder (made when it is missing) for this run alone, so
 // that two runs cannot mix their files: a lock file in it, .veltrane.lock,
-// which a run that died leaves to be taken over. Waits up to `wait`
-// milliseconds for another run to end.
+// which a run that died leaves to be taken over (as is one that another
+// computer left, on a local disk), and then removes what stopped runs left.
+// Waits up to `wait` milliseconds for another run to end; a folder or a
+// link in the lock's place is refused at once.
 Expected<std::unique_ptr<QLockFile>, Failure> lockResultFolder(const FilePath &folder, int wait);
 
 // Opens the result project with its associated application; the reason,

@@ -6,6 +6,10 @@
 #include "posix_platform.h"
 #endif
 
+#include <QStringDecoder>
+
+#include <algorithm>
+
 namespace veltrane {
 
 namespace {
@@ -68,6 +72,38 @@ std::unique_ptr<DesktopPlatform> createDesktopPlatform()
 
 #ifndef _WIN32
 void attachToParentConsole() {}
+
+std::optional<QString> undecodableArgument(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArrayView bytes(argv[i]);
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        // Decoded only as it is made a QString.
+        const QString decoded = decoder.decode(bytes);
+        Q_UNUSED(decoded);
+        if (!decoder.hasError())
+            continue;
+        // Byte by byte: what can be read as it stands, the rest in hex.
+        QString shown;
+        for (qsizetype at = 0; at < bytes.size();) {
+            qsizetype length = 1;
+            const auto lead = static_cast<unsigned char>(bytes[at]);
+            if (lead >= 0xC0)
+                length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+            QStringDecoder one(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString character = one(bytes.sliced(at, std::min(length, bytes.size() - at)));
+            if (lead >= 0x80 && (one.hasError() || length == 1)) {
+                shown += QStringLiteral("\\x") + QString::number(lead, 16).toUpper();
+                ++at;
+            } else {
+                shown += character;
+                at += length;
+            }
+        }
+        return shown;
+    }
+    return std::nullopt;
+}
 
 QStringList programArguments(int argc, char *argv[])
 {

@@ -62,6 +62,12 @@ std::unique_ptr<DesktopPlatform> createDesktopPlatform();
 // Windows from the wide command line, so that any name comes through.
 QStringList programArguments(int argc, char *argv[]);
 
+// The first argument that is no text in the system's encoding (UTF-8, which
+// Qt takes the arguments in on POSIX systems), as the user
+// reads it (each byte that cannot be read as \xFF), or nothing. Read as text
+// it would name another file: such an argument is refused.
+std::optional<QString> undecodableArgument(int argc, char *argv[]);
+
 // For a run without a window: on Windows, a GUI program started from a
 // console window writes its standard output and error there (unless they are
 // redirected already). Does nothing elsewhere.

@@ -19,7 +19,13 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <cerrno>
 #include <unistd.h>
+#endif
+#ifdef __linux__
+#include <sys/vfs.h>
+#elif !defined(_WIN32)
+#include <QStorageInfo>
 #endif
 
 namespace veltrane {
@@ -115,16 +121,21 @@ Platform::ReadResult readWholeFile(const FilePath &path)
     return result;
 }
 
-bool syncToDisk(QFileDevice &file)
+std::optional<std::string> syncToDisk(QFileDevice &file)
 {
     if (!file.flush())
-        return false;
+        return reasonInSentence(file.errorString());
 #ifdef _WIN32
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
-    return handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle);
+    if (handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle))
+        return std::nullopt;
+    const std::error_code error(static_cast<int>(GetLastError()), std::system_category());
 #else
-    return ::fsync(file.handle()) == 0;
+    if (::fsync(file.handle()) == 0)
+        return std::nullopt;
+    const std::error_code error(errno, std::generic_category());
 #endif
+    return reasonInSentence(QString::fromStdString(error.message()));
 }
 
 std::optional<std::string> notReplaceable(const FilePath &path)
@@ -173,6 +184,63 @@ std::optional<std::string> replaceFile(const FilePath &from, const FilePath &to)
         return std::nullopt;
 #endif
     return reasonInSentence(QString::fromStdString(error.message()));
+}
+
+std::optional<std::string> moveIntoPlace(const FilePath &from, const FilePath &to)
+{
+#ifdef _WIN32
+    // Without MOVEFILE_REPLACE_EXISTING nothing that stands there is replaced.
+    if (MoveFileExW(from.native().toStdWString().c_str(), to.native().toStdWString().c_str(), 0))
+        return std::nullopt;
+    const std::error_code error(static_cast<int>(GetLastError()), std::system_category());
+#else
+    // rename() replaces only an empty folder, and nobody makes one there.
+    std::error_code error;
+    std::filesystem::rename(from.fs(), to.fs(), error);
+    if (!error)
+        return std::nullopt;
+#endif
+    return reasonInSentence(QString::fromStdString(error.message()));
+}
+
+bool onLocalDisk(const FilePath &folder)
+{
+#ifdef _WIN32
+    std::wstring root = folder.native().toStdWString();
+    wchar_t volume[MAX_PATH + 1] = {};
+    if (!GetVolumePathNameW(root.c_str(), volume, MAX_PATH + 1))
+        return false;
+    switch (GetDriveTypeW(volume)) {
+    case DRIVE_FIXED:
+    case DRIVE_REMOVABLE:
+    case DRIVE_RAMDISK:
+        return true;
+    default:
+        return false;
+    }
+#elif defined(__linux__)
+    struct statfs info {};
+    if (::statfs(QFile::encodeName(folder.qt()).constData(), &info) != 0)
+        return false;
+    switch (static_cast<unsigned long>(info.f_type)) {
+    case 0x6969UL:     // NFS
+    case 0x517BUL:     // SMB
+    case 0xFF534D42UL: // CIFS
+    case 0xFE534D42UL: // SMB2
+    case 0x65735546UL: // FUSE
+    case 0x01021997UL: // 9P
+    case 0x5346414FUL: // AFS
+    case 0x00C36400UL: // Ceph
+    case 0x013111A8UL: // IBRIX
+    case 0x47504653UL: // GPFS
+    case 0x0BD00BD0UL: // Lustre
+        return false;
+    default:
+        return true;
+    }
+#else
+    return QStorageInfo(folder.qt()).device().startsWith('/');
+#endif
 }
 
 bool isPlainFile(const FilePath &path)

@@ -34,8 +34,9 @@ bool isPlainFile(const FilePath &path);
 std::optional<FilePath> linkTarget(const FilePath &path);
 
 // Hands everything written to the open file on to the disk itself, as a
-// commit must before it replaces a file; false when the system cannot.
-bool syncToDisk(QFileDevice &file);
+// commit must before it replaces a file; the system's reason, in words that
+// fit after "could not be written: ", when it cannot.
+std::optional<std::string> syncToDisk(QFileDevice &file);
 
 // Why the file at `path` could not be replaced now, in words that fit after
 // "could not be written: ": on Windows a file that another program holds
@@ -46,6 +47,15 @@ std::optional<std::string> notReplaceable(const FilePath &path);
 // stands there; the system's reason, in words that fit after "could not be
 // written: ", when it cannot.
 std::optional<std::string> replaceFile(const FilePath &from, const FilePath &to);
+
+// Moves the folder `from` to `to`, where nothing stands, in one step; the
+// system's reason when it cannot, as when another folder stands there.
+std::optional<std::string> moveIntoPlace(const FilePath &from, const FilePath &to);
+
+// Whether the folder lies on a disk of this computer, where the system's
+// file locks are known to hold; false for network shares and file systems
+// in user space (a synced folder, say), and when it cannot be told.
+bool onLocalDisk(const FilePath &folder);
 
 // Hands the file to the desktop, which opens it with the application
 // associated with its type; false when no desktop session can open it.

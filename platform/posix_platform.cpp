@@ -95,6 +95,11 @@ std::vector<std::string> PosixPlatform::listFiles(const std::string &folder)
     return names;
 }
 
+bool PosixPlatform::folderExists(const std::string &path)
+{
+    return QFileInfo(nativePath(path).qt()).isDir();
+}
+
 bool PosixPlatform::fileExists(const std::string &path)
 {
     return isPlainFile(nativePath(path));

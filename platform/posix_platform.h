@@ -20,6 +20,7 @@ public:
     // Every name in the bytes the file system holds (UTF-8 here), undecoded,
     // in the order of those bytes.
     std::vector<std::string> listFiles(const std::string &folder) override;
+    bool folderExists(const std::string &path) override;
     bool fileExists(const std::string &path) override;
     // UTF-8 bytes, as the file systems here count them.
     std::size_t fileNameLength(const std::string &name) override;

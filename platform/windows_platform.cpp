@@ -4,6 +4,7 @@
 #include "file_access.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 #include <algorithm>
@@ -148,6 +149,11 @@ std::vector<std::string> WindowsPlatform::listFiles(const std::string &folder)
     return names;
 }
 
+bool WindowsPlatform::folderExists(const std::string &path)
+{
+    return QFileInfo(nativePath(path).qt()).isDir();
+}
+
 bool WindowsPlatform::fileExists(const std::string &path)
 {
     return isPlainFile(nativePath(path));
@@ -210,6 +216,12 @@ bool WindowsPlatform::openDocument(const FilePath &path)
     if (SUCCEEDED(com))
         CoUninitialize();
     return opened;
+}
+
+std::optional<QString> undecodableArgument(int, char *[])
+{
+    // The arguments come from the UTF-16 command line, not from argv.
+    return std::nullopt;
 }
 
 QStringList programArguments(int, char *[])

@@ -17,6 +17,7 @@ public:
     ReadResult readFile(const std::string &path) override;
     // Hidden and system files are left out; names in UTF-8, in byte order.
     std::vector<std::string> listFiles(const std::string &folder) override;
+    bool folderExists(const std::string &path) override;
     bool fileExists(const std::string &path) override;
     std::size_t fileNameLength(const std::string &name) override;
     std::string displayPath(const std::string &path) override;

@@ -38,6 +38,18 @@ QString statusOf(const PreviewFile &file, const DiffSummary &summary, std::size_
     case PreviewFile::State::ChangedByHand:
         break;
     }
+    if (!file.unreadable.empty()) {
+        return QStringLiteral("It cannot be read (%1), so it cannot be compared with what "
+                              "CREATE CODE would write and may be someone's work; CREATE CODE "
+                              "would ask before replacing it. Below is what it would write.")
+            .arg(QString::fromStdString(file.unreadable));
+    }
+    if (!file.recorded && !file.recordUnreadable.empty()) {
+        return QStringLiteral("The answers file beside it cannot be read (%1), so nothing "
+                              "records that Veltrane wrote it and it may be someone's work; "
+                              "CREATE CODE would ask before replacing it. Against it: %2.")
+            .arg(QString::fromStdString(file.recordUnreadable), against);
+    }
     if (!file.recorded) {
         return QStringLiteral("No answers file beside it records that Veltrane wrote it, so it "
                               "may be someone's work; CREATE CODE would ask before replacing it. "
@@ -80,7 +92,7 @@ PreviewPage previewPage(const PreviewFile &file, const Decoder &decode)
     const std::string newBytes = bytesOf(file.bytes);
     const auto before = diffLinesOf(oldBytes);
     const auto after = diffLinesOf(newBytes);
-    const bool compared = file.state != PreviewFile::State::New;
+    const bool compared = file.state != PreviewFile::State::New && file.unreadable.empty();
     std::vector<LineEdit> edits;
     if (compared) {
         edits = diffLines(before, after);
@@ -129,7 +141,11 @@ PreviewPage previewPage(const PreviewFile &file, const Decoder &decode)
         }
     }
 
-    if (file.state == PreviewFile::State::ChangedByHand) {
+    if (!file.unreadable.empty()) {
+        page.handEdits = QStringLiteral("What stands there cannot be read (%1), so nobody can "
+                                        "tell what replacing it would lose.")
+                             .arg(QString::fromStdString(file.unreadable));
+    } else if (file.state == PreviewFile::State::ChangedByHand) {
         page.handEdits = QString::fromStdString(
             file.lastWritten ? unifiedDiff(LastWrittenName, decode(bytesOf(*file.lastWritten)),
                                            NowName, decode(bytesOf(file.onDisk)))
@@ -140,6 +156,10 @@ PreviewPage previewPage(const PreviewFile &file, const Decoder &decode)
 
 std::string handEditDetails(const HandEditedFile &file, const Decoder &decode)
 {
+    if (!file.unreadable.empty()) {
+        return "What stands there cannot be read (" + file.unreadable +
+               "), so nobody can tell what replacing it would lose.";
+    }
     if (file.lastWritten) {
         return "These changes made by hand would be lost:\n" +
                unifiedDiff(LastWrittenName, decode(bytesOf(*file.lastWritten)), NowName,

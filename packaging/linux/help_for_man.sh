@@ -6,7 +6,8 @@ set -e
 usage='s|^Usage: [^ ]*|Usage: veltrane|'
 case "$1" in
 --version)
-    exec "$VELTRANE" --version
+    # The version alone: the licence line has a section of its own.
+    "$VELTRANE" --version | head -n 1
     ;;
 --help)
     generate="$("$VELTRANE" generate --help | sed "$usage")"

@@ -1,5 +1,6 @@
 // `veltrane generate` as a build server runs it: the real program, no display.
 #include "answers_file.h"
+#include "exit_codes.h"
 #include "test_files.h"
 
 #include <QCryptographicHash>
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 
 namespace veltrane {
@@ -104,7 +106,8 @@ TEST_F(Generate, TheCommandLineIsCheckedFirst)
     } cases[] = {
         {{"generate"}, 2, "No answers file given.", usage},
         {{"generate", "a.json", "b.json"}, 2, "Only one answers file can be given.", usage},
-        {{"generate", "--colour", "a.json"}, 2, "Unknown option 'colour'.", usage},
+        {{"generate", "--colour", "a.json"}, 2, "Unknown option '--colour'.", usage},
+        {{"generate", "a.json", "--colour=red"}, 2, "Unknown option '--colour'.", usage},
         {{"generate", "--output"}, 2, "Missing value after '--output'.", usage},
         {{"generate", "--check", "--force", "a.json"},
          2,
@@ -114,8 +117,9 @@ TEST_F(Generate, TheCommandLineIsCheckedFirst)
          2,
          "Veltrane opens one answers file at a time; it was given 2",
          windowUsage},
-        {{"--foo"}, 2, "Unknown option 'foo'.", windowUsage},
-        {{"a.json", "--version2"}, 2, "Unknown option 'version2'.", windowUsage},
+        {{"--foo"}, 2, "Unknown option '--foo'.", windowUsage},
+        {{"a.json", "-x"}, 2, "Unknown option '-x'.", windowUsage},
+        {{"a.json", "--version2"}, 2, "Unknown option '--version2'.", windowUsage},
     };
     for (const auto &c : cases) {
         const Outcome outcome = runProgram(c.arguments);
@@ -134,10 +138,66 @@ TEST_F(Generate, TheCommandLineIsCheckedFirst)
     EXPECT_TRUE(generateHelp.out.startsWith("Usage: veltrane generate [options] ANSWERS"))
         << generateHelp.out.toStdString();
     EXPECT_TRUE(generateHelp.out.contains("--data-folder <DIR>"));
-    EXPECT_TRUE(generateHelp.out.contains("  4  a result file changed by hand was kept"));
     const Outcome version = runProgram({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "veltrane " VELTRANE_VERSION "\nReleased under the MIT licence.\n");
+}
+
+// The exit codes, as `generate --help` (and so the manual page) gives them,
+// are those of the README's table for the command.
+std::map<int, QString> exitCodesInHelp(const QString &help)
+{
+    std::map<int, QString> codes;
+    const QString section = help.section(QStringLiteral("Exit codes:\n"), 1).section("\n\n", 0, 0);
+    int code = -1;
+    for (const QString &line : section.split('\n')) {
+        const QString text = line.trimmed();
+        if (line.startsWith("  ") && !line.startsWith("     ") && text.size() > 1 &&
+            text[0].isDigit()) {
+            code = text.section(' ', 0, 0).toInt();
+            codes[code] = text.section(' ', 1).trimmed();
+        } else if (code >= 0 && !text.isEmpty()) {
+            codes[code] += ' ' + text;
+        }
+    }
+    return codes;
+}
+
+std::map<int, QString> exitCodesInReadme(const QString &command)
+{
+    std::map<int, QString> codes;
+    const QString readme = QString::fromUtf8(contents(VELTRANE_README));
+    const QString header = "| Exit code of `veltrane " + command + "` | Meaning |";
+    const qsizetype table = readme.indexOf(header);
+    if (table < 0)
+        return codes;
+    const QStringList lines = readme.mid(table).split('\n');
+    for (qsizetype i = 2; i < lines.size() && lines[i].startsWith('|'); ++i) {
+        const QStringList cells = lines[i].split('|');
+        if (cells.size() >= 4)
+            codes[cells[1].trimmed().toInt()] = cells[2].trimmed().remove('`');
+    }
+    return codes;
+}
+
+// Each command of the table of exit codes: its --help and its README table.
+TEST_F(Generate, TheHelpAndTheReadmeGiveTheSameExitCodes)
+{
+    std::map<QString, std::size_t> commands;
+    for (const ExitCodeMeaning &row : ExitCodes)
+        ++commands[QString::fromUtf8(row.command.data(), qsizetype(row.command.size()))];
+    ASSERT_EQ(commands["generate"], 5u);
+    for (const auto &[command, codes] : commands) {
+        SCOPED_TRACE(command.toStdString());
+        const Outcome help = runProgram({command, "--help"});
+        ASSERT_EQ(help.exitCode, 0);
+        const auto inHelp = exitCodesInHelp(help.out);
+        EXPECT_EQ(inHelp.size(), codes) << help.out.toStdString();
+        EXPECT_EQ(inHelp, exitCodesInReadme(command)) << help.out.toStdString();
+        for (const QString &line :
+             help.out.section("Exit codes:", 1).section("\n\n", 0, 0).split('\n'))
+            EXPECT_LE(line.size(), 79) << line.toStdString();
+    }
 }
 
 TEST_F(Generate, WithoutAHomeFolderTheDataFolderMustBeGiven)
@@ -354,6 +414,136 @@ TEST_F(Generate, AFlawedAnswersFileGetsAMessageOfReadableSize)
     const Outcome long_ = run({answers, "--data-folder", dataFolder});
     EXPECT_EQ(long_.exitCode, 1);
     EXPECT_LT(long_.err.size(), 1000) << long_.err.size();
+}
+
+// A result file that cannot be read may be someone's work: it is kept, and
+// --diff says why it cannot show what would change.
+TEST_F(Generate, AFileThatCannotBeComparedIsKeptUnlessForced)
+{
+    ASSERT_EQ(run({answers, "--data-folder", dataFolder}).exitCode, 0);
+    const QString form = data("CodeResult/Demo.ebf");
+    {
+        QFile huge(form);
+        ASSERT_TRUE(huge.open(QIODevice::ReadWrite));
+        huge.resize(80 * 1024 * 1024); // sparse: costs no disk
+    }
+    const Outcome kept = run({answers, "--data-folder", dataFolder});
+    EXPECT_EQ(kept.exitCode, 4);
+    EXPECT_TRUE(kept.err.startsWith("Demo.ebf cannot be read (it is larger than 64 MB, more than "
+                                    "Veltrane reads to compare), so Veltrane cannot tell whether "
+                                    "it was changed by hand.\n"))
+        << kept.err.toStdString();
+    EXPECT_EQ(QFileInfo(form).size(), 80 * 1024 * 1024);
+
+    const Outcome diff = run({answers, "--data-folder", dataFolder, "--diff"});
+    EXPECT_EQ(diff.exitCode, 3);
+    EXPECT_EQ(diff.out, "--- " + form + "\n+++ " + form + " (new)\n\\ " + form +
+                            " cannot be compared: it cannot be read (it is larger than 64 MB, "
+                            "more than Veltrane reads to compare)\n");
+    EXPECT_EQ(run({answers, "--data-folder", dataFolder, "--force"}).exitCode, 0);
+    EXPECT_LT(QFileInfo(form).size(), 64 * 1024);
+}
+
+// Add Runtime with no runtime in its folder is told on standard error; what
+// is written, and the exit code, are as without the warning.
+TEST_F(Generate, ARuntimeFolderWithNothingInItIsTold)
+{
+    Answers withRuntime = *readAnswersFile(FilePath(answers)).answers;
+    withRuntime.entries.push_back({Answers::Entry::Kind::Runtime, {}, {}, {}});
+    writeFile(answers, answersJson(withRuntime));
+    const QString warning = "Add Runtime is ticked, but the runtime folder \"" + data("PPC/Arm");
+    const Outcome missing = run({answers, "--data-folder", dataFolder});
+    EXPECT_EQ(missing.exitCode, 0);
+    EXPECT_EQ(missing.err, warning + "\" does not exist, so the set-up program will put no "
+                                     "runtime on the device. Pls put the runtime files there, or "
+                                     "untick Add Runtime.\n");
+    ASSERT_TRUE(QDir().mkpath(data("PPC/Arm")));
+    const Outcome empty = run({answers, "--data-folder", dataFolder, "--check"});
+    EXPECT_EQ(empty.exitCode, 0) << empty.err.toStdString();
+    EXPECT_TRUE(empty.err.startsWith(warning + "\" holds no file")) << empty.err.toStdString();
+}
+
+// First runs at once on a data folder that does not exist yet: each finds a
+// whole CodeBase folder, and none takes away the one another made.
+TEST_F(Generate, FirstRunsAtOnceOnAFreshDataFolder)
+{
+    for (int round = 0; round < 15; ++round) {
+        SCOPED_TRACE(round);
+        const QString fresh = home.filePath(QString("fresh%1").arg(round));
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int run = 0; run < 4; ++run) {
+            runs.push_back(std::make_unique<QProcess>());
+            runs.back()->setProcessEnvironment(environment());
+            runs.back()->start(VELTRANE_EXECUTABLE,
+                               {"generate", answers, "--data-folder", fresh, "--output",
+                                fresh + QString("/out%1").arg(run)});
+        }
+        for (const auto &run : runs) {
+            ASSERT_TRUE(run->waitForFinished(30000));
+            EXPECT_EQ(run->exitCode(), 0) << run->readAllStandardError().toStdString();
+        }
+        EXPECT_EQ(QDir(fresh).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList({"CodeBase", "out0", "out1", "out2", "out3"}));
+        EXPECT_EQ(QDir(fresh + "/CodeBase").entryList(QDir::Files).size(), 12);
+    }
+}
+
+// The window needs a display; without one the program says so and points to
+// `generate`, rather than abort.
+TEST_F(Generate, TheWindowWithoutADisplaySaysWhatWorks)
+{
+    const QString message = "The window of Veltrane needs a display, and ";
+    const Outcome none = runProgram({answers});
+    EXPECT_EQ(none.exitCode, 2);
+    EXPECT_TRUE(none.err.startsWith(message +
+                                    "there is none here (neither DISPLAY nor "
+                                    "WAYLAND_DISPLAY is set). Without one, veltrane "
+                                    "generate \"" +
+                                    answers + "\" writes the result files"))
+        << none.err.toStdString();
+    const Outcome bare = runProgram({});
+    EXPECT_EQ(bare.exitCode, 2);
+    EXPECT_TRUE(bare.err.contains("veltrane generate ANSWERS writes")) << bare.err.toStdString();
+
+    // A display that cannot be opened.
+    const Outcome gone = runProgram({answers}, [](QProcessEnvironment &environment) {
+        environment.insert("DISPLAY", ":9876");
+    });
+    EXPECT_EQ(gone.exitCode, 2);
+    EXPECT_TRUE(gone.err.contains(message + "none could be opened.")) << gone.err.toStdString();
+}
+
+// A name that is no text in the system's encoding would become another name;
+// it is refused, named, and nothing is made.
+TEST_F(Generate, ArgumentsThatAreNoTextAreRefused)
+{
+    const struct {
+        QString arguments; // for the shell, with printf's octal escapes
+        QString named;
+    } cases[] = {
+        {"generate \"$answers\" --data-folder \"$data\" --output \"$(printf 'out\\377')\"",
+         "out\\xFF"},
+        {"generate \"$answers\" --data-folder \"$(printf 'd\\351t\\303\\251')\"", "d\\xE9t\u00e9"},
+        {"\"$(printf '\\377.json')\"", "\\xFF.json"},
+    };
+    for (const auto &c : cases) {
+        QProcess shell;
+        QProcessEnvironment changed = environment();
+        changed.insert("answers", answers);
+        changed.insert("data", dataFolder);
+        shell.setProcessEnvironment(changed);
+        shell.setWorkingDirectory(home.path());
+        shell.start("/bin/sh", {"-c", "exec \"$0\" " + c.arguments, VELTRANE_EXECUTABLE});
+        ASSERT_TRUE(shell.waitForFinished(30000));
+        const QString err = QString::fromUtf8(shell.readAllStandardError());
+        EXPECT_EQ(shell.exitCode(), 2) << c.arguments.toStdString();
+        EXPECT_TRUE(err.startsWith("The argument \"" + c.named +
+                                   "\" is not text in this "
+                                   "system's encoding (UTF-8)"))
+            << err.toStdString();
+        EXPECT_EQ(QDir(home.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                  QStringList({"bin"}));
+    }
 }
 
 // What is wrong with a result set: each result file must be the one whose

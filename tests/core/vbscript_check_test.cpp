@@ -263,6 +263,8 @@ TEST_F(VBScriptCheck, GeneratedLinesOfEveryTemplateSetRunAsWritten)
         state.processorName = "Arm";
         state.addRuntime = true; // ticked, then hidden by Others: still written
         wizard.Check1_Click();
+        // There is no runtime folder here, and the wizard says so: no concern of this test.
+        messages.shown.clear();
         wizard.Option2_Click();
         state.extension = extension;
         state.programName = program;

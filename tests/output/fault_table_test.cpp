@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -117,6 +119,8 @@ struct Row {
     Ending ending;
     const char *resultHolds = nullptr; // a piece of the new result form file
     bool smallDisk = false;            // CodeResult on a small file system of its own
+    // Anything more the row promises; what it broke, or nothing.
+    std::function<std::string(Scene &)> holds = {};
 
     friend void PrintTo(const Row &row, std::ostream *os) { *os << row.name; }
 };
@@ -168,6 +172,10 @@ std::string check(Scene &scene, const Row &row, bool written)
     for (const auto &[path, bytes] : scene.untouched) {
         if (contents(path) != bytes)
             fail(path.toStdString() + " was changed");
+    }
+    if (row.holds) {
+        if (const std::string broken = row.holds(scene); !broken.empty())
+            fail(broken);
     }
 
     // No temporary file, in the result folder or the data folder.
@@ -300,8 +308,17 @@ INSTANTIATE_TEST_SUITE_P(
                 s.tickRuntime();
             },
             "were left out", Ending::Written, "\"/s \\Windows\\a.dll\""},
-        Row{"RuntimeFolderMissing", [](Scene &s) { s.tickRuntime(); }, nullptr, Ending::Written,
+        Row{"RuntimeFolderMissing", [](Scene &s) { s.tickRuntime(); },
+            "Add Runtime is ticked, but the runtime folder \"/", Ending::Written,
             "CreateNewKey HKEY_CLASSES_ROOT, \".nsb\""},
+        Row{"RuntimeFolderEmpty",
+            [](Scene &s) {
+                QDir().mkpath(s.home("Orrisk/PPC/Arm"));
+                s.tickRuntime();
+            },
+            "/Orrisk/PPC/Arm\" holds no file, so the set-up program will put no runtime on the "
+            "device.",
+            Ending::Written, "CreateNewKey HKEY_CLASSES_ROOT, \".nsb\""},
         // Entries of pages 2 and 3.
         Row{"LibraryWithPipe", [](Scene &s) { s.addLibrary("a|b.dll"); },
             "holds the character \"|\"", Ending::Written},
@@ -347,84 +364,220 @@ void changeAnswers(Scene &s)
     s.state().licenceText = "Changed";
 }
 
+// What a stopped run leaves in the result folder: a file on its way to
+// replace a result file, and the probe of a lock that could not be made.
+void leaveLeftovers(Scene &s)
+{
+    writeFile(s.result(".veltrane-Ab12Cd.tmp"), "half a form file");
+    writeFile(s.result(".veltrane-probe.tmp"), "x");
+}
+
+// A lock file as Qt writes it on a computer of another name.
+const QByteArray LockOfAnotherComputer = "4242\nveltrane\nbuild-server-7\n";
+
+unsigned modeOf(const QString &path)
+{
+    struct stat info {};
+    return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, FileSystemFaults,
-    ::testing::Values(Row{"FullDisk",
-                          [](Scene &s) {
-                              changeAnswers(s);
-                              // Fill the disk to its last byte.
-                              QFile filler(s.result("filler"));
-                              filler.open(QIODevice::WriteOnly);
-                              const QByteArray block(4096, 'x');
-                              while (filler.write(block) == block.size() && filler.flush()) {}
-                              s.placed << "filler";
-                          },
-                          "no space left on device. No result file was written.", Ending::Refused,
-                          nullptr, true},
-                      Row{"ReadOnlyResultFolder",
-                          [](Scene &s) {
-                              changeAnswers(s);
-                              s.remountReadOnly();
-                          },
-                          "read-only file system. No result file was written.", Ending::Refused,
-                          nullptr, true},
-                      Row{"ResultNameTakenByAFolder",
-                          [](Scene &s) {
-                              changeAnswers(s);
-                              QFile::remove(s.result("Demo.ebf"));
-                              QDir().mkdir(s.result("Demo.ebf"));
-                          },
-                          "could not be written", Ending::Refused},
-                      Row{"ResultFileIsALink",
-                          [](Scene &s) {
-                              changeAnswers(s);
-                              writeFile(s.home("outside.txt"), "keep me");
-                              s.untouched[s.home("outside.txt")] = "keep me";
-                              QFile::remove(s.result("Demo.ebp"));
-                              // Refused at once: no question whether to replace what the
-                              // link leads to (it would be answered No here).
-                              QFile::link(s.home("outside.txt"), s.result("Demo.ebp"));
-                          },
-                          "does not write through links", Ending::Refused},
-                      Row{"CodeResultReplacedByAFile",
-                          [](Scene &s) {
-                              changeAnswers(s);
-                              QDir(s.result("")).removeRecursively();
-                              writeFile(s.home("Orrisk/CodeResult"), "in the way");
-                              s.untouched[s.home("Orrisk/CodeResult")] = "in the way";
-                          },
-                          "a file of that name is in the way", Ending::Refused},
-                      Row{"CodeResultADanglingLink",
-                          [](Scene &s) {
-                              changeAnswers(s);
-                              QDir(s.result("")).removeRecursively();
-                              QFile::link(s.home("gone"), s.home("Orrisk/CodeResult"));
-                          },
-                          "which does not exist", Ending::Refused},
-                      Row{"WorkspaceTemplateDeletedAfterTheChoice",
-                          [](Scene &s) {
-                              changeAnswers(s);
-                              QFile::remove(s.codeBase("SetInstalP.vbw"));
-                          },
-                          "is missing from the CodeBase folder", Ending::Refused},
-                      Row{"FormTemplateDeletedAfterTheChoice",
-                          [](Scene &s) {
-                              changeAnswers(s);
-                              QFile::remove(s.codeBase("SetInstalP.ebf"));
-                          },
-                          nullptr, Ending::Written, "Testo = \"Changed\""},
-                      Row{"CodeBaseMissing",
-                          [](Scene &s) {
-                              changeAnswers(s);
-                              QDir(s.home("Orrisk/CodeBase")).removeRecursively();
-                          },
-                          nullptr, Ending::Written, "Testo = \"Changed\""},
-                      Row{"DataFolderMissing",
-                          [](Scene &s) {
-                              changeAnswers(s);
-                              QDir(s.home("Orrisk")).removeRecursively();
-                          },
-                          nullptr, Ending::Written, "Testo = \"Changed\""}),
+    ::testing::Values(
+        Row{"FullDisk",
+            [](Scene &s) {
+                changeAnswers(s);
+                // Fill the disk to its last byte.
+                QFile filler(s.result("filler"));
+                filler.open(QIODevice::WriteOnly);
+                const QByteArray block(4096, 'x');
+                while (filler.write(block) == block.size() && filler.flush()) {}
+                s.placed << "filler";
+            },
+            "no space left on device. No result file was written.", Ending::Refused, nullptr, true},
+        Row{"ReadOnlyResultFolder",
+            [](Scene &s) {
+                changeAnswers(s);
+                s.remountReadOnly();
+            },
+            "read-only file system. No result file was written.", Ending::Refused, nullptr, true},
+        Row{"ResultNameTakenByAFolder",
+            [](Scene &s) {
+                changeAnswers(s);
+                QFile::remove(s.result("Demo.ebf"));
+                QDir().mkdir(s.result("Demo.ebf"));
+            },
+            "could not be written", Ending::Refused},
+        Row{"ResultFileIsALink",
+            [](Scene &s) {
+                changeAnswers(s);
+                writeFile(s.home("outside.txt"), "keep me");
+                s.untouched[s.home("outside.txt")] = "keep me";
+                QFile::remove(s.result("Demo.ebp"));
+                // Refused at once: no question whether to replace what the
+                // link leads to (it would be answered No here).
+                QFile::link(s.home("outside.txt"), s.result("Demo.ebp"));
+            },
+            "does not write through links", Ending::Refused},
+        Row{"CodeResultReplacedByAFile",
+            [](Scene &s) {
+                changeAnswers(s);
+                QDir(s.result("")).removeRecursively();
+                writeFile(s.home("Orrisk/CodeResult"), "in the way");
+                s.untouched[s.home("Orrisk/CodeResult")] = "in the way";
+            },
+            "a file of that name is in the way", Ending::Refused},
+        Row{"CodeResultADanglingLink",
+            [](Scene &s) {
+                changeAnswers(s);
+                QDir(s.result("")).removeRecursively();
+                QFile::link(s.home("gone"), s.home("Orrisk/CodeResult"));
+            },
+            "which does not exist", Ending::Refused},
+        Row{"WorkspaceTemplateDeletedAfterTheChoice",
+            [](Scene &s) {
+                changeAnswers(s);
+                QFile::remove(s.codeBase("SetInstalP.vbw"));
+            },
+            "is missing from the CodeBase folder", Ending::Refused},
+        Row{"FormTemplateDeletedAfterTheChoice",
+            [](Scene &s) {
+                changeAnswers(s);
+                QFile::remove(s.codeBase("SetInstalP.ebf"));
+            },
+            nullptr, Ending::Written, "Testo = \"Changed\""},
+        Row{"CodeBaseMissing",
+            [](Scene &s) {
+                changeAnswers(s);
+                QDir(s.home("Orrisk/CodeBase")).removeRecursively();
+            },
+            nullptr, Ending::Written, "Testo = \"Changed\""},
+        Row{"DataFolderMissing",
+            [](Scene &s) {
+                changeAnswers(s);
+                QDir(s.home("Orrisk")).removeRecursively();
+            },
+            nullptr, Ending::Written, "Testo = \"Changed\""},
+        // The disk fills up half way through a file: the system's reason.
+        Row{"DiskFillsUpWhileAFileIsWritten",
+            [](Scene &s) {
+                // Larger than the room left, in the form and answers files.
+                s.state().licenceText = std::string(96 * 1024, 'x');
+                QFile filler(s.result("filler"));
+                filler.open(QIODevice::WriteOnly);
+                const QByteArray block(4096, 'x');
+                while (filler.write(block) == block.size() && filler.flush()) {}
+                filler.close();
+                QFile::resize(s.result("filler"), QFileInfo(s.result("filler")).size() - 32 * 1024);
+                s.placed << "filler";
+            },
+            "could not be written: no space left on device. No result file was "
+            "written.",
+            Ending::Refused, nullptr, true},
+        // A file that cannot be compared may be someone's work.
+        Row{"ResultFileTooLargeToCompare",
+            [](Scene &s) {
+                changeAnswers(s);
+                QFile huge(s.result("Demo.ebf"));
+                huge.open(QIODevice::ReadWrite);
+                huge.resize(64 * 1024 * 1024 + 1); // sparse: costs no disk
+                huge.close();
+                s.earlier["Demo.ebf"] = contents(s.result("Demo.ebf"));
+            },
+            "Demo.ebf cannot be read (it is larger than 64 MB, more than Veltrane "
+            "reads to compare), so Veltrane cannot tell whether it was changed by "
+            "hand.",
+            Ending::Refused},
+        Row{"AnswersBesideThemCannotBeRead",
+            [](Scene &s) {
+                changeAnswers(s);
+                writeFile(s.result("Demo.ebp"), "mine\r\n");
+                writeFile(s.result("Demo.veltrane.json"), "{\"format\": 1,");
+                s.earlier["Demo.ebp"] = "mine\r\n";
+                s.earlier["Demo.veltrane.json"] = "{\"format\": 1,";
+            },
+            "Demo.ebp is not what Veltrane would write, and the answers file beside "
+            "it, which would record what Veltrane wrote, cannot be read: it is not "
+            "a JSON file",
+            Ending::Refused},
+        // A new file gets what the umask gives; a replaced one keeps its mode.
+        Row{"FileModes",
+            [](Scene &s) {
+                changeAnswers(s);
+                QFile::remove(s.result("Demo.ebf"));
+                chmod(QFile::encodeName(s.result("Demo.veltrane.json")).constData(), 0604);
+                umask(027);
+            },
+            nullptr, Ending::Written, "Testo = \"Changed\"", false,
+            [](Scene &s) {
+                umask(022);
+                std::string broken;
+                for (const auto &[name, mode] :
+                     {std::pair{"Demo.ebf", 0640u}, {"Demo.veltrane.json", 0604u}}) {
+                    if (modeOf(s.result(name)) != mode)
+                        broken += std::string(name) + " has the mode " +
+                                  std::to_string(modeOf(s.result(name))) + "; ";
+                }
+                return broken;
+            }},
+        // Whenever a run holds the lock, what stopped runs left goes.
+        Row{"LeftoversWhenNothingIsToBeWritten", leaveLeftovers, nullptr, Ending::Written},
+        Row{"LeftoversWhenAHandEditIsKept",
+            [](Scene &s) {
+                leaveLeftovers(s);
+                writeFile(s.result("Demo.ebp"), s.earlier["Demo.ebp"] + "' mine\r\n");
+                s.earlier["Demo.ebp"] += "' mine\r\n";
+            },
+            "Demo.ebp was changed after Veltrane wrote it.", Ending::Refused},
+        // What stands in the lock's place and is no run's lock.
+        Row{"LockIsAFolder",
+            [](Scene &s) {
+                changeAnswers(s);
+                QDir().mkdir(s.result(".veltrane.lock"));
+                s.placed << ".veltrane.lock";
+            },
+            ".veltrane.lock, the lock file that a run of Veltrane holds there while "
+            "it writes, is a folder, and Veltrane makes no folder there. No result "
+            "file was written: pls remove it and try again.",
+            Ending::Refused},
+        Row{"LockIsADanglingLink",
+            [](Scene &s) {
+                changeAnswers(s);
+                QFile::link(s.home("gone"), s.result(".veltrane.lock"));
+                s.placed << ".veltrane.lock";
+            },
+            ", which does not exist, and Veltrane makes no link there. No result "
+            "file was written: pls remove it and try again.",
+            Ending::Refused},
+        Row{"LockLeftByAnotherComputer",
+            [](Scene &s) {
+                changeAnswers(s);
+                writeFile(s.result(".veltrane.lock"), LockOfAnotherComputer);
+            },
+            nullptr, Ending::Written, "Testo = \"Changed\""},
+        // A first start killed while it filled CodeBase left its folder: an
+        // old one goes, one that another run may be filling now stays.
+        Row{"FillingsOfCodeBaseLeftByKilledRuns",
+            [](Scene &s) {
+                QDir(s.home("Orrisk/CodeBase")).removeRecursively();
+                for (const char *name :
+                     {"Orrisk/.CodeBase-Old123.tmp", "Orrisk/.CodeBase-New123.tmp"})
+                    writeFile(s.home(name) + "/SetInstalP.ebp", "half");
+                std::filesystem::last_write_time(
+                    s.home("Orrisk/.CodeBase-Old123.tmp").toStdString(),
+                    std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+            },
+            nullptr, Ending::Written, nullptr, false,
+            [](Scene &s) {
+                std::string broken;
+                if (QFileInfo::exists(s.home("Orrisk/.CodeBase-Old123.tmp")))
+                    broken += "the old filling stays; ";
+                if (!QFileInfo::exists(s.home("Orrisk/.CodeBase-New123.tmp")))
+                    broken += "the new filling was removed; ";
+                if (QDir(s.codeBase("")).entryList(QDir::Files).size() != 12)
+                    broken += "CodeBase is not whole; ";
+                return broken;
+            }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -76,18 +76,16 @@ TEST(DataFolders, AFileInTheWayIsNamed)
                   "\" could not be created: a file of that name is in the way.");
 }
 
-TEST(DataFolders, AFailedFillLeavesNoHalfCodeBase)
+TEST(DataFolders, ADataFolderThatIsAFileIsNamed)
 {
     FakeDesktopPlatform platform;
     writeFile(platform.under("Orrisk"), "not a folder");
 
     const auto outcome = ensureDataFolders(platform.dataLocations());
     ASSERT_FALSE(outcome);
-    EXPECT_NE(outcome.error().reason.find("The folder \"" +
-                                          platform.under("Orrisk/CodeBase").toStdString() +
-                                          "\" could not be created: "),
-              std::string::npos)
-        << outcome.error().reason;
+    EXPECT_EQ(outcome.error().reason, "The folder \"" + platform.under("Orrisk").toStdString() +
+                                          "\" could not be created: a file of that name is in "
+                                          "the way.");
     EXPECT_EQ(contents(platform.under("Orrisk")), "not a folder");
 }
 

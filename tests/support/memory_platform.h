@@ -29,15 +29,26 @@ public:
 
     std::vector<std::string> listFiles(const std::string &folder) override
     {
-        // The file system reads two backslashes in a row as one.
+        const std::string key = folderKey(folder);
+        listed.push_back(key);
+        const auto it = folders.find(key);
+        return it == folders.end() ? std::vector<std::string>{} : it->second;
+    }
+
+    bool folderExists(const std::string &path) override
+    {
+        return folders.count(folderKey(path)) > 0;
+    }
+
+    // The file system reads two backslashes in a row as one.
+    static std::string folderKey(const std::string &folder)
+    {
         std::string key;
         for (const char c : folder) {
             if (!(c == '\\' && !key.empty() && key.back() == '\\'))
                 key += c;
         }
-        listed.push_back(key);
-        const auto it = folders.find(key);
-        return it == folders.end() ? std::vector<std::string>{} : it->second;
+        return key;
     }
 
     bool fileExists(const std::string &path) override { return files.count(path) > 0; }

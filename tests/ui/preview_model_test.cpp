@@ -119,5 +119,34 @@ TEST(PreviewPage, AFileChangedByHandShowsTheChangesItWouldLose)
               "now\n@@ -1,2 +1,2 @@\n a\n-old\n+mine\n");
 }
 
+// A file that cannot be read is not shown as new: the page and the question
+// say why it could not be compared, and every line is one CREATE CODE writes.
+TEST(PreviewPage, AFileThatCannotBeReadSaysWhyItWasNotCompared)
+{
+    PreviewFile unread = file(State::ChangedByHand, "a\r\nb\r\n");
+    unread.recorded = false;
+    unread.unreadable = "permission denied";
+    const PreviewPage page = previewPage(unread, decode);
+    EXPECT_TRUE(page.status.startsWith("It cannot be read (permission denied), so it cannot be "
+                                       "compared with what CREATE CODE would write"))
+        << page.status.toStdString();
+    EXPECT_EQ(page.text, "a\nb");
+    EXPECT_TRUE(page.changes.empty());
+    EXPECT_TRUE(page.handEdits.startsWith("What stands there cannot be read (permission denied)"));
+
+    unread.unreadable.clear();
+    unread.recordUnreadable = "its format 7 is not one this version of Veltrane reads";
+    unread.onDisk = "a\r\n";
+    EXPECT_TRUE(previewPage(unread, decode)
+                    .status.startsWith("The answers file beside it cannot be read (its format 7"));
+
+    HandEditedFile asked{unread.path, {}, unread.bytes, false, {}, {}, "permission denied"};
+    EXPECT_EQ(handEditFact(asked), "Demo.ebf cannot be read (permission denied), so Veltrane "
+                                   "cannot tell whether it was changed by hand.");
+    EXPECT_EQ(handEditDetails(asked, decode),
+              "What stands there cannot be read (permission denied), so nobody can tell what "
+              "replacing it would lose.");
+}
+
 } // namespace
 } // namespace veltrane

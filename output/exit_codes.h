@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+namespace veltrane {
+
+// What `veltrane generate` tells its caller.
+enum GenerateExit {
+    GenerateWritten = 0, // written, or up to date with --check
+    GenerateFailed = 1,  // refused or failed; the message names any file replaced
+    GenerateBadCommandLine = 2,
+    GenerateOutOfDate = 3,  // --check: a result file would change
+    GenerateHandEdited = 4, // a result file changed by hand was kept
+};
+
+// What each command of the program means by each exit code: one row per
+// command and code, the one place they are written down. A command's --help,
+// and so the manual page, is made from it; the README's tables say the same
+// (a test holds them to it). Options are written as they are typed.
+struct ExitCodeMeaning {
+    std::string_view command; // the word after `veltrane`
+    int code;
+    std::string_view meaning;
+};
+
+inline constexpr ExitCodeMeaning ExitCodes[] = {
+    {"generate", GenerateWritten, "written, or up to date with --check or --diff"},
+    {"generate", GenerateFailed,
+     "refused or failed; the message says why and names any file that was replaced, and "
+     "running the command again finishes them"},
+    {"generate", GenerateBadCommandLine, "bad command line, or no data folder known"},
+    {"generate", GenerateOutOfDate,
+     "--check or --diff: a result file would change (each is named, or shown)"},
+    {"generate", GenerateHandEdited,
+     "a result file was changed by hand and kept; nothing was written (--force replaces it)"},
+};
+
+// The command's exit codes for its --help: "Exit codes:" and a line or more
+// per code, within 80 columns.
+QString exitCodeHelp(std::string_view command);
+
+} // namespace veltrane
