@@ -15,6 +15,15 @@ enum GenerateExit {
     GenerateHandEdited = 4, // a result file changed by hand was kept
 };
 
+// What `veltrane import` tells its caller.
+enum ImportExit {
+    ImportExact = 0,  // answers written; they make the project's files byte for byte
+    ImportFailed = 1, // the project cannot be read or matches no template set; nothing written
+    ImportBadCommandLine = 2,
+    ImportDiffers = 3,      // answers written without fingerprints; the differences are shown
+    ImportAnswersStand = 4, // an answers file stands there already (--force replaces it)
+};
+
 // What each command of the program means by each exit code: one row per
 // command and code, the one place they are written down. A command's --help,
 // and so the manual page, is made from it; the README's tables say the same
@@ -35,6 +44,18 @@ inline constexpr ExitCodeMeaning ExitCodes[] = {
      "--check or --diff: a result file would change (each is named, or shown)"},
     {"generate", GenerateHandEdited,
      "a result file was changed by hand and kept; nothing was written (--force replaces it)"},
+    {"import", ImportExact,
+     "the answers read back make the project's three files byte for byte; the answers file "
+     "records them as Veltrane's own"},
+    {"import", ImportFailed,
+     "the project cannot be read, or matches no template set; the message names the file and "
+     "line, and nothing is written"},
+    {"import", ImportBadCommandLine, "bad command line, or no data folder known"},
+    {"import", ImportDiffers,
+     "the answers were read back, but make other files (shown as a unified diff); the answers "
+     "file records none of them"},
+    {"import", ImportAnswersStand,
+     "an answers file stands beside the project already and was kept (--force replaces it)"},
 };
 
 // The command's exit codes for its --help: "Exit codes:" and a line or more

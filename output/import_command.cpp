@@ -62,17 +62,8 @@ QString importHelp()
         "as <name>.veltrane.json. The answers are proved by making the files again\n"
         "from them, as CREATE CODE would. Nothing else is written. Messages go to\n"
         "standard error; which lines decided the platform and the runtime is said there.\n"
-        "\n"
-        "Exit codes:\n"
-        "  0  the answers make the project's files byte for byte; the answers file\n"
-        "     records them as Veltrane's own\n"
-        "  1  the project cannot be read or matches no template set; nothing is written\n"
-        "  2  bad command line\n"
-        "  3  the answers were read back but make other files (lines changed by hand,\n"
-        "     templates or runtime folders changed since): the answers file is written\n"
-        "     without a record of the files, and the differences are shown as a unified\n"
-        "     diff on standard output\n"
-        "  4  an answers file stands there already (--force replaces it)");
+        "\n") +
+           exitCodeHelp("import");
 }
 
 // The differences, as `generate --diff` shows them: from the file on disk

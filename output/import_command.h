@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exit_codes.h"
 #include "expected.h"
 #include "file_path.h"
 #include "project_import.h"
@@ -12,16 +13,6 @@
 namespace veltrane {
 
 class DesktopPlatform;
-
-// What `veltrane import` tells its caller. Kept apart from the other
-// commands' codes until they share one table.
-enum ImportExit {
-    ImportExact = 0,  // answers written; they make the project's files byte for byte
-    ImportFailed = 1, // the project cannot be read or matches no template set; nothing written
-    ImportBadCommandLine = 2,
-    ImportDiffers = 3,      // answers written without fingerprints; the differences are shown
-    ImportAnswersStand = 4, // an answers file stands there already (--force replaces it)
-};
 
 // A project written before, read back: its files and the answers that make it.
 struct ImportedProject {

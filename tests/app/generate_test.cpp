@@ -163,19 +163,22 @@ std::map<int, QString> exitCodesInHelp(const QString &help)
     return codes;
 }
 
+// The README's one table of exit codes: a row per code, a column per command.
 std::map<int, QString> exitCodesInReadme(const QString &command)
 {
     std::map<int, QString> codes;
     const QString readme = QString::fromUtf8(contents(VELTRANE_README));
-    const QString header = "| Exit code of `veltrane " + command + "` | Meaning |";
-    const qsizetype table = readme.indexOf(header);
+    const qsizetype table = readme.indexOf(QStringLiteral("| Exit code |"));
     if (table < 0)
         return codes;
     const QStringList lines = readme.mid(table).split('\n');
+    const qsizetype column = lines[0].split('|').indexOf(" `veltrane " + command + "` ");
+    if (column < 0)
+        return codes;
     for (qsizetype i = 2; i < lines.size() && lines[i].startsWith('|'); ++i) {
         const QStringList cells = lines[i].split('|');
-        if (cells.size() >= 4)
-            codes[cells[1].trimmed().toInt()] = cells[2].trimmed().remove('`');
+        if (cells.size() > column)
+            codes[cells[1].trimmed().toInt()] = cells[column].trimmed().remove('`');
     }
     return codes;
 }
@@ -187,6 +190,7 @@ TEST_F(Generate, TheHelpAndTheReadmeGiveTheSameExitCodes)
     for (const ExitCodeMeaning &row : ExitCodes)
         ++commands[QString::fromUtf8(row.command.data(), qsizetype(row.command.size()))];
     ASSERT_EQ(commands["generate"], 5u);
+    ASSERT_EQ(commands["import"], 5u);
     for (const auto &[command, codes] : commands) {
         SCOPED_TRACE(command.toStdString());
         const Outcome help = runProgram({command, "--help"});

@@ -94,7 +94,7 @@ TEST_F(Import, TheCommandLineIsCheckedFirst)
     const Outcome help = run({"import", "--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith("Usage: veltrane import [options] PROJECT"));
-    EXPECT_TRUE(help.out.contains("  3  the answers were read back but make other files"));
+    EXPECT_TRUE(help.out.contains("  3  the answers were read back, but make other files"));
     EXPECT_TRUE(run({"--help"}).out.contains("\nveltrane import PROJECT.ebp [options]\n"));
 }
 
