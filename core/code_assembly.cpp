@@ -35,8 +35,7 @@ std::string extensionLine(const std::string &extension)
 Assembly assembleCode(const AssemblyInput &input)
 {
     Assembly out;
-    out.substitutionLines = settingLines(input.programName);
-    const auto &subst = out.substitutionLines;
+    const LineList subst = settingLines(input.programName);
 
     out.projectLines = input.projectTemplate;
     for (std::size_t i = 0; i < out.projectLines.count(); ++i) {

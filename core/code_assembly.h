@@ -20,7 +20,6 @@ struct AssemblyInput {
 };
 
 struct Assembly {
-    LineList substitutionLines; // the five setting lines
     LineList projectLines;
     LineList formLines; // with the installer statements appended
 };

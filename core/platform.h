@@ -33,8 +33,6 @@ public:
     // tell the user which of them it cannot use.
     virtual std::vector<std::string> listFiles(const std::string &folder) = 0;
 
-    virtual bool fileExists(const std::string &path) = 0;
-
     // The length of a file name (code page) as the file system counts it
     // against its limit of 255: UTF-8 bytes here, UTF-16 units on Windows.
     virtual std::size_t fileNameLength(const std::string &name) = 0;

@@ -106,13 +106,6 @@ char *joinLinesInto(const std::vector<std::string> &lines, char *out)
     return out;
 }
 
-std::string joinLines(const std::vector<std::string> &lines)
-{
-    std::string out(joinedSize(lines), '\0');
-    joinLinesInto(lines, out.data());
-    return out;
-}
-
 namespace {
 constexpr std::string_view LineBreakPiece = "\" & vbCrLf & \"";
 constexpr std::string_view ChrHead = "\" & Chr(";

@@ -33,7 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string licence = input.rest();
 
     const auto out = assembleCode({name, licence, others, extension, project, form, statements});
-    fuzz::expect(out.substitutionLines.count() == 5, "five setting lines");
     fuzz::expect(out.projectLines.count() == project.count(), "the project keeps its lines");
     fuzz::expect(out.formLines.count() == form.count() + statements.count(),
                  "the form gets the statements appended");
@@ -57,9 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             fuzz::expect(fuzz::isSoundLine(line), "a file-open line is sound", line);
         }
     }
-    if (nameAccepted) {
-        for (const auto &line : out.substitutionLines)
-            fuzz::expect(fuzz::isSoundLine(line), "a setting line is sound", line);
+    for (std::size_t i = 0; nameAccepted && i < project.count(); ++i) {
+        if (out.projectLines.at(i) != project.at(i))
+            fuzz::expect(fuzz::isSoundLine(out.projectLines.at(i)), "a setting line is sound",
+                         out.projectLines.at(i));
     }
     return 0;
 }

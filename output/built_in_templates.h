@@ -20,7 +20,6 @@ public:
     {
         return platform_.listFiles(folder);
     }
-    bool fileExists(const std::string &path) override;
     std::size_t fileNameLength(const std::string &name) override
     {
         return platform_.fileNameLength(name);

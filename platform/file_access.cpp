@@ -175,11 +175,6 @@ std::optional<std::string> replaceFile(const FilePath &from, const FilePath &to)
     return reasonInSentence(QString::fromStdString(error.message()));
 }
 
-bool isPlainFile(const FilePath &path)
-{
-    return QFileInfo(path.qt()).isFile();
-}
-
 bool openWithDesktop(const FilePath &path)
 {
     // The desktop services need a running GUI application; without one there

@@ -95,11 +95,6 @@ std::vector<std::string> PosixPlatform::listFiles(const std::string &folder)
     return names;
 }
 
-bool PosixPlatform::fileExists(const std::string &path)
-{
-    return isPlainFile(nativePath(path));
-}
-
 std::size_t PosixPlatform::fileNameLength(const std::string &name)
 {
     return cp1252::decode(name).size();

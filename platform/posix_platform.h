@@ -20,7 +20,6 @@ public:
     // Every name in the bytes the file system holds (UTF-8 here), undecoded,
     // in the order of those bytes.
     std::vector<std::string> listFiles(const std::string &folder) override;
-    bool fileExists(const std::string &path) override;
     // UTF-8 bytes, as the file systems here count them.
     std::size_t fileNameLength(const std::string &name) override;
     std::string displayPath(const std::string &path) override;

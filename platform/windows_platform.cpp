@@ -148,11 +148,6 @@ std::vector<std::string> WindowsPlatform::listFiles(const std::string &folder)
     return names;
 }
 
-bool WindowsPlatform::fileExists(const std::string &path)
-{
-    return isPlainFile(nativePath(path));
-}
-
 std::size_t WindowsPlatform::fileNameLength(const std::string &name)
 {
     // NTFS and FAT count UTF-16 units.

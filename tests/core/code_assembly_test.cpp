@@ -3,6 +3,7 @@
 #include "printers.h"
 #include "templates.h"
 #include "text.h"
+#include "vb_lines.h"
 #include "wizard_fixture.h"
 
 using namespace veltrane;
@@ -16,15 +17,6 @@ Assembly assemble(const LineList &project, const LineList &form, bool others = f
                   const LineList &statements = {})
 {
     return assembleCode({"Demo", licence, others, extension, project, form, statements});
-}
-
-TEST(CodeAssembly, BuildsTheFiveSettingLines)
-{
-    const LineList none;
-    EXPECT_EQ(assemble(none, none).substitutionLines,
-              (LineList{"Form=Demo.ebf", "Title=\"Demo\"", "ExeName32=\"Demo.vb\"",
-                        "File1.Open IntPath & \"Demo.lnk\", fsModeInput",
-                        "File1.Open IntPath & \"Demo.lnk\", fsModeOutput"}));
 }
 
 TEST(CodeAssembly, ReplacesTheRecognisedProjectLines)
@@ -193,7 +185,6 @@ TEST_F(CreateCode, GivesTheResultFilesAsValues)
     EXPECT_EQ(form.at(form.count() - 2), "App.End");
     EXPECT_EQ(form.at(form.count() - 1), "End Sub");
     EXPECT_EQ(state().formLines, form);
-    EXPECT_EQ(state().substitutionLines.count(), 5u);
 }
 
 TEST_F(CreateCode, AResultFormFileUsedAsATemplateGivesTheLicenceBack)
@@ -203,7 +194,8 @@ TEST_F(CreateCode, AResultFormFileUsedAsATemplateGivesTheLicenceBack)
     const auto files = wizard.Command7_Click();
     ASSERT_TRUE(files);
 
-    putTemplates("SetInstalC", ProjectTemplate, joinLines(files->formLines.lines()));
+    putTemplates("SetInstalC", ProjectTemplate,
+                 veltrane::testing::fileText(files->formLines.lines()));
     choosePlatform("WinCE 2.11");
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(state().licenceText, licence);
@@ -243,7 +235,6 @@ TEST_F(CreateCode, ASecondPressGivesWhatAFirstPressWould)
     ASSERT_TRUE(first && second && once);
     EXPECT_EQ(second->projectLines, once->projectLines);
     EXPECT_EQ(second->formLines, once->formLines);
-    EXPECT_EQ(state().substitutionLines.count(), 5u);
 }
 
 struct RefusalCase {
@@ -279,7 +270,6 @@ TEST_P(CreateCodeRefusal, TellsWhyAndChangesNothing)
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(state().projectLines, project);
     EXPECT_EQ(state().formLines, form);
-    EXPECT_TRUE(state().substitutionLines.empty());
     EXPECT_TRUE(state().navigationEnabled);
 }
 

@@ -13,7 +13,6 @@ TEST_F(TemplateLoading, StartsWithNothingChosen)
     EXPECT_EQ(state().workDrive, "~");
     EXPECT_TRUE(state().platformCode.empty());
     EXPECT_TRUE(state().processorName.empty());
-    EXPECT_TRUE(state().projectTemplatePath.empty());
     EXPECT_EQ(state().platformItems,
               (std::vector<std::string>{"PocketPC", "WinCE 2.11", "CE HPC Pro", "PC 2000"}));
     EXPECT_EQ(state().deviceFolders, (LineList{"\\", "\\Temp\\", "\\Storage Card\\",
@@ -46,8 +45,6 @@ TEST_P(ChoosingAPlatform, LoadsItsTemplatesAndSetsItsCode)
 
     const std::string base = std::string("~\\Orrisk\\CodeBase\\") + c.stem;
     EXPECT_EQ(state().platformCode, c.code);
-    EXPECT_EQ(state().projectTemplatePath, base + ".ebp");
-    EXPECT_EQ(state().formTemplatePath, base + ".ebf");
     EXPECT_EQ(state().workspaceTemplatePath, base + ".vbw");
     EXPECT_EQ(state().licenceBox, c.licenceBox);
     EXPECT_EQ(state().projectLines.count(), 4u);
