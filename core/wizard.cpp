@@ -391,12 +391,9 @@ Expected<GeneratedFiles, Message> Wizard::Command7_Click()
     auto assembly = assembleCode({state_.programName, state_.licenceText,
                                   state_.language == Language::Others, state_.extension,
                                   state_.projectTemplateLines, state_.formTemplateLines,
-                                  state_.installStatements()});
+                                  state_.installStatements(), state_.runtimeStatements()});
     state_.projectLines = std::move(assembly.projectLines);
     state_.formLines = std::move(assembly.formLines);
-    state_.formLines.append(state_.runtimeStatements());
-    state_.formLines.add("App.End");
-    state_.formLines.add("End Sub");
 
     const std::string folder = state_.workDrive + CodeResultFolder;
     const std::string name = state_.programName;

@@ -12,11 +12,18 @@ using veltrane::testing::ProjectTemplate;
 
 namespace {
 
-Assembly assemble(const LineList &project, const LineList &form, bool others = false,
+// A form template's last two lines make way for the form file's closing lines:
+// these never reach a file.
+const LineList TemplateEnding{"Testo = \"ending\"", "x, fsModeInput"};
+
+// The form template is `formBody` followed by TemplateEnding.
+Assembly assemble(const LineList &project, const LineList &formBody, bool others = false,
                   const std::string &extension = {}, const std::string &licence = "L",
-                  const LineList &statements = {})
+                  const LineList &statements = {}, const LineList &runtime = {})
 {
-    return assembleCode({"Demo", licence, others, extension, project, form, statements});
+    LineList form = formBody;
+    form.append(TemplateEnding);
+    return assembleCode({"Demo", licence, others, extension, project, form, statements, runtime});
 }
 
 TEST(CodeAssembly, ReplacesTheRecognisedProjectLines)
@@ -39,10 +46,11 @@ TEST(CodeAssembly, ReplacesTheRecognisedFormLines)
     const LineList form{"Testo = \"old\"", "Ext = \"nsb\"",   "x, fsModeInput",
                         "x, fsModeOutput", "x, fsModeInput ", "Testo=\"no blank\""};
     const auto nsbasic = assemble({}, form);
-    EXPECT_EQ(nsbasic.formLines, (LineList{"Testo = \"L\"", "Ext = \"nsb\"",
-                                           "File1.Open IntPath & \"Demo.lnk\", fsModeInput",
-                                           "File1.Open IntPath & \"Demo.lnk\", fsModeOutput",
-                                           "x, fsModeInput ", "Testo=\"no blank\""}));
+    EXPECT_EQ(nsbasic.formLines,
+              (LineList{"Testo = \"L\"", "Ext = \"nsb\"",
+                        "File1.Open IntPath & \"Demo.lnk\", fsModeInput",
+                        "File1.Open IntPath & \"Demo.lnk\", fsModeOutput", "x, fsModeInput ",
+                        "Testo=\"no blank\"", "App.End", "End Sub"}));
     // The extension is text for the generated program, never a name in it.
     EXPECT_EQ(assemble({}, form, true, "abc").formLines.at(1), "Ext = \"abc\"");
     EXPECT_EQ(assemble({}, form, true, "").formLines.at(1), "Ext = \"\"");
@@ -63,7 +71,7 @@ TEST_P(WrittenLicence, IsOneStringLiteralThatLoadingReadsBack)
 {
     const auto &c = GetParam();
     const auto form = assemble({}, LineList{"Testo = \"old\""}, false, {}, c.text).formLines;
-    ASSERT_EQ(form.count(), 1u);
+    ASSERT_EQ(form.count(), 3u);
     EXPECT_EQ(form.at(0), c.line);
     EXPECT_EQ(licenceTextOf(form.at(0)), c.readBack);
 }
@@ -94,12 +102,34 @@ INSTANTIATE_TEST_SUITE_P(
                            "x, fsModeInput"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(CodeAssembly, AppendsTheInstallStatementsInOrder)
+TEST(CodeAssembly, MakesTheWholeFormFile)
 {
-    const LineList form{"Sub Form_Load()"};
+    const LineList body{"Sub Form_Load()"};
     const LineList statements{"one", "two"};
-    EXPECT_EQ(assemble({}, form, false, {}, "L", statements).formLines,
-              (LineList{"Sub Form_Load()", "one", "two"}));
+    EXPECT_EQ(assemble({}, body, false, {}, "L", statements, LineList{"rt"}).formLines,
+              (LineList{"Sub Form_Load()", "one", "two", "rt", "App.End", "End Sub"}));
+    EXPECT_EQ(assemble({}, body).formLines, (LineList{"Sub Form_Load()", "App.End", "End Sub"}));
+    // Loading refuses a shorter template; the files are made all the same.
+    const LineList none;
+    EXPECT_EQ(
+        assembleCode({"Demo", "L", false, {}, none, LineList{"Only"}, statements, none}).formLines,
+        (LineList{"one", "two", "App.End", "End Sub"}));
+}
+
+// The closing lines are the wizard's, even where the template's last two
+// lines read the same.
+TEST(CodeAssembly, MarksTheLinesTheWizardWrote)
+{
+    const LineList form{"Sub Form_Load()", "Ext = \"nsb\"", "App.End", "End Sub"};
+    const LineList file{"Sub Form_Load()", "Ext = \"abc\"", "one", "App.End", "End Sub"};
+    EXPECT_EQ(formLinesOfTheWizard(form, file), (std::vector<bool>{false, true, true, true, true}));
+    EXPECT_EQ(formLinesOfTheWizard(
+                  form, LineList{"Sub Form_Load()", "Ext = \"nsb\"", "App.End", "End Sub"}),
+              (std::vector<bool>{false, false, true, true}));
+
+    const LineList project{"Type=Exe", "Form=Setup.ebf"};
+    EXPECT_EQ(linesOfTheWizard(project, LineList{"Type=Exe", "Form=Demo.ebf"}),
+              (std::vector<bool>{false, true}));
 }
 
 struct NameCase {

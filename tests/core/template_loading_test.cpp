@@ -48,7 +48,7 @@ TEST_P(ChoosingAPlatform, LoadsItsTemplatesAndSetsItsCode)
     EXPECT_EQ(state().workspaceTemplatePath, base + ".vbw");
     EXPECT_EQ(state().licenceBox, c.licenceBox);
     EXPECT_EQ(state().projectLines.count(), 4u);
-    EXPECT_EQ(state().formLines.count(), 6u) << "the form template's last two lines are dropped";
+    EXPECT_EQ(state().formLines.count(), 8u) << "the form template, whole";
     EXPECT_EQ(state().formLines.at(5), "Sub Form_Load()");
     EXPECT_EQ(state().licenceText, "Licence as shipped");
     EXPECT_TRUE(messages.shown.empty());
@@ -92,7 +92,6 @@ struct LicenceCase {
     friend void PrintTo(const LicenceCase &c, std::ostream *os) { *os << c.name; }
     std::string form;
     std::optional<std::string> licence; // nothing: the box keeps its text
-    std::size_t formLines;
 };
 
 class LicenceLine : public veltrane::testing::WizardTest,
@@ -103,25 +102,24 @@ TEST_P(LicenceLine, GivesTheTextBetweenTheQuotes)
     putTemplates("SetInstalP", ProjectTemplate, GetParam().form);
     choosePlatform("PocketPC");
     EXPECT_EQ(state().licenceText, GetParam().licence.value_or("Text2"));
-    EXPECT_EQ(state().formLines.count(), GetParam().formLines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LicenceLine,
     ::testing::Values(
-        LicenceCase{"TwoLinesOnly", "Testo = \"two\"\r\nEnd Sub\r\n", "two", 0},
-        LicenceCase{"LastLine", "a\r\nb\r\nTesto = \"last\"", "last", 1},
-        LicenceCase{"ExactlyTen", "Testo = \"\"\r\nx\r\ny\r\n", "", 1},
-        LicenceCase{"ShorterThanTen", "Testo\r\nx\r\ny\r\n", "", 1},
-        LicenceCase{"LastOneWins", "Testo = \"one\"\r\nTesto = \"two\"\r\nx\r\ny\r\n", "two", 2},
-        LicenceCase{"None", "a\r\nx\r\ny\r\n", std::nullopt, 1},
-        LicenceCase{"OtherCase", "testo = \"no\"\r\nx\r\ny\r\n", std::nullopt, 1},
-        LicenceCase{"LeadingBlank", " Testo = \"no\"\r\nx\r\ny\r\n", std::nullopt, 1},
-        LicenceCase{"FollowedByLetters", "Testosterone\"\r\nx\r\ny\r\n", "one", 1},
+        LicenceCase{"TwoLinesOnly", "Testo = \"two\"\r\nEnd Sub\r\n", "two"},
+        LicenceCase{"LastLine", "a\r\nb\r\nTesto = \"last\"", "last"},
+        LicenceCase{"ExactlyTen", "Testo = \"\"\r\nx\r\ny\r\n", ""},
+        LicenceCase{"ShorterThanTen", "Testo\r\nx\r\ny\r\n", ""},
+        LicenceCase{"LastOneWins", "Testo = \"one\"\r\nTesto = \"two\"\r\nx\r\ny\r\n", "two"},
+        LicenceCase{"None", "a\r\nx\r\ny\r\n", std::nullopt},
+        LicenceCase{"OtherCase", "testo = \"no\"\r\nx\r\ny\r\n", std::nullopt},
+        LicenceCase{"LeadingBlank", " Testo = \"no\"\r\nx\r\ny\r\n", std::nullopt},
+        LicenceCase{"FollowedByLetters", "Testosterone\"\r\nx\r\ny\r\n", "one"},
         LicenceCase{"Escaped", "Testo = \"a \"\"b\"\"\" & vbCrLf & \"c\"\r\nx\r\ny\r\n",
-                    "a \"b\"\r\nc", 1},
-        LicenceCase{"LoneQuoteKept", "Testo = \"a\"b\"\r\nx\r\ny\r\n", "a\"b", 1},
-        LicenceCase{"HighBytes", "Testo = \"\xA9 Caf\xE9\"\r\nx\r\ny\r\n", "\xA9 Caf\xE9", 1}),
+                    "a \"b\"\r\nc"},
+        LicenceCase{"LoneQuoteKept", "Testo = \"a\"b\"\r\nx\r\ny\r\n", "a\"b"},
+        LicenceCase{"HighBytes", "Testo = \"\xA9 Caf\xE9\"\r\nx\r\ny\r\n", "\xA9 Caf\xE9"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct BrokenCase {
