@@ -120,8 +120,8 @@ bool syncToDisk(QFileDevice &file)
     if (!file.flush())
         return false;
 #ifdef _WIN32
-    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
-    return handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle);
+    // The C runtime's own fsync: FlushFileBuffers on the descriptor's handle.
+    return _commit(file.handle()) == 0;
 #else
     return ::fsync(file.handle()) == 0;
 #endif
