@@ -37,12 +37,15 @@ void BM_AssembleCode(benchmark::State &state)
     LineList form(splitLines(templateBytes(static_cast<int>(state.range(0)))));
     form.add("Testo = \"licence\"");
     form.add("File1.Open IntPath & \"x.lnk\", fsModeInput");
+    form.add("App.End");
+    form.add("End Sub");
+    const LineList runtime;
     LineList statements;
     for (int i = 0; i < 1000; ++i)
         statements.add("Retval = CreateProcess(\"regsvrce.exe\", \"/s \\Windows\\x.dll\")");
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            assembleCode({"Demo", "licence", true, "abc", project, form, statements}));
+            assembleCode({"Demo", "licence", true, "abc", project, form, statements, runtime}));
     }
 }
 BENCHMARK(BM_AssembleCode)->Arg(1000)->Arg(100000);

@@ -1,5 +1,6 @@
 #include "large_set.h"
 
+#include "answers_builder.h"
 #include "answers_file.h"
 
 #include <QDir>
@@ -108,20 +109,12 @@ void writeRuntimeFolder(const QString &dataFolder, int files)
 
 void writeLargeAnswers(const QString &path)
 {
-    Answers answers;
-    answers.platform = "PocketPC";
-    answers.processor = "Arm";
-    answers.programName = "Demo";
-    answers.licence = "Free to use.\r\nNo warranty.";
+    testing::AnswersBuilder answers;
+    answers.licence("Free to use.\r\nNo warranty.");
     for (int i = 0; i < AnswerLibraries; ++i)
-        answers.entries.push_back(
-            {Answers::Entry::Kind::Library, libraryName(i).toStdString(), {}, {}});
-    for (int i = 0; i < AnswerMoves; ++i) {
-        answers.entries.push_back({Answers::Entry::Kind::File,
-                                   movedFileName(i).toStdString(),
-                                   deviceFolder(i).toStdString(),
-                                   {}});
-    }
+        answers.library(libraryName(i).toStdString());
+    for (int i = 0; i < AnswerMoves; ++i)
+        answers.file(movedFileName(i).toStdString(), deviceFolder(i).toStdString());
     writeFile(path, answersJson(answers));
 }
 

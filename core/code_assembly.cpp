@@ -20,6 +20,17 @@ LineList settingLines(const std::string &name)
     };
 }
 
+// The first `kept` lines of the template begin the file.
+std::vector<bool> wizardLines(const LineList &templateLines, std::size_t kept,
+                              const LineList &assembled)
+{
+    std::vector<bool> ours(assembled.count(), true);
+    const std::size_t shared = std::min(kept, assembled.count());
+    for (std::size_t i = 0; i < shared; ++i)
+        ours[i] = assembled.at(i) != templateLines.at(i);
+    return ours;
+}
+
 } // namespace
 
 std::string licenceLine(const std::string &licenceText)
@@ -35,8 +46,7 @@ std::string extensionLine(const std::string &extension)
 Assembly assembleCode(const AssemblyInput &input)
 {
     Assembly out;
-    out.substitutionLines = settingLines(input.programName);
-    const auto &subst = out.substitutionLines;
+    const LineList subst = settingLines(input.programName);
 
     out.projectLines = input.projectTemplate;
     for (std::size_t i = 0; i < out.projectLines.count(); ++i) {
@@ -50,6 +60,9 @@ Assembly assembleCode(const AssemblyInput &input)
     }
 
     out.formLines = input.formTemplate;
+    const std::size_t kept = formTemplateLinesKept(input.formTemplate);
+    if (kept < out.formLines.count())
+        out.formLines.removeRuns({{kept, out.formLines.count() - kept}});
     for (std::size_t i = 0; i < out.formLines.count(); ++i) {
         if (startsWith(out.formLines.at(i), "Testo ="))
             out.formLines.replace(i, licenceLine(input.licenceText));
@@ -61,16 +74,25 @@ Assembly assembleCode(const AssemblyInput &input)
             out.formLines.replace(i, subst.at(4));
     }
     out.formLines.append(input.installStatements);
+    out.formLines.append(input.runtimeStatements);
+    out.formLines.add("App.End");
+    out.formLines.add("End Sub");
     return out;
 }
 
-std::vector<bool> linesOfTheWizard(const LineList &templateLines, const LineList &assembled)
+std::size_t formTemplateLinesKept(const LineList &formTemplate)
 {
-    std::vector<bool> ours(assembled.count(), true);
-    const std::size_t shared = std::min(templateLines.count(), assembled.count());
-    for (std::size_t i = 0; i < shared; ++i)
-        ours[i] = assembled.at(i) != templateLines.at(i);
-    return ours;
+    return formTemplate.count() < 2 ? 0 : formTemplate.count() - 2;
+}
+
+std::vector<bool> linesOfTheWizard(const LineList &projectTemplate, const LineList &projectLines)
+{
+    return wizardLines(projectTemplate, projectTemplate.count(), projectLines);
+}
+
+std::vector<bool> formLinesOfTheWizard(const LineList &formTemplate, const LineList &formLines)
+{
+    return wizardLines(formTemplate, formTemplateLinesKept(formTemplate), formLines);
 }
 
 } // namespace veltrane

@@ -39,14 +39,6 @@ std::vector<std::string> &LineList::write()
     return *lines_;
 }
 
-void LineList::removeAt(std::size_t index)
-{
-    if (index >= count())
-        throw std::out_of_range("LineList::removeAt");
-    auto &lines = write();
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(index));
-}
-
 void LineList::clear()
 {
     lines_.reset();

@@ -34,7 +34,6 @@ public:
     void add(std::string line) { write().push_back(std::move(line)); }
     const std::string &at(std::size_t index) const { return read().at(index); }
     void replace(std::size_t index, std::string line) { write().at(index) = std::move(line); }
-    void removeAt(std::size_t index);
     // Removes runs of lines, each given as (first, count), in one pass; the
     // runs stand in ascending order and apart.
     void removeRuns(const std::vector<std::pair<std::size_t, std::size_t>> &runs);

@@ -12,8 +12,10 @@ enum class MessageIcon { None, Critical, Question };
 // screen reader announces, and takes no key the user types.
 enum class MessageKind { Box, Notice };
 
-// A message: no icon and the application's title, or the critical icon and
-// the title "Warning!". Text is UTF-8.
+// A message of one of three kinds: with no icon and the application's title,
+// or with the critical icon and the title "Warning!", both closed with OK; or
+// a question with the application's title, answered Yes or No (see
+// MessageSink::ask). Text is UTF-8.
 struct Message {
     std::string text;
     MessageIcon icon = MessageIcon::None;

@@ -33,7 +33,6 @@ public:
     // tell the user which of them it cannot use.
     virtual std::vector<std::string> listFiles(const std::string &folder) = 0;
 
-    virtual bool fileExists(const std::string &path) = 0;
     virtual bool folderExists(const std::string &path) = 0;
 
     // The length of a file name (code page) as the file system counts it

@@ -148,8 +148,8 @@ SetMatch matchSet(const PlatformRow &row, LoadedTemplates templates, const Reade
                 std::max(projectLines.size(), t.projectLines.count()), ".ebp",
                 projectLineRewritten);
     // The form file goes on after the template's lines with the statements.
-    compareFile(match, reader, files.form, formLines, t.formLines, t.formLines.count(), ".ebf",
-                formLineRewritten);
+    compareFile(match, reader, files.form, formLines, t.formLines,
+                formTemplateLinesKept(t.formLines), ".ebf", formLineRewritten);
     const auto workspace =
         reader.platform().readFile(reader.platform().currentDrive() + row.workspaceTemplate());
     if (workspace.ok)
@@ -413,26 +413,31 @@ std::optional<DecidingLine> decidingLine(const SetMatch &chosen, const SetMatch 
                                          const std::vector<std::string> &formLines)
 {
     const auto search = [&](const ProjectFile &file, const std::vector<std::string> &lines,
-                            const LineList &mine, const LineList &theirs, const char *extension,
+                            const LineList &mine, std::size_t mineKept, const LineList &theirs,
+                            std::size_t theirsKept, const char *extension,
                             bool (*rewritten)(const std::string &)) -> std::optional<DecidingLine> {
-        for (std::size_t i = 0; i < mine.count() && i < lines.size(); ++i) {
+        for (std::size_t i = 0; i < mineKept && i < lines.size(); ++i) {
             if (rewritten(mine.at(i)) || lines[i] != mine.at(i))
                 continue;
-            if (i < theirs.count() && theirs.at(i) == mine.at(i))
+            if (i < theirsKept && theirs.at(i) == mine.at(i))
                 continue;
-            return DecidingLine{lineOf(file.name, i) + " reads " + reader.shown(lines[i]) + " as " +
-                                    chosen.templateName(extension) + " has it",
-                                other.templateName(extension) +
-                                    (i < theirs.count() ? " has " + reader.shown(theirs.at(i))
-                                                        : " has no such line")};
+            return DecidingLine{
+                lineOf(file.name, i) + " reads " + reader.shown(lines[i]) + " as " +
+                    chosen.templateName(extension) + " has it",
+                other.templateName(extension) +
+                    (i < theirsKept ? " has " + reader.shown(theirs.at(i)) : " has no such line")};
         }
         return std::nullopt;
     };
-    if (auto line = search(files.project, projectLines, chosen.templates.projectLines,
-                           other.templates.projectLines, ".ebp", projectLineRewritten))
+    const LineList &myProject = chosen.templates.projectLines;
+    const LineList &theirProject = other.templates.projectLines;
+    if (auto line = search(files.project, projectLines, myProject, myProject.count(), theirProject,
+                           theirProject.count(), ".ebp", projectLineRewritten))
         return line;
-    return search(files.form, formLines, chosen.templates.formLines, other.templates.formLines,
-                  ".ebf", formLineRewritten);
+    const LineList &myForm = chosen.templates.formLines;
+    const LineList &theirForm = other.templates.formLines;
+    return search(files.form, formLines, myForm, formTemplateLinesKept(myForm), theirForm,
+                  formTemplateLinesKept(theirForm), ".ebf", formLineRewritten);
 }
 
 } // namespace
@@ -527,7 +532,8 @@ Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
             tied.push_back(&set);
     }
     const auto bodyOf = [&](const SetMatch &set) {
-        return readStatements(reader, files.form, formLines, set.templates.formLines.count());
+        return readStatements(reader, files.form, formLines,
+                              formTemplateLinesKept(set.templates.formLines));
     };
     if (tied.size() > 1) {
         std::vector<const SetMatch *> byRuntime;
@@ -597,7 +603,8 @@ Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
     const LineList &formTemplate = chosen.templates.formLines;
     std::optional<std::string> licence;
     std::optional<std::string> extension;
-    for (std::size_t i = 0; i < formTemplate.count() && i < formLines.size(); ++i) {
+    const std::size_t kept = formTemplateLinesKept(formTemplate);
+    for (std::size_t i = 0; i < kept && i < formLines.size(); ++i) {
         const std::string &model = formTemplate.at(i);
         const std::string &line = formLines[i];
         if (startsWith(model, "Testo =") && !licence) {

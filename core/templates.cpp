@@ -33,20 +33,20 @@ TemplateLoad readTemplates(Platform &platform, const std::string &projectPath,
         return failed(formPath, form.error);
 
     // Only what the pages show is taken from the templates now: the lines
-    // are split when CREATE CODE reads them.
+    // are split when CREATE CODE reads them. The form file's closing lines
+    // take the place of the template's last two, so it must have them.
     LoadedTemplates templates;
     auto projectText = std::make_shared<const std::string>(std::move(project.bytes));
     templates.projectLines = LineList::ofText(projectText, projectText->size());
     auto formText = std::make_shared<const std::string>(std::move(form.bytes));
-    const auto lastTwo = startOfLastLines(*formText, 2);
-    if (!lastTwo) {
+    if (!startOfLastLines(*formText, 2)) {
         return failed(formPath,
                       "a form template must hold at least two lines, and this one holds " +
                           std::to_string(splitLines(*formText).size()));
     }
     if (const auto testo = lastLineStartingWith(*formText, "Testo"))
         templates.licenceText = licenceTextOf(std::string(*testo));
-    templates.formLines = LineList::ofText(formText, *lastTwo);
+    templates.formLines = LineList::ofText(formText, formText->size());
     load.templates = std::move(templates);
     return load;
 }

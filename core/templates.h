@@ -11,7 +11,7 @@ class Platform;
 
 struct LoadedTemplates {
     LineList projectLines;
-    LineList formLines;                     // without the form template's last two lines
+    LineList formLines;                     // whole: assembleCode decides what the file keeps
     std::optional<std::string> licenceText; // from the last "Testo" line, if any
 };
 

@@ -65,8 +65,6 @@ Outcome Wizard::Combo1_Click()
         return refusal(load.error);
     }
     state_.platformCode = row->code;
-    state_.projectTemplatePath = projectPath;
-    state_.formTemplatePath = formPath;
     state_.workspaceTemplatePath = state_.workDrive + row->workspaceTemplate();
     if (row->widensLicenceBox) {
         state_.licenceBox.left = 1800;
@@ -78,7 +76,6 @@ Outcome Wizard::Combo1_Click()
     state_.formTemplateLines = templates.formLines;
     state_.projectLines = std::move(templates.projectLines);
     state_.formLines = std::move(templates.formLines);
-    state_.substitutionLines.clear();
     if (templates.licenceText)
         state_.licenceText = *templates.licenceText;
     // The runtime of the platform now chosen takes the old one's place.
@@ -412,13 +409,9 @@ Expected<GeneratedFiles, Message> Wizard::Command7_Click()
     auto assembly = assembleCode({state_.programName, state_.licenceText,
                                   state_.language == Language::Others, state_.extension,
                                   state_.projectTemplateLines, state_.formTemplateLines,
-                                  state_.installStatements()});
-    state_.substitutionLines = std::move(assembly.substitutionLines);
+                                  state_.installStatements(), state_.runtimeStatements()});
     state_.projectLines = std::move(assembly.projectLines);
     state_.formLines = std::move(assembly.formLines);
-    state_.formLines.append(state_.runtimeStatements());
-    state_.formLines.add("App.End");
-    state_.formLines.add("End Sub");
 
     const std::string folder = state_.workDrive + CodeResultFolder;
     const std::string name = state_.programName;

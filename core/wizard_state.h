@@ -15,11 +15,9 @@ enum class Language { NSBasic, Others };
 // Everything the wizard knows during one run. Texts are 8-bit text in the
 // Windows code page; the window converts what the user types.
 struct WizardState {
-    // Kept by the window.
+    // The wizard's own record, shown in no control.
     int currentPage = 0;
     std::string workDrive;
-    std::string projectTemplatePath;
-    std::string formTemplatePath;
     std::string workspaceTemplatePath;
     std::string processorName;
     std::string platformCode;
@@ -47,9 +45,8 @@ struct WizardState {
     bool unregisteredVisible = false; // List6 and Label25
     bool navigationEnabled = true;    // NEXT and Back
 
-    LineList projectLines;      // List1
-    LineList formLines;         // List2
-    LineList substitutionLines; // List3
+    LineList projectLines; // List1
+    LineList formLines;    // List2
 
     // The chosen templates as loaded; CREATE CODE always starts from these.
     LineList projectTemplateLines;

@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const char c : bytes)
         breaks += c == '\r' || c == '\n';
     fuzz::expect(kept + breaks == size, "splitting drops only line ends");
-    fuzz::expect(splitLines(joinLines(lines)) == lines, "written lines split into the same lines");
+    fuzz::expect(splitLines(veltrane::testing::fileText(lines)) == lines,
+                 "written lines split into the same lines");
     return 0;
 }

@@ -34,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto &templates = *load.templates;
     fuzz::expect(templates.projectLines.lines() == splitLines(project),
                  "every project line is kept");
-    fuzz::expect(templates.formLines.count() == formLines.size() - 2,
-                 "the form template's last two lines are dropped");
+    fuzz::expect(templates.formLines.lines() == formLines, "every form line is kept");
 
     bool hasLicenceLine = false;
     for (const auto &line : formLines)

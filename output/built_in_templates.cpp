@@ -37,9 +37,4 @@ Platform::ReadResult BuiltInTemplates::readFile(const std::string &path)
     return {true, file.readAll().toStdString(), {}, false};
 }
 
-bool BuiltInTemplates::fileExists(const std::string &path)
-{
-    return !builtIn(path).isEmpty() || platform_.fileExists(path);
-}
-
 } // namespace veltrane

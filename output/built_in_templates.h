@@ -20,7 +20,6 @@ public:
     {
         return platform_.listFiles(folder);
     }
-    bool fileExists(const std::string &path) override;
     bool folderExists(const std::string &path) override { return platform_.folderExists(path); }
     std::size_t fileNameLength(const std::string &name) override
     {

@@ -523,7 +523,7 @@ Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
     }
     const WizardState &state = wizard.state();
     files[0].wizardLines = linesOfTheWizard(state.projectTemplateLines, generated->projectLines);
-    files[1].wizardLines = linesOfTheWizard(state.formTemplateLines, generated->formLines);
+    files[1].wizardLines = formLinesOfTheWizard(state.formTemplateLines, generated->formLines);
 
     PreviewFile answers;
     answers.path = set->answersPath;

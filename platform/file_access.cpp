@@ -126,10 +126,10 @@ std::optional<std::string> syncToDisk(QFileDevice &file)
     if (!file.flush())
         return reasonInSentence(file.errorString());
 #ifdef _WIN32
-    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
-    if (handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle))
+    // The C runtime's own fsync: FlushFileBuffers on the descriptor's handle.
+    if (_commit(file.handle()) == 0)
         return std::nullopt;
-    const std::error_code error(static_cast<int>(GetLastError()), std::system_category());
+    const std::error_code error(errno, std::generic_category());
 #else
     if (::fsync(file.handle()) == 0)
         return std::nullopt;
@@ -241,11 +241,6 @@ bool onLocalDisk(const FilePath &folder)
 #else
     return QStorageInfo(folder.qt()).device().startsWith('/');
 #endif
-}
-
-bool isPlainFile(const FilePath &path)
-{
-    return QFileInfo(path.qt()).isFile();
 }
 
 bool openWithDesktop(const FilePath &path)

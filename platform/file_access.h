@@ -27,9 +27,6 @@ std::optional<std::string> notAPlainFile(const FilePath &path);
 // opened, so that a named pipe cannot hang the wizard.
 Platform::ReadResult readWholeFile(const FilePath &path);
 
-// A plain file, or a link to one.
-bool isPlainFile(const FilePath &path);
-
 // Where the link at `path` leads, or nothing when there is no link there.
 std::optional<FilePath> linkTarget(const FilePath &path);
 

@@ -100,11 +100,6 @@ bool PosixPlatform::folderExists(const std::string &path)
     return QFileInfo(nativePath(path).qt()).isDir();
 }
 
-bool PosixPlatform::fileExists(const std::string &path)
-{
-    return isPlainFile(nativePath(path));
-}
-
 std::size_t PosixPlatform::fileNameLength(const std::string &name)
 {
     return cp1252::decode(name).size();

@@ -21,7 +21,6 @@ public:
     // in the order of those bytes.
     std::vector<std::string> listFiles(const std::string &folder) override;
     bool folderExists(const std::string &path) override;
-    bool fileExists(const std::string &path) override;
     // UTF-8 bytes, as the file systems here count them.
     std::size_t fileNameLength(const std::string &name) override;
     std::string displayPath(const std::string &path) override;

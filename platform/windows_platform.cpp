@@ -154,11 +154,6 @@ bool WindowsPlatform::folderExists(const std::string &path)
     return QFileInfo(nativePath(path).qt()).isDir();
 }
 
-bool WindowsPlatform::fileExists(const std::string &path)
-{
-    return isPlainFile(nativePath(path));
-}
-
 std::size_t WindowsPlatform::fileNameLength(const std::string &name)
 {
     // NTFS and FAT count UTF-16 units.

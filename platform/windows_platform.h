@@ -18,7 +18,6 @@ public:
     // Hidden and system files are left out; names in UTF-8, in byte order.
     std::vector<std::string> listFiles(const std::string &folder) override;
     bool folderExists(const std::string &path) override;
-    bool fileExists(const std::string &path) override;
     std::size_t fileNameLength(const std::string &name) override;
     std::string displayPath(const std::string &path) override;
     EncodeResult toCodePage(const std::string &utf8) override;

@@ -1,5 +1,7 @@
 #include "answers_file.h"
 
+#include "answers_builder.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,20 +13,18 @@ namespace {
 
 Answers everything()
 {
-    Answers answers;
-    answers.platform = "CE HPC Pro";
-    answers.processor = "SH3";
-    answers.language = Language::Others;
-    answers.extension = "nsb";
-    answers.programName = "Café \"Demo\"";
-    answers.licence = "line one\r\nline \\two\\";
-    answers.entries = {{Answers::Entry::Kind::Library, "a.dll", {}, {}},
-                       {Answers::Entry::Kind::File, "data.txt", "\\Temp\\", {}},
-                       {Answers::Entry::Kind::Runtime, {}, {}, {"Basic.exe", "rt.dll"}},
-                       {Answers::Entry::Kind::Library, "b.dll", {}, {}}};
-    // A run on its way records both fingerprints of the files it replaces.
-    answers.written = {{"ebp", {"01"}}, {"ebf", {"02", "12"}}, {"vbw", {"03"}}};
-    return answers;
+    return testing::AnswersBuilder()
+        .platform("CE HPC Pro")
+        .processor("SH3")
+        .otherLanguage("nsb")
+        .programName("Café \"Demo\"")
+        .licence("line one\r\nline \\two\\")
+        .library("a.dll")
+        .file("data.txt", "\\Temp\\")
+        .runtime({"Basic.exe", "rt.dll"})
+        .library("b.dll")
+        // A run on its way records both fingerprints of the files it replaces.
+        .written({{"ebp", {"01"}}, {"ebf", {"02", "12"}}, {"vbw", {"03"}}});
 }
 
 TEST(AnswersFile, HoldsExactlyTheKeysAndReadsBackWhatItHolds)

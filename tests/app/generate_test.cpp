@@ -1,4 +1,5 @@
 // `veltrane generate` as a build server runs it: the real program, no display.
+#include "answers_builder.h"
 #include "answers_file.h"
 #include "exit_codes.h"
 #include "test_files.h"
@@ -75,13 +76,10 @@ protected:
                   "#!/bin/sh\nprintf '%s' \"$1\" > \"$HOME/opened\"\n");
         QFile::setPermissions(home.filePath("bin/xdg-open"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        Answers demo;
-        demo.platform = "PocketPC";
-        demo.processor = "Arm";
-        demo.programName = "Demo";
-        demo.licence = "Use it \"as is\".\r\nThank you.";
-        demo.entries = {{Answers::Entry::Kind::Library, "mylib.dll", {}, {}},
-                        {Answers::Entry::Kind::File, "data.txt", "\\Temp\\", {}}};
+        const Answers demo = testing::AnswersBuilder()
+                                 .licence("Use it \"as is\".\r\nThank you.")
+                                 .library("mylib.dll")
+                                 .file("data.txt", "\\Temp\\");
         writeFile(answers, answersJson(demo));
     }
 

@@ -1,5 +1,6 @@
 #include "answers.h"
 
+#include "answers_builder.h"
 #include "statements.h"
 #include "wizard_fixture.h"
 
@@ -41,18 +42,13 @@ struct AnswersHarness : WizardHarness {
 
 Answers given()
 {
-    Answers answers;
-    answers.platform = "PocketPC";
-    answers.processor = "Arm";
-    answers.language = Language::Others;
-    answers.extension = "ab";
-    answers.programName = "Demo";
-    answers.licence = "Mine\r\nall \"mine\"";
-    answers.entries = {{Kind::Library, "mylib.dll", {}, {}},
-                       {Kind::Runtime, {}, {}, {}},
-                       {Kind::File, "data.txt", "\\Temp\\", {}},
-                       {Kind::Library, "other.dll", {}, {}}};
-    return answers;
+    return AnswersBuilder()
+        .otherLanguage("ab")
+        .licence("Mine\r\nall \"mine\"")
+        .library("mylib.dll")
+        .runtime()
+        .file("data.txt", "\\Temp\\")
+        .library("other.dll");
 }
 
 // What the pages show and what CREATE CODE reads.

@@ -3,6 +3,7 @@
 #include "printers.h"
 #include "templates.h"
 #include "text.h"
+#include "vb_lines.h"
 #include "wizard_fixture.h"
 
 using namespace veltrane;
@@ -11,20 +12,18 @@ using veltrane::testing::ProjectTemplate;
 
 namespace {
 
-Assembly assemble(const LineList &project, const LineList &form, bool others = false,
-                  const std::string &extension = {}, const std::string &licence = "L",
-                  const LineList &statements = {})
-{
-    return assembleCode({"Demo", licence, others, extension, project, form, statements});
-}
+// A form template's last two lines make way for the form file's closing lines:
+// these never reach a file.
+const LineList TemplateEnding{"Testo = \"ending\"", "x, fsModeInput"};
 
-TEST(CodeAssembly, BuildsTheFiveSettingLines)
+// The form template is `formBody` followed by TemplateEnding.
+Assembly assemble(const LineList &project, const LineList &formBody, bool others = false,
+                  const std::string &extension = {}, const std::string &licence = "L",
+                  const LineList &statements = {}, const LineList &runtime = {})
 {
-    const LineList none;
-    EXPECT_EQ(assemble(none, none).substitutionLines,
-              (LineList{"Form=Demo.ebf", "Title=\"Demo\"", "ExeName32=\"Demo.vb\"",
-                        "File1.Open IntPath & \"Demo.lnk\", fsModeInput",
-                        "File1.Open IntPath & \"Demo.lnk\", fsModeOutput"}));
+    LineList form = formBody;
+    form.append(TemplateEnding);
+    return assembleCode({"Demo", licence, others, extension, project, form, statements, runtime});
 }
 
 TEST(CodeAssembly, ReplacesTheRecognisedProjectLines)
@@ -47,10 +46,11 @@ TEST(CodeAssembly, ReplacesTheRecognisedFormLines)
     const LineList form{"Testo = \"old\"", "Ext = \"nsb\"",   "x, fsModeInput",
                         "x, fsModeOutput", "x, fsModeInput ", "Testo=\"no blank\""};
     const auto nsbasic = assemble({}, form);
-    EXPECT_EQ(nsbasic.formLines, (LineList{"Testo = \"L\"", "Ext = \"nsb\"",
-                                           "File1.Open IntPath & \"Demo.lnk\", fsModeInput",
-                                           "File1.Open IntPath & \"Demo.lnk\", fsModeOutput",
-                                           "x, fsModeInput ", "Testo=\"no blank\""}));
+    EXPECT_EQ(nsbasic.formLines,
+              (LineList{"Testo = \"L\"", "Ext = \"nsb\"",
+                        "File1.Open IntPath & \"Demo.lnk\", fsModeInput",
+                        "File1.Open IntPath & \"Demo.lnk\", fsModeOutput", "x, fsModeInput ",
+                        "Testo=\"no blank\"", "App.End", "End Sub"}));
     // The extension is text for the generated program, never a name in it.
     EXPECT_EQ(assemble({}, form, true, "abc").formLines.at(1), "Ext = \"abc\"");
     EXPECT_EQ(assemble({}, form, true, "").formLines.at(1), "Ext = \"\"");
@@ -71,7 +71,7 @@ TEST_P(WrittenLicence, IsOneStringLiteralThatLoadingReadsBack)
 {
     const auto &c = GetParam();
     const auto form = assemble({}, LineList{"Testo = \"old\""}, false, {}, c.text).formLines;
-    ASSERT_EQ(form.count(), 1u);
+    ASSERT_EQ(form.count(), 3u);
     EXPECT_EQ(form.at(0), c.line);
     EXPECT_EQ(licenceTextOf(form.at(0)), c.readBack);
 }
@@ -102,12 +102,34 @@ INSTANTIATE_TEST_SUITE_P(
                            "x, fsModeInput"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(CodeAssembly, AppendsTheInstallStatementsInOrder)
+TEST(CodeAssembly, MakesTheWholeFormFile)
 {
-    const LineList form{"Sub Form_Load()"};
+    const LineList body{"Sub Form_Load()"};
     const LineList statements{"one", "two"};
-    EXPECT_EQ(assemble({}, form, false, {}, "L", statements).formLines,
-              (LineList{"Sub Form_Load()", "one", "two"}));
+    EXPECT_EQ(assemble({}, body, false, {}, "L", statements, LineList{"rt"}).formLines,
+              (LineList{"Sub Form_Load()", "one", "two", "rt", "App.End", "End Sub"}));
+    EXPECT_EQ(assemble({}, body).formLines, (LineList{"Sub Form_Load()", "App.End", "End Sub"}));
+    // Loading refuses a shorter template; the files are made all the same.
+    const LineList none;
+    EXPECT_EQ(
+        assembleCode({"Demo", "L", false, {}, none, LineList{"Only"}, statements, none}).formLines,
+        (LineList{"one", "two", "App.End", "End Sub"}));
+}
+
+// The closing lines are the wizard's, even where the template's last two
+// lines read the same.
+TEST(CodeAssembly, MarksTheLinesTheWizardWrote)
+{
+    const LineList form{"Sub Form_Load()", "Ext = \"nsb\"", "App.End", "End Sub"};
+    const LineList file{"Sub Form_Load()", "Ext = \"abc\"", "one", "App.End", "End Sub"};
+    EXPECT_EQ(formLinesOfTheWizard(form, file), (std::vector<bool>{false, true, true, true, true}));
+    EXPECT_EQ(formLinesOfTheWizard(
+                  form, LineList{"Sub Form_Load()", "Ext = \"nsb\"", "App.End", "End Sub"}),
+              (std::vector<bool>{false, false, true, true}));
+
+    const LineList project{"Type=Exe", "Form=Setup.ebf"};
+    EXPECT_EQ(linesOfTheWizard(project, LineList{"Type=Exe", "Form=Demo.ebf"}),
+              (std::vector<bool>{false, true}));
 }
 
 struct NameCase {
@@ -193,7 +215,6 @@ TEST_F(CreateCode, GivesTheResultFilesAsValues)
     EXPECT_EQ(form.at(form.count() - 2), "App.End");
     EXPECT_EQ(form.at(form.count() - 1), "End Sub");
     EXPECT_EQ(state().formLines, form);
-    EXPECT_EQ(state().substitutionLines.count(), 5u);
 }
 
 TEST_F(CreateCode, AResultFormFileUsedAsATemplateGivesTheLicenceBack)
@@ -203,7 +224,8 @@ TEST_F(CreateCode, AResultFormFileUsedAsATemplateGivesTheLicenceBack)
     const auto files = wizard.Command7_Click();
     ASSERT_TRUE(files);
 
-    putTemplates("SetInstalC", ProjectTemplate, joinLines(files->formLines.lines()));
+    putTemplates("SetInstalC", ProjectTemplate,
+                 veltrane::testing::fileText(files->formLines.lines()));
     choosePlatform("WinCE 2.11");
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(state().licenceText, licence);
@@ -243,7 +265,6 @@ TEST_F(CreateCode, ASecondPressGivesWhatAFirstPressWould)
     ASSERT_TRUE(first && second && once);
     EXPECT_EQ(second->projectLines, once->projectLines);
     EXPECT_EQ(second->formLines, once->formLines);
-    EXPECT_EQ(state().substitutionLines.count(), 5u);
 }
 
 struct RefusalCase {
@@ -279,7 +300,6 @@ TEST_P(CreateCodeRefusal, TellsWhyAndChangesNothing)
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(state().projectLines, project);
     EXPECT_EQ(state().formLines, form);
-    EXPECT_TRUE(state().substitutionLines.empty());
     EXPECT_TRUE(state().navigationEnabled);
 }
 

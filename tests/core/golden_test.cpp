@@ -7,6 +7,7 @@
 #include "recording_messages.h"
 #include "text.h"
 #include "user_actions.h"
+#include "vb_lines.h"
 #include "wizard.h"
 
 #include <gtest/gtest.h>
@@ -181,8 +182,10 @@ TEST_P(TemplateSetGolden, TypicalRunGivesTheGoldenProjectAndFormFiles)
 
     const auto files = createCode();
     const std::string folder = std::string(set.stem) + "/";
-    EXPECT_TRUE(matchesGolden(joinLines(files.projectLines.lines()), folder + "Demo.ebp"));
-    EXPECT_TRUE(matchesGolden(joinLines(files.formLines.lines()), folder + "Demo.ebf"));
+    EXPECT_TRUE(matchesGolden(veltrane::testing::fileText(files.projectLines.lines()),
+                              folder + "Demo.ebp"));
+    EXPECT_TRUE(
+        matchesGolden(veltrane::testing::fileText(files.formLines.lines()), folder + "Demo.ebf"));
     EXPECT_EQ(files.workspaceTemplatePath,
               "~\\Orrisk\\CodeBase\\" + std::string(set.stem) + ".vbw");
 }
@@ -201,7 +204,8 @@ TEST_F(GoldenRun, RuntimeTickedGivesTheGoldenFormFile)
     answerInstallPages();
 
     const auto files = createCode();
-    EXPECT_TRUE(matchesGolden(joinLines(files.formLines.lines()), "runtime/Demo.ebf"));
+    EXPECT_TRUE(
+        matchesGolden(veltrane::testing::fileText(files.formLines.lines()), "runtime/Demo.ebf"));
 }
 
 } // namespace

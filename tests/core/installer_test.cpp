@@ -163,7 +163,8 @@ TEST_F(Installer, AddsDuplicatesAndCancelsTheChosenOne)
 
     // Behind a move block: the library's own line goes, not whatever stands at its index.
     cancelLibrary("c.dll", 2);
-    expected.removeAt(expected.count() - 1);
+    expected = LineList{reg("a.dll"), reg("a.dll")};
+    expected.append(move);
     expectLists(expected, {"a.dll", "a.dll"}, {"x.dat"});
     EXPECT_TRUE(messages.shown.empty());
 }

@@ -13,7 +13,6 @@ TEST_F(TemplateLoading, StartsWithNothingChosen)
     EXPECT_EQ(state().workDrive, "~");
     EXPECT_TRUE(state().platformCode.empty());
     EXPECT_TRUE(state().processorName.empty());
-    EXPECT_TRUE(state().projectTemplatePath.empty());
     EXPECT_EQ(state().platformItems,
               (std::vector<std::string>{"PocketPC", "WinCE 2.11", "CE HPC Pro", "PC 2000"}));
     EXPECT_EQ(state().deviceFolders, (LineList{"\\", "\\Temp\\", "\\Storage Card\\",
@@ -46,12 +45,10 @@ TEST_P(ChoosingAPlatform, LoadsItsTemplatesAndSetsItsCode)
 
     const std::string base = std::string("~\\Orrisk\\CodeBase\\") + c.stem;
     EXPECT_EQ(state().platformCode, c.code);
-    EXPECT_EQ(state().projectTemplatePath, base + ".ebp");
-    EXPECT_EQ(state().formTemplatePath, base + ".ebf");
     EXPECT_EQ(state().workspaceTemplatePath, base + ".vbw");
     EXPECT_EQ(state().licenceBox, c.licenceBox);
     EXPECT_EQ(state().projectLines.count(), 4u);
-    EXPECT_EQ(state().formLines.count(), 6u) << "the form template's last two lines are dropped";
+    EXPECT_EQ(state().formLines.count(), 8u) << "the form template, whole";
     EXPECT_EQ(state().formLines.at(5), "Sub Form_Load()");
     EXPECT_EQ(state().licenceText, "Licence as shipped");
     EXPECT_TRUE(messages.shown.empty());
@@ -95,7 +92,6 @@ struct LicenceCase {
     friend void PrintTo(const LicenceCase &c, std::ostream *os) { *os << c.name; }
     std::string form;
     std::optional<std::string> licence; // nothing: the box keeps its text
-    std::size_t formLines;
 };
 
 class LicenceLine : public veltrane::testing::WizardTest,
@@ -106,25 +102,24 @@ TEST_P(LicenceLine, GivesTheTextBetweenTheQuotes)
     putTemplates("SetInstalP", ProjectTemplate, GetParam().form);
     choosePlatform("PocketPC");
     EXPECT_EQ(state().licenceText, GetParam().licence.value_or("Text2"));
-    EXPECT_EQ(state().formLines.count(), GetParam().formLines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LicenceLine,
     ::testing::Values(
-        LicenceCase{"TwoLinesOnly", "Testo = \"two\"\r\nEnd Sub\r\n", "two", 0},
-        LicenceCase{"LastLine", "a\r\nb\r\nTesto = \"last\"", "last", 1},
-        LicenceCase{"ExactlyTen", "Testo = \"\"\r\nx\r\ny\r\n", "", 1},
-        LicenceCase{"ShorterThanTen", "Testo\r\nx\r\ny\r\n", "", 1},
-        LicenceCase{"LastOneWins", "Testo = \"one\"\r\nTesto = \"two\"\r\nx\r\ny\r\n", "two", 2},
-        LicenceCase{"None", "a\r\nx\r\ny\r\n", std::nullopt, 1},
-        LicenceCase{"OtherCase", "testo = \"no\"\r\nx\r\ny\r\n", std::nullopt, 1},
-        LicenceCase{"LeadingBlank", " Testo = \"no\"\r\nx\r\ny\r\n", std::nullopt, 1},
-        LicenceCase{"FollowedByLetters", "Testosterone\"\r\nx\r\ny\r\n", "one", 1},
+        LicenceCase{"TwoLinesOnly", "Testo = \"two\"\r\nEnd Sub\r\n", "two"},
+        LicenceCase{"LastLine", "a\r\nb\r\nTesto = \"last\"", "last"},
+        LicenceCase{"ExactlyTen", "Testo = \"\"\r\nx\r\ny\r\n", ""},
+        LicenceCase{"ShorterThanTen", "Testo\r\nx\r\ny\r\n", ""},
+        LicenceCase{"LastOneWins", "Testo = \"one\"\r\nTesto = \"two\"\r\nx\r\ny\r\n", "two"},
+        LicenceCase{"None", "a\r\nx\r\ny\r\n", std::nullopt},
+        LicenceCase{"OtherCase", "testo = \"no\"\r\nx\r\ny\r\n", std::nullopt},
+        LicenceCase{"LeadingBlank", " Testo = \"no\"\r\nx\r\ny\r\n", std::nullopt},
+        LicenceCase{"FollowedByLetters", "Testosterone\"\r\nx\r\ny\r\n", "one"},
         LicenceCase{"Escaped", "Testo = \"a \"\"b\"\"\" & vbCrLf & \"c\"\r\nx\r\ny\r\n",
-                    "a \"b\"\r\nc", 1},
-        LicenceCase{"LoneQuoteKept", "Testo = \"a\"b\"\r\nx\r\ny\r\n", "a\"b", 1},
-        LicenceCase{"HighBytes", "Testo = \"\xA9 Caf\xE9\"\r\nx\r\ny\r\n", "\xA9 Caf\xE9", 1}),
+                    "a \"b\"\r\nc"},
+        LicenceCase{"LoneQuoteKept", "Testo = \"a\"b\"\r\nx\r\ny\r\n", "a\"b"},
+        LicenceCase{"HighBytes", "Testo = \"\xA9 Caf\xE9\"\r\nx\r\ny\r\n", "\xA9 Caf\xE9"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct BrokenCase {

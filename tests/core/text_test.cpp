@@ -1,6 +1,7 @@
 #include "line_list.h"
 #include "printers.h"
 #include "text.h"
+#include "vb_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"NulKept", std::string("a\0b", 3), {std::string("a\0b", 3)}}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(JoinLines, EndsEveryLineWithCrLfAndRoundTrips)
+TEST(JoinLinesInto, EndsEveryLineWithCrLfAndRoundTrips)
 {
     const std::vector<std::string> lines{"Form=Demo.ebf", "", "caf\xE9"};
-    EXPECT_EQ(joinLines(lines), "Form=Demo.ebf\r\n\r\ncaf\xE9\r\n");
-    EXPECT_EQ(splitLines(joinLines(lines)), lines);
-    EXPECT_EQ(joinLines({}), "");
+    EXPECT_EQ(veltrane::testing::fileText(lines), "Form=Demo.ebf\r\n\r\ncaf\xE9\r\n");
+    EXPECT_EQ(splitLines(veltrane::testing::fileText(lines)), lines);
+    EXPECT_EQ(veltrane::testing::fileText({}), "");
 }
 
 TEST(TextTests, ShorterTextNeverPasses)
@@ -62,11 +63,11 @@ TEST(LineList, HoldsMoreLinesThanASixteenBitCount)
     for (int i = 0; i < 70000; ++i)
         list.add(std::to_string(i));
     EXPECT_EQ(list.count(), 70000u);
-    list.removeAt(40000);
+    list.removeRuns({{40000, 1}});
     EXPECT_EQ(list.at(40000), "40001");
     list.replace(69998, "last");
     EXPECT_EQ(list.at(list.count() - 1), "last");
-    EXPECT_THROW(list.removeAt(list.count()), std::out_of_range);
+    EXPECT_THROW(list.removeRuns({{list.count(), 1}}), std::out_of_range);
 }
 
 } // namespace
@@ -173,8 +174,7 @@ TEST(LineList, CopiesShareTheirLinesUntilEitherChanges)
     EXPECT_EQ(a, c);
 
     LineList d = b;
-    d.removeRuns({{0, 1}});
-    d.removeAt(0);
+    d.removeRuns({{0, 2}});
     LineList e = b;
     e.clear();
     EXPECT_TRUE(d.empty());

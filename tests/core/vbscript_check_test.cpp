@@ -12,6 +12,7 @@
 #include "recording_messages.h"
 #include "statements.h"
 #include "text.h"
+#include "vb_lines.h"
 #include "wizard.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +90,8 @@ public:
     std::vector<std::string> operator()(const std::vector<std::string> &lines)
     {
         const fs::path script = folder_ / "check.vbs";
-        std::ofstream(script, std::ios::binary | std::ios::trunc) << joinLines(lines);
+        std::ofstream(script, std::ios::binary | std::ios::trunc)
+            << veltrane::testing::fileText(lines);
         // cscript would take a path that starts with "/" for an option.
         std::string windowsPath = "Z:" + script.string();
         for (char &c : windowsPath)

@@ -114,17 +114,14 @@ TEST(PosixPlatform, ReadsWholeFilesAndSaysWhyNot)
     const auto read = platform.readFile("~\\Orrisk\\CodeBase\\All.ebp");
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_EQ(read.bytes, all.toStdString());
-    EXPECT_TRUE(platform.fileExists("~\\Orrisk\\CodeBase\\All.ebp"));
 
     const auto missing = platform.readFile("~\\Orrisk\\CodeBase\\None.ebp");
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.error, "the file does not exist");
-    EXPECT_FALSE(platform.fileExists("~\\Orrisk\\CodeBase\\None.ebp"));
 
     const auto folder = platform.readFile("~\\Orrisk\\CodeBase");
     EXPECT_FALSE(folder.ok);
     EXPECT_EQ(folder.error, "it is a folder, not a file");
-    EXPECT_FALSE(platform.fileExists("~\\Orrisk\\CodeBase"));
 }
 
 // What is no plain file is refused before it is opened: a named pipe would

@@ -172,7 +172,6 @@ TEST(WindowsPlatform, ReadsWholeFilesAndSaysWhyNot)
     const auto read = platform.readFile(path + "\\\\Caf\xe9.ebp");
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_EQ(read.bytes, all.toStdString());
-    EXPECT_TRUE(platform.fileExists(path + "\\Caf\xe9.ebp"));
 
     EXPECT_EQ(platform.readFile(path + "\\None.ebp").error, "the file does not exist");
     EXPECT_EQ(platform.readFile(path).error, "it is a folder, not a file");

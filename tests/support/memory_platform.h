@@ -51,7 +51,6 @@ public:
         return key;
     }
 
-    bool fileExists(const std::string &path) override { return files.count(path) > 0; }
     // As a UTF-8 file system counts Latin-1 text: a byte past ASCII takes two.
     std::size_t fileNameLength(const std::string &name) override
     {

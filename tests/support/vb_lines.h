@@ -1,7 +1,10 @@
 #pragma once
 
+#include "text.h"
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace veltrane::testing {
 
@@ -39,6 +42,14 @@ inline std::string withCrLf(std::string_view text)
             out += text[i];
         }
     }
+    return out;
+}
+
+// The lines as the result file holds them: each followed by CR LF.
+inline std::string fileText(const std::vector<std::string> &lines)
+{
+    std::string out(joinedSize(lines), '\0');
+    joinLinesInto(lines, out.data());
     return out;
 }
 

@@ -573,7 +573,6 @@ void Form1Test::typingIntoAComboBoxRunsNoChoice()
 
     QCOMPARE(s.form.state().platformText, "PocketPC");
     QCOMPARE(s.form.state().platformCode, "");
-    QCOMPARE(s.form.state().projectTemplatePath, "");
     QCOMPARE(s.form.state().processorName, "");
     s.goToPage(1);
     QCOMPARE(s.control<QPlainTextEdit>("Text2")->toPlainText(), QStringLiteral("Text2"));
