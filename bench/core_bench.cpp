@@ -58,13 +58,13 @@ void BM_EnterLibrariesAndMoves(benchmark::State &state)
         testing::MemoryPlatform platform;
         testing::RecordingMessages messages;
         Wizard wizard(platform, messages);
-        wizard.Form_Load();
+        wizard.start();
         for (int i = 0; i < n; ++i) {
             wizard.state().libraryText = "lib" + std::to_string(i) + ".dll";
-            wizard.Command4_Click();
+            wizard.addLibrary();
             wizard.state().fileNameText = "file" + std::to_string(i) + ".dat";
             wizard.state().deviceFolderText = "\\Temp\\";
-            wizard.Command6_Click();
+            wizard.applyMove();
         }
         benchmark::DoNotOptimize(wizard.state().installStatements().count());
     }
@@ -88,25 +88,25 @@ void BM_RecoverAnswers(benchmark::State &state)
         runtime.push_back("rt" + std::to_string(i) + ".dll");
     testing::RecordingMessages messages;
     Wizard wizard(platform, messages);
-    wizard.Form_Load();
+    wizard.start();
     auto &s = wizard.state();
     s.platformText = "PocketPC";
-    wizard.Combo1_Click();
+    wizard.choosePlatform();
     s.processorText = "Arm";
-    wizard.Combo5_Click();
+    wizard.chooseProcessor();
     s.programName = "Demo";
     for (int i = 0; i < n; ++i) {
         s.libraryText = "lib" + std::to_string(i) + ".dll";
-        wizard.Command4_Click();
+        wizard.addLibrary();
         if (i == n / 2) {
             s.addRuntime = true;
-            wizard.Check1_Click();
+            wizard.applyRuntimeTick();
         }
         s.fileNameText = "file" + std::to_string(i) + ".dat";
         s.deviceFolderText = "\\Temp\\";
-        wizard.Command6_Click();
+        wizard.applyMove();
     }
-    const auto files = wizard.Command7_Click();
+    const auto files = wizard.createCode();
     const ProjectFiles written{{"Demo.ebp", joinLines(files->projectLines.lines())},
                                {"Demo.ebf", joinLines(files->formLines.lines())},
                                {{"Demo.vbw", "[Workspace]\r\n"}}};

@@ -276,7 +276,7 @@ void cancelMove(benchmark::State &state)
 struct LargeCase {
     explicit LargeCase(benchmark::State &state) : platform(largeHome()), wizard(platform, messages)
     {
-        wizard.Form_Load();
+        wizard.start();
         const QString answers = platform.under(QStringLiteral("large.veltrane.json"));
         bench::writeLargeAnswers(answers);
         const auto read = readAnswersFile(FilePath(answers));

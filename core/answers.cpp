@@ -139,19 +139,19 @@ Replay replayAnswers(Wizard &wizard, Platform &platform, const Answers &answers)
     // Page 0.
     if (!answers.platform.empty()) {
         state.platformText = answers.platform;
-        check("the platform " + quotedInMessage(answers.platform), wizard.Combo1_Click());
+        check("the platform " + quotedInMessage(answers.platform), wizard.choosePlatform());
     }
     if (!answers.processor.empty()) {
         state.processorText = answers.processor;
-        wizard.Combo5_Click();
+        wizard.chooseProcessor();
     }
     if (answers.language == Language::Others)
-        wizard.Option2_Click();
+        wizard.chooseOtherLanguage();
     else
-        wizard.Option1_Click();
+        wizard.chooseNSBasic();
     const std::string extension = "the extension " + quotedInMessage(answers.extension);
     if (encode(extension, answers.extension, state.extension))
-        check(extension, wizard.Text3_Change());
+        check(extension, wizard.checkExtension());
     encode("the program's name " + quotedInMessage(answers.programName), answers.programName,
            state.programName);
 
@@ -169,7 +169,7 @@ Replay replayAnswers(Wizard &wizard, Platform &platform, const Answers &answers)
             if (!encode(what, entry.name, name))
                 break;
             state.libraryText = std::move(name);
-            if (!check(what, wizard.Command4_Click()))
+            if (!check(what, wizard.addLibrary()))
                 state.libraryText.clear();
             break;
         case Answers::Entry::Kind::File:
@@ -177,7 +177,7 @@ Replay replayAnswers(Wizard &wizard, Platform &platform, const Answers &answers)
                 break;
             state.deviceFolderText = std::move(folder);
             state.fileNameText = std::move(name);
-            if (!check(what, wizard.Command6_Click())) {
+            if (!check(what, wizard.applyMove())) {
                 state.fileNameText.clear();
                 state.deviceFolderText.clear();
             }
@@ -186,7 +186,7 @@ Replay replayAnswers(Wizard &wizard, Platform &platform, const Answers &answers)
             // Ticking refuses nothing: what it tells (runtime files it had to
             // leave out) reaches the user as it would in the window.
             state.addRuntime = true;
-            wizard.Check1_Click();
+            wizard.applyRuntimeTick();
             std::vector<std::string> leftOut;
             for (const auto &file : entry.leftOut) {
                 if (encode(what, file, name))

@@ -776,13 +776,13 @@ Expected<RemadeFiles, std::string> remakeFiles(Platform &platform, const Answers
 {
     Unheard unheard;
     Wizard wizard(platform, unheard);
-    wizard.Form_Load();
+    wizard.start();
     const Replay replay = replayAnswers(wizard, platform, answers);
     if (!replay.problems.empty()) {
         std::string text = "The answers read back cannot be replayed:";
         return Unexpected(text + listedInMessage(replay.problems, "- "));
     }
-    const auto generated = wizard.Command7_Click();
+    const auto generated = wizard.createCode();
     if (!generated)
         return Unexpected("The answers read back make no code: " + generated.error().text);
     const auto workspace = platform.readFile(generated->workspaceTemplatePath);

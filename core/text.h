@@ -35,8 +35,9 @@ std::optional<std::size_t> startOfLastLines(std::string_view bytes, std::size_t 
 std::optional<std::string_view> lastLineStartingWith(std::string_view bytes,
                                                      std::string_view prefix);
 
-// Every line followed by CR LF, into a buffer of joinedSize(lines) bytes;
-// returns its end.
+// Every line followed by CR LF.
+std::string joinLines(const std::vector<std::string> &lines);
+// The same into a buffer of joinedSize(lines) bytes; returns its end.
 std::size_t joinedSize(const std::vector<std::string> &lines);
 char *joinLinesInto(const std::vector<std::string> &lines, char *out);
 

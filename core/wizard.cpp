@@ -31,7 +31,7 @@ void Wizard::inform(const std::string &text)
     messages_.show({text, MessageIcon::None, MessageKind::Notice});
 }
 
-void Wizard::Form_Load()
+void Wizard::start()
 {
     for (const auto &row : PlatformTable::rows())
         state_.platformItems.push_back(row.name);
@@ -40,12 +40,12 @@ void Wizard::Form_Load()
         state_.deviceFolders.add(folder);
     state_.processorItems = processorNames();
     state_.language = Language::NSBasic;
-    Option1_Click();
+    chooseNSBasic();
     state_.workDrive = platform_.currentDrive();
     state_.disclaimer = texts::Disclaimer;
 }
 
-Outcome Wizard::Combo1_Click()
+Outcome Wizard::choosePlatform()
 {
     const PlatformRow *row = PlatformTable::find(state_.platformText);
     if (!row)
@@ -84,28 +84,28 @@ Outcome Wizard::Combo1_Click()
     return {};
 }
 
-void Wizard::Combo5_Click()
+void Wizard::chooseProcessor()
 {
     state_.processorName = state_.processorText;
     if (state_.plan.runtime())
         readRuntime();
 }
 
-void Wizard::Option1_Click()
+void Wizard::chooseNSBasic()
 {
     state_.language = Language::NSBasic;
     state_.extensionBoxVisible = false;
     state_.addRuntimeVisible = true;
 }
 
-void Wizard::Option2_Click()
+void Wizard::chooseOtherLanguage()
 {
     state_.language = Language::Others;
     state_.extensionBoxVisible = true;
     state_.addRuntimeVisible = false;
 }
 
-void Wizard::Text1_GotFocus()
+void Wizard::checkBeforeProgramName()
 {
     if (state_.platformText.empty())
         tell(texts::OsNotSelected);
@@ -113,7 +113,7 @@ void Wizard::Text1_GotFocus()
         tell(texts::ExtensionMissing);
 }
 
-Outcome Wizard::Text3_Change()
+Outcome Wizard::checkExtension()
 {
     std::optional<std::string> problem;
     if (state_.extension.size() > 3)
@@ -147,17 +147,17 @@ std::optional<std::string> Wizard::nameProblem(const std::string &what, const st
            (use == NameUse::FileName ? "file name" : "path") + ". Pls correct it";
 }
 
-void Wizard::Command1_Click()
+void Wizard::nextPage()
 {
     state_.currentPage = std::min(state_.currentPage + 1, LastPage);
 }
 
-void Wizard::Command3_Click()
+void Wizard::previousPage()
 {
     state_.currentPage = std::max(state_.currentPage - 1, 0);
 }
 
-Outcome Wizard::Command4_Click()
+Outcome Wizard::addLibrary()
 {
     const std::string name = state_.libraryText;
     if (name.empty())
@@ -175,7 +175,7 @@ Outcome Wizard::Command4_Click()
     return {};
 }
 
-Outcome Wizard::Command5_Click()
+Outcome Wizard::cancelLibrary()
 {
     const std::string name = state_.libraryText;
     const auto &entries = state_.libraryEntries();
@@ -200,7 +200,7 @@ Outcome Wizard::Command5_Click()
     return {};
 }
 
-Outcome Wizard::Command6_Click()
+Outcome Wizard::applyMove()
 {
     if (state_.fileNameText.empty()) {
         return refusal(
@@ -224,7 +224,7 @@ Outcome Wizard::Command6_Click()
     return {};
 }
 
-Outcome Wizard::Command8_Click()
+Outcome Wizard::cancelMove()
 {
     const std::string name = state_.fileNameText;
     if (name.empty() || !state_.plan.cancelMoves(name))
@@ -263,7 +263,7 @@ Outcome Wizard::enterLibraries(const std::vector<std::string> &names,
     const std::string typed = state_.libraryText;
     Outcome outcome = enterEach(names, std::move(refused), [this](std::string name) {
         state_.libraryText = std::move(name);
-        return Command4_Click();
+        return addLibrary();
     });
     state_.libraryText = typed;
     state_.chosenLibrary.reset();
@@ -280,14 +280,14 @@ Outcome Wizard::enterMoves(const std::vector<std::string> &names, std::vector<st
     Outcome outcome = enterEach(names, std::move(refused), [&](std::string name) {
         state_.fileNameText = std::move(name);
         state_.deviceFolderText = folder;
-        return Command6_Click();
+        return applyMove();
     });
     state_.fileNameText = typed;
     state_.deviceFolderText = folder;
     return outcome;
 }
 
-bool Wizard::Combo4_KeyPress()
+bool Wizard::acceptFileNameKey()
 {
     if (!state_.deviceFolderText.empty())
         return true;
@@ -300,7 +300,7 @@ std::string Wizard::runtimeFolder() const
     return RuntimeRoot + state_.platformCode + "\\" + state_.processorName + "\\";
 }
 
-void Wizard::Check1_Click()
+void Wizard::applyRuntimeTick()
 {
     state_.unregisteredVisible = state_.addRuntime;
     state_.chosenLibrary.reset();
@@ -380,7 +380,7 @@ RuntimeFiles readRuntimeFolder(Platform &platform, const std::string &folder)
     return files;
 }
 
-Expected<GeneratedFiles, Message> Wizard::Command7_Click()
+Expected<GeneratedFiles, Message> Wizard::createCode()
 {
     if (state_.programName.empty())
         return refusal(texts::ProgramNameMissing);

@@ -30,22 +30,22 @@ public:
     WizardState &state() { return state_; }
     const WizardState &state() const { return state_; }
 
-    void Form_Load();
+    void start();
 
-    Outcome Combo1_Click(); // a platform chosen from the list
-    void Combo5_Click();    // a processor chosen from the list
-    void Option1_Click();
-    void Option2_Click();
-    void Text1_GotFocus();
-    Outcome Text3_Change();
+    Outcome choosePlatform(); // a platform chosen from the list
+    void chooseProcessor();   // a processor chosen from the list
+    void chooseNSBasic();
+    void chooseOtherLanguage();
+    void checkBeforeProgramName();
+    Outcome checkExtension();
 
-    void Command1_Click(); // NEXT
-    void Command3_Click(); // Back
+    void nextPage();     // NEXT
+    void previousPage(); // Back
 
-    Outcome Command4_Click(); // ADD a library
-    Outcome Command5_Click(); // Cancel a library
-    Outcome Command6_Click(); // Apply a file move
-    Outcome Command8_Click(); // Cancel a file move
+    Outcome addLibrary();    // ADD a library
+    Outcome cancelLibrary(); // Cancel a library
+    Outcome applyMove();     // Apply a file move
+    Outcome cancelMove();    // Cancel a file move
     // Files entered at once, chosen or dropped, by their names (UTF-8): each
     // as if typed into the box and ADD pressed (page 2), or Apply pressed
     // with the device folder in the folder box (page 3), in order. The boxes
@@ -57,13 +57,13 @@ public:
                        std::vector<std::string> refused = {});
 
     // A key typed into the file name box; false when it is to be discarded.
-    bool Combo4_KeyPress();
-    void Check1_Click(); // Add Runtime, after the click changed the tick
+    bool acceptFileNameKey();
+    void applyRuntimeTick(); // Add Runtime, after the click changed the tick
 
     // CREATE CODE, up to the files as values: checks the answers, reads the
     // runtime folder again, assembles the code into the state and returns
     // what is to be written.
-    Expected<GeneratedFiles, Message> Command7_Click();
+    Expected<GeneratedFiles, Message> createCode();
     // The result files stand: the way back through the wizard closes.
     void resultFilesWritten();
 

@@ -23,47 +23,48 @@ struct WizardState {
     std::string platformCode;
 
     // Shown, and mostly edited, in the window's controls.
-    std::string platformText; // Combo1
+    std::string platformText; // the platform box
     std::vector<std::string> platformItems;
-    std::string processorText; // Combo5
+    std::string processorText; // the processor box
     std::vector<std::string> processorItems;
-    Language language = Language::NSBasic; // Option1 / Option2
-    std::string extension;                 // Text3
-    std::string programName;               // Text1
-    std::string licenceText = "Text2";     // Text2; line breaks are CR LF
+    Language language = Language::NSBasic; // NSBasic or another
+    std::string extension;                 // of the other language
+    std::string programName;               // the program name box
+    std::string licenceText = "Text2";     // the licence box; line breaks are CR LF
     Geometry licenceBox = InitialLicenceBox;
-    bool addRuntime = false;                  // Check1
-    std::string libraryText;                  // Combo2
-    std::optional<std::size_t> chosenLibrary; // entry last chosen from Combo2's list
-    std::string deviceFolderText;             // Combo3
+    bool addRuntime = false;                  // Add Runtime ticked
+    std::string libraryText;                  // the library box (page 2)
+    std::optional<std::size_t> chosenLibrary; // entry last chosen from the library list
+    std::string deviceFolderText;             // the device folder box (page 3)
     LineList deviceFolders;
-    std::string fileNameText; // Combo4
-    std::string disclaimer;   // Label4(0..3)
+    std::string fileNameText; // the file name box (page 3)
+    std::string disclaimer;   // the side panels of pages 0 to 3
 
-    bool extensionBoxVisible = false; // Text3 and Label23
-    bool addRuntimeVisible = true;    // Check1
-    bool unregisteredVisible = false; // List6 and Label25
+    bool extensionBoxVisible = false; // the extension box and its label
+    bool addRuntimeVisible = true;    // Add Runtime
+    bool unregisteredVisible = false; // the runtime files not registered
     bool navigationEnabled = true;    // NEXT and Back
 
-    LineList projectLines; // List1
-    LineList formLines;    // List2
+    LineList projectLines; // the project file, as loaded or made
+    LineList formLines;    // the form file, as loaded or made
 
     // The chosen templates as loaded; CREATE CODE always starts from these.
     LineList projectTemplateLines;
     LineList formTemplateLines;
 
-    // What the set-up program installs. The lists of pages 2 and 3, List4 and
-    // List6 are its views.
+    // What the set-up program installs.
     InstallPlan plan;
 
-    const LineList &installStatements() const { return plan.statements(); }        // List4
-    const LineList &libraryEntries() const { return plan.libraryEntries(); }       // Combo2
-    const LineList &movedFileEntries() const { return plan.movedFileEntries(); }   // Combo4
-    const LineList &unregisteredFiles() const { return plan.unregisteredFiles(); } // List6
-    // List5: the lines that register the .nsb file type, while the runtime is included.
+    // Its views: the statements in order, the library list (page 2), the file
+    // name list (page 3) and the runtime files not registered.
+    const LineList &installStatements() const { return plan.statements(); }
+    const LineList &libraryEntries() const { return plan.libraryEntries(); }
+    const LineList &movedFileEntries() const { return plan.movedFileEntries(); }
+    const LineList &unregisteredFiles() const { return plan.unregisteredFiles(); }
+    // The lines that register the .nsb file type, while the runtime is included.
     const LineList &runtimeStatements() const;
 
-    // The counters of pages 2 and 3 (Label6, Label16): one per entry.
+    // The counters of pages 2 and 3: one per entry.
     std::string libraryCount() const { return std::to_string(libraryEntries().count()); }
     std::string movedFileCount() const { return std::to_string(movedFileEntries().count()); }
 };

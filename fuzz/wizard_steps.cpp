@@ -120,14 +120,14 @@ void checkRoundTrip(testing::MemoryPlatform &platform, const Wizard &wizard,
     fuzz::expect(read.answers.has_value(), "the answers file written can be read", read.error);
     testing::RecordingMessages messages;
     Wizard again(platform, messages);
-    again.Form_Load();
+    again.start();
     const Replay replay = replayAnswers(again, platform, *read.answers);
     std::string problems;
     for (const auto &problem : replay.problems)
         problems += problem + "\n";
     fuzz::expect(replay.problems.empty(), "the answers recorded replay without a problem",
                  problems);
-    const auto rewritten = again.Command7_Click();
+    const auto rewritten = again.createCode();
     fuzz::expect(rewritten.has_value(), "the replayed answers make code",
                  rewritten ? std::string() : rewritten.error().text);
     fuzz::expect(rewritten->projectLines == files.projectLines &&
@@ -180,7 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     putTemplates(platform);
     testing::RecordingMessages messages;
     Wizard wizard(platform, messages);
-    wizard.Form_Load();
+    wizard.start();
     auto &s = wizard.state();
     const auto said = [](const Outcome &outcome) {
         fuzz::expect(outcome || !outcome.error().text.empty(), "a refusal says why");
@@ -194,33 +194,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         switch (input.byte() % 17) {
         case 0:
             s.platformText = item(s.platformItems);
-            said(wizard.Combo1_Click());
+            said(wizard.choosePlatform());
             break;
         case 1:
             // Only a choice from the list runs the reaction.
             s.processorText = s.processorItems[input.byte() % s.processorItems.size()];
-            wizard.Combo5_Click();
+            wizard.chooseProcessor();
             break;
         case 2:
             s.programName = input.text(16);
-            wizard.Text1_GotFocus();
+            wizard.checkBeforeProgramName();
             break;
         case 3:
             s.licenceText = input.text();
             break;
         case 4:
             s.extension = input.text(5);
-            said(wizard.Text3_Change());
+            said(wizard.checkExtension());
             break;
         case 5:
-            wizard.Option1_Click();
+            wizard.chooseNSBasic();
             break;
         case 6:
-            wizard.Option2_Click();
+            wizard.chooseOtherLanguage();
             break;
         case 7:
             s.libraryText = item(s.libraryEntries().lines());
-            said(wizard.Command4_Click());
+            said(wizard.addLibrary());
             break;
         case 8: {
             const std::size_t pick = input.byte();
@@ -230,35 +230,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             } else {
                 s.libraryText = input.text(16);
             }
-            said(wizard.Command5_Click());
+            said(wizard.cancelLibrary());
             break;
         }
         case 9:
             s.deviceFolderText = item(s.deviceFolders.lines());
             s.fileNameText = item(s.movedFileEntries().lines());
-            said(wizard.Command6_Click());
+            said(wizard.applyMove());
             break;
         case 10:
             s.fileNameText = item(s.movedFileEntries().lines());
-            said(wizard.Command8_Click());
+            said(wizard.cancelMove());
             break;
         case 11:
             s.deviceFolderText = input.text(8);
-            wizard.Combo4_KeyPress();
+            wizard.acceptFileNameKey();
             break;
         case 12:
         case 13:
             s.addRuntime = !s.addRuntime;
-            wizard.Check1_Click();
+            wizard.applyRuntimeTick();
             break;
         case 14:
-            wizard.Command1_Click();
+            wizard.nextPage();
             break;
         case 15:
-            wizard.Command3_Click();
+            wizard.previousPage();
             break;
         case 16:
-            if (const auto files = wizard.Command7_Click()) {
+            if (const auto files = wizard.createCode()) {
                 checkCreated(s, *files);
                 checkRoundTrip(platform, wizard, *files);
                 checkImport(platform, wizard, *files);

@@ -264,10 +264,10 @@ private:
     {
         Unheard unheard;
         Wizard earlier(platform_, unheard);
-        earlier.Form_Load();
+        earlier.start();
         if (!replayAnswers(earlier, platform_, *recorded_).problems.empty())
             return std::nullopt;
-        auto generated = earlier.Command7_Click();
+        auto generated = earlier.createCode();
         if (!generated)
             return std::nullopt;
         return std::move(*generated);
@@ -403,7 +403,7 @@ Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatfor
                                                   const CreateCodeRequest &request)
 {
     // Step 1: the code, made from the wizard's state; a refusal makes nothing.
-    const auto generated = wizard.Command7_Click();
+    const auto generated = wizard.createCode();
     if (!generated)
         return Unexpected(refused(generated.error().text));
     if (auto ready = prepareFolders(platform, request); !ready)
@@ -476,7 +476,7 @@ Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
                                                               DesktopPlatform &platform,
                                                               const CreateCodeRequest &request)
 {
-    const auto generated = wizard.Command7_Click();
+    const auto generated = wizard.createCode();
     if (!generated)
         return Unexpected(refused(generated.error().text));
     const auto set = resultSet(*generated, wizard, platform, request);

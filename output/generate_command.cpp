@@ -234,7 +234,7 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
     const bool useBuiltIn = request.checkOnly && builtIn.codeBaseMissing();
     DesktopPlatform &templates = useBuiltIn ? static_cast<DesktopPlatform &>(builtIn) : platform;
     Wizard wizard(templates, messages);
-    wizard.Form_Load();
+    wizard.start();
     if (!request.checkOnly) {
         if (auto ready = ensureDataFolders(platform.dataLocations(), false); !ready)
             return reportFailure(messages, ready.error());

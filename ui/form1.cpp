@@ -108,8 +108,8 @@ Form1::Form1(DesktopPlatform &platform, MessageSink &messages, QWidget *parent)
             });
         });
     };
-    onClick(ui_->Command1, &Wizard::Command1_Click);
-    onClick(ui_->Command3, &Wizard::Command3_Click);
+    onClick(ui_->Command1, &Wizard::nextPage);
+    onClick(ui_->Command3, &Wizard::previousPage);
     connect(ui_->Command2, &QPushButton::clicked, this, &QWidget::close);
 
     // Below the navigation bar, in the strip the form leaves free.
@@ -134,7 +134,7 @@ Form1::Form1(DesktopPlatform &platform, MessageSink &messages, QWidget *parent)
         return QFileDialog::getOpenFileNames(parent, title, folder);
     };
 
-    wizard_.Form_Load();
+    wizard_.start();
     refresh();
     ui_->Command1->setFocus();
 }
@@ -371,7 +371,7 @@ void Form1::openProject(const QString &path)
     }
     // What the project holds, on a wizard as it starts.
     wizard_.state() = WizardState{};
-    wizard_.Form_Load();
+    wizard_.start();
     const Replay replay = replayAnswers(wizard_, platform_, imported->recovered.answers);
     refresh();
     if (!replay.problems.empty()) {

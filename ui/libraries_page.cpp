@@ -19,8 +19,8 @@ LibrariesPage::LibrariesPage(PageHost &host, QWidget *parent)
     connect(ui_->Combo2->lineEdit(), &QLineEdit::textEdited, this,
             [this] { state().chosenLibrary.reset(); });
 
-    onClick(ui_->Command4, &Wizard::Command4_Click);
-    onClick(ui_->Command5, &Wizard::Command5_Click);
+    onClick(ui_->Command4, &Wizard::addLibrary);
+    onClick(ui_->Command5, &Wizard::cancelLibrary);
     connect(ui_->BrowseLibraries, &QPushButton::clicked, this, &LibrariesPage::browseAsked);
     // Return in the library box adds the name typed there.
     connect(ui_->Combo2->lineEdit(), &QLineEdit::returnPressed, ui_->Command4,

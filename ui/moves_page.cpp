@@ -36,8 +36,8 @@ MovesPage::MovesPage(PageHost &host, QWidget *parent)
     follow(ui_->Combo3, &WizardState::deviceFolderText);
     follow(ui_->Combo4, &WizardState::fileNameText);
 
-    onClick(ui_->Command6, &Wizard::Command6_Click);
-    onClick(ui_->Command8, &Wizard::Command8_Click);
+    onClick(ui_->Command6, &Wizard::applyMove);
+    onClick(ui_->Command8, &Wizard::cancelMove);
     connect(ui_->BrowseFiles, &QPushButton::clicked, this, &MovesPage::browseAsked);
     // Return in the file name box applies the move typed there.
     connect(ui_->Combo4->lineEdit(), &QLineEdit::returnPressed, ui_->Command6,
@@ -51,7 +51,7 @@ MovesPage::~MovesPage() = default;
 bool MovesPage::eventFilter(QObject *watched, QEvent *event)
 {
     const bool fileName = watched == ui_->Combo4 || watched == ui_->Combo4->lineEdit();
-    if (fileName && !typingEnds() && isTypedCharacter(event) && !wizard().Combo4_KeyPress())
+    if (fileName && !typingEnds() && isTypedCharacter(event) && !wizard().acceptFileNameKey())
         return true;
     return WizardPage::eventFilter(watched, event);
 }

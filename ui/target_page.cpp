@@ -25,8 +25,8 @@ TargetPage::TargetPage(PageHost &host, QWidget *parent)
     follow(ui_->Combo1, &WizardState::platformText);
     follow(ui_->Combo5, &WizardState::processorText);
     follow(ui_->Text1, &WizardState::programName);
-    onChoice(ui_->Combo1, [this](int) { react(&Wizard::Combo1_Click); });
-    onChoice(ui_->Combo5, [this](int) { react(&Wizard::Combo5_Click); });
+    onChoice(ui_->Combo1, [this](int) { react(&Wizard::choosePlatform); });
+    onChoice(ui_->Combo5, [this](int) { react(&Wizard::chooseProcessor); });
 
     const auto onSelect = [this](QRadioButton *option, void (Wizard::*reaction)()) {
         connect(option, &QRadioButton::toggled, this, [this, reaction](bool selected) {
@@ -34,18 +34,18 @@ TargetPage::TargetPage(PageHost &host, QWidget *parent)
                 react(reaction);
         });
     };
-    onSelect(ui_->Option1, &Wizard::Option1_Click);
-    onSelect(ui_->Option2, &Wizard::Option2_Click);
+    onSelect(ui_->Option1, &Wizard::chooseNSBasic);
+    onSelect(ui_->Option2, &Wizard::chooseOtherLanguage);
 
     connect(ui_->Check1, &QCheckBox::clicked, this, [this](bool ticked) {
         state().addRuntime = ticked;
-        react(&Wizard::Check1_Click);
+        react(&Wizard::applyRuntimeTick);
     });
 
     // Each change the user makes is checked; one the check refuses empties the box.
     connect(ui_->Text3, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (take(text, &WizardState::extension))
-            react(&Wizard::Text3_Change);
+            react(&Wizard::checkExtension);
     });
 }
 
@@ -60,7 +60,7 @@ bool TargetPage::eventFilter(QObject *watched, QEvent *event)
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             QScopedValueRollback asking(askingForName_, true);
-            react(&Wizard::Text1_GotFocus);
+            react(&Wizard::checkBeforeProgramName);
         }
         return false;
     }

@@ -27,7 +27,7 @@ struct AnswersHarness : WizardHarness {
     void answerByHand()
     {
         chooseTarget("PocketPC", "Arm");
-        wizard.Option2_Click();
+        wizard.chooseOtherLanguage();
         typeExtension("ab");
         state().programName = "Demo";
         state().licenceText = "Mine\r\nall \"mine\"";
@@ -165,13 +165,13 @@ TEST(Answers, ReplayedAnswersMakeTheSameFiles)
         AnswersHarness byHand;
         byHand.state().programName = "Demo";
         c.steps(byHand);
-        const auto written = byHand.wizard.Command7_Click();
+        const auto written = byHand.wizard.createCode();
         ASSERT_TRUE(written) << written.error().text;
 
         AnswersHarness again;
         const Replay replay = again.replay(answersOf(byHand.state(), byHand.platform));
         EXPECT_EQ(replay.problems, std::vector<std::string>{});
-        const auto rewritten = again.wizard.Command7_Click();
+        const auto rewritten = again.wizard.createCode();
         ASSERT_TRUE(rewritten) << rewritten.error().text;
         EXPECT_EQ(rewritten->projectLines, written->projectLines);
         EXPECT_EQ(rewritten->formLines, written->formLines);

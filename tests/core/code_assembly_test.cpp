@@ -201,7 +201,7 @@ protected:
 TEST_F(CreateCode, GivesTheResultFilesAsValues)
 {
     addLibrary("a.dll");
-    const auto files = wizard.Command7_Click();
+    const auto files = wizard.createCode();
     ASSERT_TRUE(files);
     EXPECT_EQ(files->resultFolder, "~\\Orrisk\\CodeResult\\");
     EXPECT_EQ(files->projectPath, "~\\Orrisk\\CodeResult\\Demo.ebp");
@@ -221,7 +221,7 @@ TEST_F(CreateCode, AResultFormFileUsedAsATemplateGivesTheLicenceBack)
 {
     const std::string licence = "He said \"hi\"\r\non \"two\" lines\r\n\"";
     state().licenceText = licence;
-    const auto files = wizard.Command7_Click();
+    const auto files = wizard.createCode();
     ASSERT_TRUE(files);
 
     putTemplates("SetInstalC", ProjectTemplate,
@@ -229,30 +229,30 @@ TEST_F(CreateCode, AResultFormFileUsedAsATemplateGivesTheLicenceBack)
     choosePlatform("WinCE 2.11");
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(state().licenceText, licence);
-    EXPECT_EQ(wizard.Command7_Click()->formLines, files->formLines);
+    EXPECT_EQ(wizard.createCode()->formLines, files->formLines);
 }
 
 TEST_F(CreateCode, WritesTheRuntimeStatementsOnlyWhileTicked)
 {
     chooseProcessor("Arm");
     tickRuntime();
-    wizard.Option2_Click(); // hides the box, keeps the tick
-    auto files = wizard.Command7_Click();
+    wizard.chooseOtherLanguage(); // hides the box, keeps the tick
+    auto files = wizard.createCode();
     ASSERT_TRUE(files);
     EXPECT_EQ(files->formLines.at(files->formLines.count() - 3), state().runtimeStatements().at(9));
 
     tickRuntime(false);
-    files = wizard.Command7_Click();
+    files = wizard.createCode();
     EXPECT_EQ(files->formLines.at(files->formLines.count() - 3), "Sub Form_Load()");
 }
 
 TEST_F(CreateCode, ASecondPressGivesWhatAFirstPressWould)
 {
     addLibrary("a.dll");
-    const auto first = wizard.Command7_Click();
+    const auto first = wizard.createCode();
     state().programName = "Other";
     addLibrary("b.dll");
-    const auto second = wizard.Command7_Click();
+    const auto second = wizard.createCode();
 
     veltrane::testing::WizardHarness fresh;
     fresh.putTemplates("SetInstalP", ProjectTemplate, FormTemplate);
@@ -260,7 +260,7 @@ TEST_F(CreateCode, ASecondPressGivesWhatAFirstPressWould)
     fresh.state().programName = "Other";
     fresh.addLibrary("a.dll");
     fresh.addLibrary("b.dll");
-    const auto once = fresh.wizard.Command7_Click();
+    const auto once = fresh.wizard.createCode();
 
     ASSERT_TRUE(first && second && once);
     EXPECT_EQ(second->projectLines, once->projectLines);
@@ -287,13 +287,13 @@ TEST_P(CreateCodeRefusal, TellsWhyAndChangesNothing)
         choosePlatform("PocketPC");
     state().programName = c.programName;
     if (c.otherExtension) {
-        wizard.Option2_Click();
+        wizard.chooseOtherLanguage();
         state().extension = *c.otherExtension; // as an answers file may give it
     }
     const LineList project = state().projectLines;
     const LineList form = state().formLines;
 
-    const auto refused = wizard.Command7_Click();
+    const auto refused = wizard.createCode();
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().icon, MessageIcon::Critical);
     EXPECT_NE(refused.error().text.find(c.message), std::string::npos) << refused.error().text;

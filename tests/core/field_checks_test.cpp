@@ -10,15 +10,15 @@ class FieldChecks : public veltrane::testing::WizardTest {};
 TEST_F(FieldChecks, NavigationStaysWithinTheFivePages)
 {
     for (int i = 0; i < 4; ++i)
-        wizard.Command1_Click();
+        wizard.nextPage();
     EXPECT_EQ(state().currentPage, 4);
-    wizard.Command1_Click();
+    wizard.nextPage();
     EXPECT_EQ(state().currentPage, 4);
-    wizard.Command3_Click();
-    wizard.Command3_Click();
+    wizard.previousPage();
+    wizard.previousPage();
     EXPECT_EQ(state().currentPage, 2);
     for (int i = 0; i < 5; ++i)
-        wizard.Command3_Click();
+        wizard.previousPage();
     EXPECT_EQ(state().currentPage, 0);
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -39,9 +39,9 @@ TEST_P(ProgramNameFocus, WarnsAboutWhatIsMissing)
     const auto &c = GetParam();
     state().platformText = c.platformText;
     if (c.others)
-        wizard.Option2_Click();
+        wizard.chooseOtherLanguage();
     state().extension = c.extension;
-    wizard.Text1_GotFocus();
+    wizard.checkBeforeProgramName();
     if (!c.message) {
         EXPECT_TRUE(messages.shown.empty());
         return;
@@ -88,14 +88,14 @@ TEST_F(FieldChecks, ExtensionIsEmptiedWhenTooLongOrNoFileNameCanHoldIt)
 TEST_F(FieldChecks, LanguageSwitchesOnlyVisibilities)
 {
     state().addRuntime = true;
-    wizard.Check1_Click();
+    wizard.applyRuntimeTick();
     state().extension = "nb";
-    wizard.Option2_Click();
+    wizard.chooseOtherLanguage();
     EXPECT_TRUE(state().extensionBoxVisible);
     EXPECT_FALSE(state().addRuntimeVisible);
     EXPECT_TRUE(state().addRuntime);
     EXPECT_EQ(state().runtimeStatements().count(), 10u);
-    wizard.Option1_Click();
+    wizard.chooseNSBasic();
     EXPECT_FALSE(state().extensionBoxVisible);
     EXPECT_TRUE(state().addRuntimeVisible);
     EXPECT_EQ(state().extension, "nb");

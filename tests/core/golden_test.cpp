@@ -131,7 +131,7 @@ protected:
                 platform.files["~\\Orrisk\\CodeBase\\" + file] = bytes;
             }
         }
-        wizard.Form_Load();
+        wizard.start();
     }
 
     WizardState &state() { return wizard.state(); }
@@ -156,7 +156,7 @@ protected:
 
     GeneratedFiles createCode()
     {
-        auto files = wizard.Command7_Click();
+        auto files = wizard.createCode();
         EXPECT_TRUE(files.has_value()) << "CREATE CODE refused: " << files.error().text;
         EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
         return files ? *files : GeneratedFiles{};

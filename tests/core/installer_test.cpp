@@ -332,11 +332,11 @@ TEST_F(Installer, ManyFilesAtOnceAreEnteredInOrderWithOneMessageForTheRefused)
 
 TEST_F(Installer, KeyGuardWantsADeviceFolderFirst)
 {
-    EXPECT_FALSE(wizard.Combo4_KeyPress());
+    EXPECT_FALSE(wizard.acceptFileNameKey());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0], (Message{texts::DevicePathMissing, MessageIcon::None}));
     state().deviceFolderText = "\\Temp\\";
-    EXPECT_TRUE(wizard.Combo4_KeyPress());
+    EXPECT_TRUE(wizard.acceptFileNameKey());
     EXPECT_EQ(messages.shown.size(), 1u);
 }
 
@@ -396,7 +396,7 @@ TEST_F(Runtime, IsReadOncePlatformAndProcessorAreChosen)
     EXPECT_EQ(messages.texts(), std::vector<std::string>{texts::RuntimeReadLater});
     EXPECT_EQ(messages.shown[0].kind, MessageKind::Notice) << "no box for what the wizard does";
     state().programName = "Demo";
-    const auto refused = wizard.Command7_Click();
+    const auto refused = wizard.createCode();
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().text, texts::NoProcessorForRuntime);
 

@@ -193,7 +193,7 @@ TEST_F(TemplateLoading, EmptyProjectTemplateGivesNoLines)
 TEST_F(TemplateLoading, ProcessorChoiceOnlyRecordsTheName)
 {
     state().processorText = "Mips";
-    wizard.Combo5_Click();
+    wizard.chooseProcessor();
     EXPECT_EQ(state().processorName, "Mips");
     EXPECT_TRUE(state().projectLines.empty());
 }

@@ -253,36 +253,36 @@ TEST_F(VBScriptCheck, GeneratedLinesOfEveryTemplateSetRunAsWritten)
                 readBytes(fs::path(VELTRANE_TEMPLATES_DIR) / file);
         }
         Wizard wizard(platform, messages);
-        wizard.Form_Load();
+        wizard.start();
         auto &state = wizard.state();
         state.platformText = set.platform;
-        wizard.Combo1_Click();
+        wizard.choosePlatform();
         state.processorText = "Arm"; // the runtime ticked below comes for one processor
-        wizard.Combo5_Click();
+        wizard.chooseProcessor();
         const LineList formTemplate = state.formTemplateLines;
         ASSERT_FALSE(formTemplate.empty());
 
         state.processorName = "Arm";
         state.addRuntime = true; // ticked, then hidden by Others: still written
-        wizard.Check1_Click();
+        wizard.applyRuntimeTick();
         // There is no runtime folder here, and the wizard says so: no concern of this test.
         messages.shown.clear();
-        wizard.Option2_Click();
+        wizard.chooseOtherLanguage();
         state.extension = extension;
         state.programName = program;
         state.licenceText = licence;
         for (const char *library : {"my lib's & co.dll", "50%.dll"}) {
             state.libraryText = library;
-            wizard.Command4_Click();
+            wizard.addLibrary();
         }
         for (const auto &[file, folder] :
              {std::pair("read me (1).txt", "\\My Documents"), std::pair("a&b.txt", "\\"),
               std::pair("Basic.exe", "\\Program Files\\NS Basic\\")}) {
             state.fileNameText = file;
             state.deviceFolderText = folder;
-            wizard.Command6_Click();
+            wizard.applyMove();
         }
-        const auto files = wizard.Command7_Click();
+        const auto files = wizard.createCode();
         ASSERT_TRUE(files);
         ASSERT_TRUE(messages.shown.empty()) << messages.shown.front().text;
 

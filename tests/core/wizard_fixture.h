@@ -12,10 +12,7 @@ namespace veltrane::testing {
 
 // A wizard after start-up, on templates held in memory.
 struct WizardHarness : UserActions {
-    WizardHarness() : UserActions(wizard, messages), wizard(platform, messages)
-    {
-        wizard.Form_Load();
-    }
+    WizardHarness() : UserActions(wizard, messages), wizard(platform, messages) { wizard.start(); }
 
     WizardState &state() { return wizard.state(); }
 

@@ -40,7 +40,7 @@ struct WizardRun : testing::UserActions {
     explicit WizardRun(FakeDesktopPlatform &platform)
         : UserActions(wizard, messages), platform(platform), wizard(platform, messages)
     {
-        wizard.Form_Load();
+        wizard.start();
     }
 
     WizardState &state() { return wizard.state(); }
@@ -151,7 +151,7 @@ TEST_F(CreateCode, TheAnswersWrittenMakeTheSameFilesAgain)
     run.addLibrary("first.dll");
     run.tickRuntime();
     run.cancelLibrary("a.dll", 1);
-    run.wizard.Option2_Click();
+    run.wizard.chooseOtherLanguage();
     run.typeExtension("ab\xe9");
     run.state().programName = "Caf\xe9 Demo";
     run.state().licenceText = "He said \"hi\"\r\non two lines \x80";

@@ -64,7 +64,7 @@ public:
     {
         if (const auto ready = ensureDataFolders(platform.dataLocations()); !ready)
             return ready.error().reason;
-        wizard.Form_Load();
+        wizard.start();
         choosePlatform("PocketPC");
         chooseProcessor("Arm");
         state().programName = "Demo";
@@ -80,7 +80,7 @@ public:
 
     void chooseOthers(const std::string &extension, bool typed = true)
     {
-        wizard.Option2_Click();
+        wizard.chooseOtherLanguage();
         state().extension = extension;
         if (typed)
             typeExtension(extension);

@@ -35,11 +35,11 @@ protected:
     {
         ASSERT_TRUE(data.isValid());
         platform.setDataLocations(dataLocationsIn(FilePath(data.path()), platform));
-        wizard.Form_Load();
+        wizard.start();
         const auto ready = ensureDataFolders(platform.dataLocations());
         ASSERT_TRUE(ready) << ready.error().reason;
         wizard.state().platformText = "PocketPC";
-        ASSERT_TRUE(wizard.Combo1_Click());
+        ASSERT_TRUE(wizard.choosePlatform());
     }
 
     // The failure's reason is shown, as the window shows it.
@@ -104,7 +104,7 @@ TEST_F(WindowsCreateCode, AResultFileInUseOrReadOnlyIsReportedAndKept)
     // one held, is to be replaced.
     const QString projectTemplate = data.filePath("CodeBase/SetInstalP.ebp");
     testing::writeFile(projectTemplate, contents(projectTemplate) + "' changed\r\n");
-    ASSERT_TRUE(wizard.Combo1_Click());
+    ASSERT_TRUE(wizard.choosePlatform());
     for (const auto &c : cases) {
         messages.shown.clear();
         // The form file, which the new licence changes: a file that is not

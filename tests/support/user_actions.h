@@ -15,13 +15,13 @@ public:
     Outcome choosePlatform(const std::string &name)
     {
         wizard_.state().platformText = name;
-        return shown(wizard_.Combo1_Click());
+        return shown(wizard_.choosePlatform());
     }
 
     void chooseProcessor(const std::string &name)
     {
         wizard_.state().processorText = name;
-        wizard_.Combo5_Click();
+        wizard_.chooseProcessor();
     }
 
     // Page 0's two choices, as most runs begin.
@@ -35,7 +35,7 @@ public:
     Outcome addLibrary(const std::string &name)
     {
         wizard_.state().libraryText = name;
-        return shown(wizard_.Command4_Click());
+        return shown(wizard_.addLibrary());
     }
 
     // Cancel on page 2, of the entry chosen from the list or of a typed name.
@@ -43,32 +43,32 @@ public:
     {
         wizard_.state().libraryText = text;
         wizard_.state().chosenLibrary = chosen;
-        return shown(wizard_.Command5_Click());
+        return shown(wizard_.cancelLibrary());
     }
 
     Outcome applyMove(const std::string &file, const std::string &folder)
     {
         wizard_.state().fileNameText = file;
         wizard_.state().deviceFolderText = folder;
-        return shown(wizard_.Command6_Click());
+        return shown(wizard_.applyMove());
     }
 
     Outcome cancelFile(const std::string &text)
     {
         wizard_.state().fileNameText = text;
-        return shown(wizard_.Command8_Click());
+        return shown(wizard_.cancelMove());
     }
 
     void tickRuntime(bool ticked = true)
     {
         wizard_.state().addRuntime = ticked;
-        wizard_.Check1_Click();
+        wizard_.applyRuntimeTick();
     }
 
     Outcome typeExtension(const std::string &text)
     {
         wizard_.state().extension = text;
-        return shown(wizard_.Text3_Change());
+        return shown(wizard_.checkExtension());
     }
 
 protected:

@@ -19,7 +19,7 @@ struct Run : UserActions {
     explicit Run(DesktopPlatform &platform)
         : UserActions(wizard, messages), wizard(platform, messages)
     {
-        wizard.Form_Load();
+        wizard.start();
     }
     RecordingMessages messages;
     Wizard wizard;
