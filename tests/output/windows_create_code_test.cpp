@@ -91,11 +91,14 @@ TEST_F(WindowsCreateCode, AResultFileInUseOrReadOnlyIsReportedAndKept)
         const char *what;
         DWORD share; // of the other program's handle
         bool readOnly;
+        // Held without sharing, the file cannot even be read: it cannot be
+        // compared, so it is kept as a file changed by hand would be.
+        bool unreadable;
     };
     const Case cases[] = {
-        {"open in another program", 0, false},
-        {"open for reading, shared", FILE_SHARE_READ | FILE_SHARE_WRITE, false},
-        {"read-only", 0, true},
+        {"open in another program", 0, false, true},
+        {"open for reading, shared", FILE_SHARE_READ | FILE_SHARE_WRITE, false, false},
+        {"read-only", 0, true, false},
     };
     ASSERT_TRUE(createCode("Demo", "Kept"));
     const QStringList written = resultFolder();
@@ -127,9 +130,15 @@ TEST_F(WindowsCreateCode, AResultFileInUseOrReadOnlyIsReportedAndKept)
 
         EXPECT_FALSE(wrote) << c.what;
         ASSERT_EQ(messages.shown.size(), 1u) << c.what;
-        EXPECT_NE(messages.shown.front().text.find(QDir::toNativeSeparators(kept).toStdString()),
-                  std::string::npos)
-            << c.what << ": " << messages.shown.front().text;
+        const Message &said = messages.shown.front();
+        if (c.unreadable) {
+            EXPECT_NE(said.text.find("Demo.ebf cannot be read"), std::string::npos)
+                << c.what << ": " << said.text;
+        } else {
+            EXPECT_NE(said.text.find(QDir::toNativeSeparators(kept).toStdString()),
+                      std::string::npos)
+                << c.what << ": " << said.text;
+        }
         EXPECT_EQ(contents(kept), form) << c.what;
         EXPECT_EQ(resultFolder(), written) << c.what;
     }
