@@ -287,12 +287,30 @@ Outcome Wizard::enterMoves(const std::vector<std::string> &names, std::vector<st
     return outcome;
 }
 
-bool Wizard::acceptFileNameKey()
+Outcome Wizard::enterFiles(const std::vector<std::string> &names, std::vector<std::string> refused)
+{
+    switch (state_.currentPage) {
+    case 2:
+        return enterLibraries(names, std::move(refused));
+    case 3:
+        return enterMoves(names, std::move(refused));
+    default:
+        return refusal("Files are entered on page 2, the libraries to register, and on page 3, "
+                       "the files to move: go to one of them and drop the files there.");
+    }
+}
+
+bool Wizard::mayChooseMoves()
 {
     if (!state_.deviceFolderText.empty())
         return true;
     tell(texts::DevicePathMissing);
     return false;
+}
+
+bool Wizard::acceptFileNameKey()
+{
+    return mayChooseMoves();
 }
 
 std::string Wizard::runtimeFolder() const

@@ -55,6 +55,13 @@ public:
                            std::vector<std::string> refused = {});
     Outcome enterMoves(const std::vector<std::string> &names,
                        std::vector<std::string> refused = {});
+    // Files entered on the page on view: libraries on page 2, moves on page
+    // 3; refused with why on any other page.
+    Outcome enterFiles(const std::vector<std::string> &names,
+                       std::vector<std::string> refused = {});
+    // Browse on page 3 may ask for files to move: the folder on the device
+    // comes first, as for a name typed into the box. False, told, without it.
+    bool mayChooseMoves();
 
     // A key typed into the file name box; false when it is to be discarded.
     bool acceptFileNameKey();

@@ -100,17 +100,10 @@ Form1::Form1(DesktopPlatform &platform, MessageSink &messages, QWidget *parent)
     setGeometry(QRect(QPoint(pixels(2175), pixels(1695)), QSize(pixels(8025), pixels(5655))));
     setFixedSize(size());
 
-    const auto onClick = [this](QAbstractButton *button, void (Wizard::*reaction)()) {
-        connect(button, &QAbstractButton::clicked, this, [this, reaction] {
-            react([reaction](Wizard &wizard) {
-                (wizard.*reaction)();
-                return Outcome();
-            });
-        });
-    };
-    onClick(ui_->Command1, &Wizard::nextPage);
-    onClick(ui_->Command3, &Wizard::previousPage);
-    connect(ui_->Command2, &QPushButton::clicked, this, &QWidget::close);
+    // The navigation bar, each control with its reaction.
+    onClick(*this, this, ui_->Command1, &Wizard::nextPage);               // NEXT
+    onClick(*this, this, ui_->Command3, &Wizard::previousPage);           // Back
+    connect(ui_->Command2, &QPushButton::clicked, this, &QWidget::close); // Exit
 
     // Below the navigation bar, in the strip the form leaves free.
     constexpr QRect StatusStrip{4, 358, 527, 18};
@@ -278,11 +271,8 @@ void Form1::preview()
 
 void Form1::browse(bool libraries)
 {
-    // The folder on the device comes first, as for a name typed into the box.
-    if (!libraries && wizard_.state().deviceFolderText.empty()) {
-        messages_.show({texts::DevicePathMissing, MessageIcon::None});
+    if (!libraries && !wizard_.mayChooseMoves())
         return;
-    }
     const QStringList paths = chooseFiles_(
         this, libraries ? QStringLiteral("Libraries to register") : QStringLiteral("Files to move"),
         lastFolder_);
@@ -294,12 +284,6 @@ void Form1::browse(bool libraries)
 
 void Form1::enterFiles(const QStringList &paths)
 {
-    const int page = wizard_.state().currentPage;
-    if (page != 2 && page != 3) {
-        warn("Files are entered on page 2, the libraries to register, and on page 3, the files "
-             "to move: go to one of them and drop the files there.");
-        return;
-    }
     // The name alone: where the file lies here says nothing of the device.
     std::vector<std::string> names;
     std::vector<std::string> refused;
@@ -312,11 +296,7 @@ void Form1::enterFiles(const QStringList &paths)
         }
         names.push_back(file.fileName().toStdString());
     }
-    const Outcome outcome = page == 2 ? wizard_.enterLibraries(names, std::move(refused))
-                                      : wizard_.enterMoves(names, std::move(refused));
-    if (!outcome)
-        messages_.show(outcome.error());
-    refresh();
+    react([&](Wizard &wizard) { return wizard.enterFiles(names, std::move(refused)); });
 }
 
 void Form1::dragEnterEvent(QDragEnterEvent *event)

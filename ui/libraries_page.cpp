@@ -19,6 +19,7 @@ LibrariesPage::LibrariesPage(PageHost &host, QWidget *parent)
     connect(ui_->Combo2->lineEdit(), &QLineEdit::textEdited, this,
             [this] { state().chosenLibrary.reset(); });
 
+    // Each control with its reaction.
     onClick(ui_->Command4, &Wizard::addLibrary);
     onClick(ui_->Command5, &Wizard::cancelLibrary);
     connect(ui_->BrowseLibraries, &QPushButton::clicked, this, &LibrariesPage::browseAsked);

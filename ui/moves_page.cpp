@@ -36,6 +36,8 @@ MovesPage::MovesPage(PageHost &host, QWidget *parent)
     follow(ui_->Combo3, &WizardState::deviceFolderText);
     follow(ui_->Combo4, &WizardState::fileNameText);
 
+    // Each control with its reaction; Combo4's keys go to acceptFileNameKey
+    // (eventFilter below).
     onClick(ui_->Command6, &Wizard::applyMove);
     onClick(ui_->Command8, &Wizard::cancelMove);
     connect(ui_->BrowseFiles, &QPushButton::clicked, this, &MovesPage::browseAsked);

@@ -25,28 +25,16 @@ TargetPage::TargetPage(PageHost &host, QWidget *parent)
     follow(ui_->Combo1, &WizardState::platformText);
     follow(ui_->Combo5, &WizardState::processorText);
     follow(ui_->Text1, &WizardState::programName);
-    onChoice(ui_->Combo1, [this](int) { react(&Wizard::choosePlatform); });
-    onChoice(ui_->Combo5, [this](int) { react(&Wizard::chooseProcessor); });
 
-    const auto onSelect = [this](QRadioButton *option, void (Wizard::*reaction)()) {
-        connect(option, &QRadioButton::toggled, this, [this, reaction](bool selected) {
-            if (selected)
-                react(reaction);
-        });
-    };
+    // Each control with its reaction. A change to the extension box that the
+    // check refuses empties the box.
+    onChoice(ui_->Combo1, &Wizard::choosePlatform);
+    onChoice(ui_->Combo5, &Wizard::chooseProcessor);
     onSelect(ui_->Option1, &Wizard::chooseNSBasic);
     onSelect(ui_->Option2, &Wizard::chooseOtherLanguage);
-
-    connect(ui_->Check1, &QCheckBox::clicked, this, [this](bool ticked) {
-        state().addRuntime = ticked;
-        react(&Wizard::applyRuntimeTick);
-    });
-
-    // Each change the user makes is checked; one the check refuses empties the box.
-    connect(ui_->Text3, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (take(text, &WizardState::extension))
-            react(&Wizard::checkExtension);
-    });
+    onTick(ui_->Check1, &WizardState::addRuntime, &Wizard::applyRuntimeTick);
+    onEdit(ui_->Text3, &WizardState::extension, &Wizard::checkExtension);
+    // Text1, entered: checkBeforeProgramName (eventFilter below).
 }
 
 TargetPage::~TargetPage() = default;

@@ -63,19 +63,6 @@ bool followItems(std::vector<std::string> &before, const std::vector<std::string
 
 WizardPage::WizardPage(PageHost &host, QWidget *parent) : QWidget(parent), host_(host) {}
 
-void WizardPage::react(void (Wizard::*reaction)())
-{
-    host_.react([reaction](Wizard &wizard) {
-        (wizard.*reaction)();
-        return Outcome();
-    });
-}
-
-void WizardPage::react(Outcome (Wizard::*reaction)())
-{
-    host_.react([reaction](Wizard &wizard) { return (wizard.*reaction)(); });
-}
-
 void WizardPage::follow(QComboBox *box, std::string WizardState::*field)
 {
     connect(box, &QComboBox::editTextChanged, this,

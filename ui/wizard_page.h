@@ -3,17 +3,18 @@
 #include "wizard.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 
 namespace veltrane {
@@ -43,6 +44,29 @@ protected:
     ~PageHost() = default;
 };
 
+// A reaction of the Wizard as a host runs it: one that cannot refuse succeeds.
+template <class Result> std::function<Outcome(Wizard &)> asReaction(Result (Wizard::*reaction)())
+{
+    return [reaction](Wizard &wizard) {
+        if constexpr (std::is_void_v<Result>) {
+            (wizard.*reaction)();
+            return Outcome();
+        } else {
+            return Outcome((wizard.*reaction)());
+        }
+    };
+}
+
+// Each click on `button` runs `reaction` through `host`, for as long as
+// `receiver` lives: the one way a control's click reaches the Wizard.
+template <class Result>
+void onClick(PageHost &host, QObject *receiver, QAbstractButton *button,
+             Result (Wizard::*reaction)())
+{
+    QObject::connect(button, &QAbstractButton::clicked, receiver,
+                     [&host, reaction] { host.react(asReaction(reaction)); });
+}
+
 // One page of the wizard, on its own Designer form. It copies what the user
 // edits into the state and hands the page's events to their reactions; it
 // shows the state in its controls when asked, and only then.
@@ -61,9 +85,42 @@ protected:
 
     WizardState &state() { return host_.wizard().state(); }
     Wizard &wizard() { return host_.wizard(); }
-    void react(void (Wizard::*reaction)());
-    void react(Outcome (Wizard::*reaction)());
-    template <class Reaction> void onClick(QAbstractButton *button, Reaction reaction);
+    template <class Result> void react(Result (Wizard::*reaction)())
+    {
+        host_.react(asReaction(reaction));
+    }
+    // The ways a control's event reaches its reaction, so that a page's
+    // constructor reads as a table: each control with its reaction.
+    template <class Result> void onClick(QAbstractButton *button, Result (Wizard::*reaction)())
+    {
+        veltrane::onClick(host_, this, button, reaction);
+    }
+    // An item chosen from the box's list (see onChoice below).
+    template <class Result> void onChoice(QComboBox *box, Result (Wizard::*reaction)())
+    {
+        onChoice(box, [this, reaction](int) { react(reaction); });
+    }
+    // An option selected; clearing it runs nothing.
+    template <class Result> void onSelect(QAbstractButton *option, Result (Wizard::*reaction)())
+    {
+        connect(option, &QAbstractButton::toggled, this, [this, reaction](bool selected) {
+            if (selected)
+                react(reaction);
+        });
+    }
+    // A tick set or cleared: the tick goes into `field` first.
+    template <class Result>
+    void onTick(QAbstractButton *box, bool WizardState::*field, Result (Wizard::*reaction)())
+    {
+        connect(box, &QAbstractButton::clicked, this, [this, field, reaction](bool ticked) {
+            state().*field = ticked;
+            react(reaction);
+        });
+    }
+    // Each change typed: the text goes into `field` first, and text the code
+    // page cannot hold runs nothing.
+    template <class Result>
+    void onEdit(QLineEdit *box, std::string WizardState::*field, Result (Wizard::*reaction)());
 
     // What the user types goes into the field at once, so that every reaction
     // reads the boxes as they stand; text the code page cannot hold is refused
@@ -99,9 +156,14 @@ private:
     bool typingEnds_ = false;
 };
 
-template <class Reaction> void WizardPage::onClick(QAbstractButton *button, Reaction reaction)
+template <class Result>
+void WizardPage::onEdit(QLineEdit *box, std::string WizardState::*field,
+                        Result (Wizard::*reaction)())
 {
-    connect(button, &QAbstractButton::clicked, this, [this, reaction] { react(reaction); });
+    connect(box, &QLineEdit::textChanged, this, [this, field, reaction](const QString &text) {
+        if (take(text, field))
+            react(reaction);
+    });
 }
 
 } // namespace veltrane

@@ -330,14 +330,37 @@ TEST_F(Installer, ManyFilesAtOnceAreEnteredInOrderWithOneMessageForTheRefused)
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(Installer, KeyGuardWantsADeviceFolderFirst)
+// A key typed into the file name box, and Browse on page 3, both want the device folder first.
+TEST_F(Installer, KeyGuardAndBrowseWantADeviceFolderFirst)
 {
     EXPECT_FALSE(wizard.acceptFileNameKey());
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0], (Message{texts::DevicePathMissing, MessageIcon::None}));
+    EXPECT_FALSE(wizard.mayChooseMoves());
+    const Message missing{texts::DevicePathMissing, MessageIcon::None};
+    EXPECT_EQ(messages.shown, (std::vector<Message>{missing, missing}));
     state().deviceFolderText = "\\Temp\\";
     EXPECT_TRUE(wizard.acceptFileNameKey());
-    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(wizard.mayChooseMoves());
+    EXPECT_EQ(messages.shown.size(), 2u);
+}
+
+// Files entered at once go where the page on view takes them, and nowhere off pages 2 and 3.
+TEST_F(Installer, FilesEnteredGoToThePageOnView)
+{
+    state().deviceFolderText = "\\Temp\\";
+    for (const int page : {0, 1, 4}) {
+        state().currentPage = page;
+        const Outcome outcome = wizard.enterFiles({"a.dll"});
+        ASSERT_FALSE(outcome) << page;
+        EXPECT_EQ(outcome.error().text.rfind("Files are entered on page 2", 0), 0u);
+    }
+    expectLists({}, {}, {});
+    state().currentPage = 2;
+    EXPECT_TRUE(wizard.enterFiles({"a.dll"}));
+    state().currentPage = 3;
+    EXPECT_TRUE(wizard.enterFiles({"data.txt"}));
+    LineList expected{reg("a.dll")};
+    expected.append(moveBlock("data.txt", "\\Temp\\"));
+    expectLists(expected, {"a.dll"}, {"data.txt"});
 }
 
 class Runtime : public Installer {

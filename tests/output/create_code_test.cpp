@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 namespace veltrane {
@@ -179,81 +181,81 @@ TEST_F(CreateCode, TheAnswersWrittenMakeTheSameFilesAgain)
     EXPECT_EQ(platform.opened.size(), 1);
 }
 
-// A result file edited after it was written is replaced only when the user
-// says so; nothing at all is written otherwise.
+// A result file that may hold someone's work (edited after Veltrane wrote it,
+// different with no record of Veltrane's beside it, or too large to compare)
+// is replaced only when the user says so; nothing at all is written otherwise.
 TEST_F(CreateCode, AHandEditIsReplacedOnlyWhenAllowed)
 {
-    const std::string fact = "Demo.ebf was changed after Veltrane wrote it.";
+    const struct {
+        const char *name;
+        std::function<void()> edit;
+        std::string fact;
+    } edits[] = {
+        {"recorded",
+         [&] { writeFile(result("Demo.ebf"), contents(result("Demo.ebf")) + "' my own line\r\n"); },
+         "Demo.ebf was changed after Veltrane wrote it."},
+        {"no record",
+         [&] {
+             writeFile(result("Demo.ebf"), contents(result("Demo.ebf")) + "' my own line\r\n");
+             QFile::remove(result("Demo.veltrane.json"));
+         },
+         "Demo.ebf is not what Veltrane would write, and no answers file beside it records that "
+         "Veltrane wrote it."},
+        {"too large to compare",
+         [&] {
+             QFile huge(result("Demo.ebf"));
+             ASSERT_TRUE(huge.open(QIODevice::ReadWrite));
+             huge.resize(64 * 1024 * 1024 + 1); // sparse: costs no disk
+         },
+         "Demo.ebf cannot be read (it is larger than 64 MB, more than Veltrane reads to "
+         "compare), so Veltrane cannot tell whether it was changed by hand."},
+    };
     const struct {
         const char *name;
         HandEdits handEdits;
         std::vector<bool> replies;
-        Ending ending;
         bool replaced;
-        std::vector<Message> said;
-    } cases[] = {
-        {"asked, No",
-         HandEdits::Ask,
-         {false},
-         Ending::HandEdited,
-         false,
-         {{fact, MessageIcon::Question}}},
-        {"asked, Yes",
-         HandEdits::Ask,
-         {true},
-         Ending::Written,
-         true,
-         {{fact, MessageIcon::Question}}},
-        {"refused", HandEdits::Refuse, {}, Ending::HandEdited, false, {}},
-        {"forced", HandEdits::Replace, {}, Ending::Written, true, {}},
+    } handlings[] = {
+        {"asked, No", HandEdits::Ask, {false}, false},
+        {"asked, Yes", HandEdits::Ask, {true}, true},
+        {"refused", HandEdits::Refuse, {}, false},
+        {"forced", HandEdits::Replace, {}, true},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        QDir(result("")).removeRecursively();
-        run.state().licenceText = "The first licence";
-        ASSERT_EQ(run.create(), Ending::Written);
-        const QByteArray written = contents(result("Demo.ebf"));
-        const QByteArray answers = contents(result("Demo.veltrane.json"));
-        writeFile(result("Demo.ebf"), written + "' my own line\r\n");
-        run.state().licenceText = "A new licence";
-        run.messages.shown.clear();
-        run.messages.replies = c.replies;
+    for (const auto &edit : edits) {
+        for (const auto &c : handlings) {
+            SCOPED_TRACE(std::string(edit.name) + ", " + c.name);
+            QDir(result("")).removeRecursively();
+            run.state().licenceText = "The first licence";
+            ASSERT_EQ(run.create(), Ending::Written);
+            edit.edit();
+            const qint64 editedSize = QFileInfo(result("Demo.ebf")).size();
+            const QByteArray answers = contents(result("Demo.veltrane.json"));
+            run.state().licenceText = "A new licence";
+            run.messages.shown.clear();
+            run.messages.replies = c.replies;
 
-        CreateCodeRequest request;
-        request.handEdits = c.handEdits;
-        const auto outcome = run.createCode(request);
-        EXPECT_EQ(endingOf(outcome), c.ending);
-        if (!outcome) {
-            EXPECT_EQ(outcome.error().reason, fact);
-            EXPECT_EQ(outcome.error().files, std::vector<FilePath>{resultPath("Demo.ebf")});
+            CreateCodeRequest request;
+            request.handEdits = c.handEdits;
+            const auto outcome = run.createCode(request);
+            EXPECT_EQ(endingOf(outcome), c.replaced ? Ending::Written : Ending::HandEdited);
+            if (!outcome) {
+                EXPECT_EQ(outcome.error().reason, edit.fact);
+                EXPECT_EQ(outcome.error().files, std::vector<FilePath>{resultPath("Demo.ebf")});
+            }
+            const std::vector<Message> asked{{edit.fact, MessageIcon::Question}};
+            EXPECT_EQ(run.messages.shown,
+                      c.handEdits == HandEdits::Ask ? asked : std::vector<Message>{});
+            EXPECT_EQ(contents(result("Demo.ebf")).contains("A new licence"), c.replaced);
+            EXPECT_EQ(QFileInfo(result("Demo.ebf")).size() == editedSize, !c.replaced);
+            EXPECT_EQ(contents(result("Demo.veltrane.json")) == answers, !c.replaced);
         }
-        EXPECT_EQ(run.messages.shown, c.said);
-        EXPECT_EQ(contents(result("Demo.ebf")).contains("' my own line"), !c.replaced);
-        EXPECT_EQ(contents(result("Demo.ebf")).contains("A new licence"), c.replaced);
-        EXPECT_EQ(contents(result("Demo.veltrane.json")) == answers, !c.replaced);
     }
 }
 
-// A file that differs with no record of Veltrane's beside it may be someone's
-// work: it is treated as changed by hand. One that already holds what would
-// be written is left as it is, unasked.
-TEST_F(CreateCode, OnlyWhatTheRecordVouchesForIsReplacedUnasked)
+// A file edited to exactly what would be written loses nothing: it is left
+// as it is, unasked.
+TEST_F(CreateCode, AFileThatHoldsWhatWouldBeWrittenIsLeftUnasked)
 {
-    ASSERT_EQ(run.create(), Ending::Written);
-    QFile::remove(result("Demo.veltrane.json"));
-    writeFile(result("Demo.ebf"), "by hand\r\n");
-    CreateCodeRequest refuse;
-    refuse.handEdits = HandEdits::Refuse;
-    const auto refused = run.createCode(refuse);
-    ASSERT_EQ(endingOf(refused), Ending::HandEdited);
-    EXPECT_EQ(refused.error().reason, "Demo.ebf is not what Veltrane would write, and no answers "
-                                      "file beside it records that Veltrane wrote it.");
-    EXPECT_EQ(contents(result("Demo.ebf")), "by hand\r\n");
-    run.messages.replies = {true};
-    EXPECT_EQ(run.create(), Ending::Written);
-    EXPECT_NE(contents(result("Demo.ebf")), "by hand\r\n");
-
-    // Edited, but to exactly what would be written now: nothing is lost.
     run.state().licenceText = "Changed";
     ASSERT_EQ(run.create(), Ending::Written);
     const QByteArray newForm = contents(result("Demo.ebf"));
