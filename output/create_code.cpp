@@ -2,6 +2,7 @@
 
 #include "answers_file.h"
 #include "code_assembly.h"
+#include "data_folder.h"
 #include "desktop_platform.h"
 #include "file_access.h"
 #include "fingerprint.h"

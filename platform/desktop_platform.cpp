@@ -1,5 +1,7 @@
 #include "desktop_platform.h"
 
+#include "file_access.h"
+
 #ifdef _WIN32
 #include "windows_platform.h"
 #else
@@ -113,5 +115,14 @@ QStringList programArguments(int argc, char *argv[])
     return arguments;
 }
 #endif
+
+Expected<void, std::string> launchResult(DesktopPlatform &platform, const FilePath &project)
+{
+    if (platform.openDocument(project))
+        return {};
+    return Unexpected("The project was written, but no application on this computer could open it. "
+                      "The result files are in " +
+                      quotedPath(project.folder()) + ".");
+}
 
 } // namespace veltrane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data_locations.h"
+#include "expected.h"
 #include "file_path.h"
 #include "platform.h"
 
@@ -72,5 +73,9 @@ std::optional<QString> undecodableArgument(int argc, char *argv[]);
 // console window writes its standard output and error there (unless they are
 // redirected already). Does nothing elsewhere.
 void attachToParentConsole();
+
+// Opens the result project with its associated application; the reason,
+// which says where the files are, when nothing could.
+Expected<void, std::string> launchResult(DesktopPlatform &platform, const FilePath &project);
 
 } // namespace veltrane

@@ -1,5 +1,8 @@
 #include "result_writer.h"
 
+#include "data_folder.h"
+#include "desktop_platform.h"
+
 #include "fake_desktop_platform.h"
 #include "small_file_system.h"
 #include "test_files.h"
