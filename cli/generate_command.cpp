@@ -55,10 +55,9 @@ int printDifferences(const std::vector<PreviewFile> &files, DesktopPlatform &pla
 {
     std::string out;
     bool changes = false;
-    // The answers file comes last and is no result file.
-    for (std::size_t i = 0; i + 1 < files.size(); ++i) {
-        const PreviewFile &file = files[i];
-        if (file.state == PreviewFile::State::Unchanged)
+    for (const PreviewFile &file : files) {
+        // The answers file is no result file.
+        if (file.role == FileRole::Answers || file.state == PreviewFile::State::Unchanged)
             continue;
         changes = true;
         const std::string path = file.path.native().toStdString();
@@ -241,9 +240,9 @@ int showDifferences(Wizard &wizard, DesktopPlatform &templates, const GenerateRu
     if (!preview)
         return reportFailure(messages, preview.error());
     std::vector<FilePath> differing;
-    for (std::size_t i = 0; i + 1 < preview->size(); ++i) {
-        if ((*preview)[i].state != PreviewFile::State::Unchanged)
-            differing.push_back((*preview)[i].path);
+    for (const PreviewFile &file : *preview) {
+        if (file.role != FileRole::Answers && file.state != PreviewFile::State::Unchanged)
+            differing.push_back(file.path);
     }
     if (run.check && !differing.empty())
         reportOutOfDate(messages, differing);

@@ -5,6 +5,7 @@
 #include "data_folder.h"
 #include "desktop_platform.h"
 #include "file_access.h"
+#include "file_role.h"
 #include "fingerprint.h"
 #include "imported_project.h"
 #include "line_diff.h"
@@ -198,9 +199,13 @@ int runImportCommand(const QStringList &arguments, DesktopPlatform &platform)
     const bool exact = files.project.bytes == remade->project && files.form.bytes == remade->form &&
                        files.workspace && files.workspace->bytes == remade->workspace;
     if (exact) {
-        answers.written = {{"ebp", {fingerprint(toBytes(remade->project))}},
-                           {"ebf", {fingerprint(toBytes(remade->form))}},
-                           {"vbw", {fingerprint(toBytes(remade->workspace))}}};
+        const std::pair<FileRole, const std::string *> made[] = {
+            {FileRole::Project, &remade->project},
+            {FileRole::Form, &remade->form},
+            {FileRole::Workspace, &remade->workspace}};
+        for (const auto &[role, bytes] : made)
+            answers.written[std::string(attributesOf(role).extension)] = {
+                fingerprint(toBytes(*bytes))};
     }
     if (auto written = WriteResultFiles(answersPath.folder(),
                                         {{answersPath, answersJson(answers)}});
