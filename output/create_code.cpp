@@ -417,12 +417,14 @@ Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatfor
                                                   const CreateCodeRequest &request)
 {
     // Step 1: the code, made from the wizard's state; a refusal makes nothing.
-    const auto generated = wizard.createCode();
-    if (!generated)
-        return Unexpected(refused(generated.error().text));
-    if (auto ready = prepareFolders(platform, request); !ready)
-        return Unexpected(std::move(ready).error());
-    auto set = resultSet(*generated, wizard, platform, request);
+    // Then the folders and the files as values.
+    auto set = wizard.createCode()
+                   .transform_error([](const Message &refusal) { return refused(refusal.text); })
+                   .and_then([&](const GeneratedFiles &generated) {
+                       return prepareFolders(platform, request).and_then([&] {
+                           return resultSet(generated, wizard, platform, request);
+                       });
+                   });
     if (!set)
         return Unexpected(std::move(set).error());
 
@@ -484,7 +486,7 @@ Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatfor
             if (!attributesOf(file.role).opensAfterWriting)
                 continue;
             if (auto opened = launchResult(platform, file.path); !opened)
-                report.notOpened = std::move(opened).error();
+                report.notOpened = notOpenedMessage(opened.error());
         }
     }
     return report;

@@ -116,13 +116,18 @@ QStringList programArguments(int argc, char *argv[])
 }
 #endif
 
-Expected<void, std::string> launchResult(DesktopPlatform &platform, const FilePath &project)
+std::string notOpenedMessage(const NotOpened &notOpened)
+{
+    return "The project was written, but no application on this computer could open it. "
+           "The result files are in " +
+           quotedPath(notOpened.project.folder()) + ".";
+}
+
+Expected<void, NotOpened> launchResult(DesktopPlatform &platform, const FilePath &project)
 {
     if (platform.openDocument(project))
         return {};
-    return Unexpected("The project was written, but no application on this computer could open it. "
-                      "The result files are in " +
-                      quotedPath(project.folder()) + ".");
+    return Unexpected(NotOpened{project});
 }
 
 } // namespace veltrane

@@ -74,8 +74,15 @@ std::optional<QString> undecodableArgument(int argc, char *argv[]);
 // redirected already). Does nothing elsewhere.
 void attachToParentConsole();
 
-// Opens the result project with its associated application; the reason,
-// which says where the files are, when nothing could.
-Expected<void, std::string> launchResult(DesktopPlatform &platform, const FilePath &project);
+// A project that was written but that no application on this computer opened.
+struct NotOpened {
+    FilePath project;
+};
+
+// Says so, and where the result files are.
+std::string notOpenedMessage(const NotOpened &notOpened);
+
+// Opens the result project with its associated application.
+Expected<void, NotOpened> launchResult(DesktopPlatform &platform, const FilePath &project);
 
 } // namespace veltrane
