@@ -1,6 +1,7 @@
 #include "answers_file.h"
 
 #include "file_access.h"
+#include "file_role.h"
 #include "text.h"
 
 #include <QJsonArray>
@@ -11,8 +12,6 @@
 namespace veltrane {
 
 namespace {
-
-const char *const Extensions[] = {"ebp", "ebf", "vbw"};
 
 QString text(const std::string &utf8)
 {
@@ -146,17 +145,18 @@ QJsonObject writtenObject(const std::map<std::string, std::vector<std::string>> 
 {
     // One fingerprint as a text; several, while a run is on its way, as a list.
     QJsonObject object;
-    for (const char *extension : Extensions) {
+    for (const FileRole role : ResultFileRoles) {
+        const std::string extension(attributesOf(role).extension);
         const auto it = written.find(extension);
         if (it == written.end() || it->second.empty())
             continue;
         if (it->second.size() == 1) {
-            object.insert(QLatin1String(extension), text(it->second.front()));
+            object.insert(text(extension), text(it->second.front()));
         } else {
             QJsonArray fingerprints;
             for (const auto &fingerprint : it->second)
                 fingerprints.append(text(fingerprint));
-            object.insert(QLatin1String(extension), fingerprints);
+            object.insert(text(extension), fingerprints);
         }
     }
     return object;
@@ -285,8 +285,9 @@ AnswersRead parseAnswers(const QByteArray &json)
     // What was written is only compared, never applied: a record that
     // cannot be read is no record.
     const QJsonObject written = reader.value("written").toObject();
-    for (const char *extension : Extensions) {
-        const QJsonValue value = written.value(QLatin1String(extension));
+    for (const FileRole role : ResultFileRoles) {
+        const std::string extension(attributesOf(role).extension);
+        const QJsonValue value = written.value(text(extension));
         std::vector<std::string> fingerprints;
         if (value.isString())
             fingerprints.push_back(value.toString().toStdString());

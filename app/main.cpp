@@ -4,7 +4,6 @@
 #include "generate_command.h"
 #include "import_command.h"
 #include "message_boxes.h"
-#include "result_writer.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -8,13 +8,13 @@
 //       writes the large template set and runtime folder and exits
 #include "answers_file.h"
 #include "create_code.h"
+#include "data_folder.h"
 #include "fake_desktop_platform.h"
 #include "form1.h"
 #include "large_set.h"
 #include "memory_platform.h"
 #include "preview_dialog.h"
 #include "recording_messages.h"
-#include "result_writer.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,6 +2,7 @@
 
 #include "answers_file.h"
 #include "code_assembly.h"
+#include "data_folder.h"
 #include "desktop_platform.h"
 #include "file_access.h"
 #include "fingerprint.h"
@@ -23,6 +24,12 @@ QByteArray toBytes(const std::string &text)
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The key of a result file's fingerprints in the answers file.
+std::string recordKey(FileRole role)
+{
+    return std::string(attributesOf(role).extension);
+}
+
 // The lines, each followed by CR LF, straight into the bytes to write.
 QByteArray joinedBytes(const LineList &lines)
 {
@@ -35,7 +42,7 @@ QByteArray joinedBytes(const LineList &lines)
 // answers that make them, which are written beside them.
 struct ResultSet {
     struct File {
-        const char *extension; // as the answers file knows it
+        FileRole role;
         FilePath path;
         QByteArray bytes;
         std::string fingerprint;
@@ -50,7 +57,7 @@ struct ResultSet {
     {
         std::map<std::string, std::vector<std::string>> written;
         for (const auto &file : files)
-            written[file.extension] = {file.fingerprint};
+            written[recordKey(file.role)] = {file.fingerprint};
         return json.with(written);
     }
 };
@@ -114,9 +121,9 @@ Expected<ResultSet, Failure> resultSet(const GeneratedFiles &generated, const Wi
         return set.folder / platform.nativePath(path).fileName();
     };
     set.files = {{
-        {"ebp", target(generated.projectPath), joinedBytes(generated.projectLines), {}},
-        {"ebf", target(generated.formPath), joinedBytes(generated.formLines), {}},
-        {"vbw", target(generated.workspacePath), toBytes(workspace.bytes), {}},
+        {FileRole::Project, target(generated.projectPath), joinedBytes(generated.projectLines), {}},
+        {FileRole::Form, target(generated.formPath), joinedBytes(generated.formLines), {}},
+        {FileRole::Workspace, target(generated.workspacePath), toBytes(workspace.bytes), {}},
     }};
     for (auto &file : set.files)
         file.fingerprint = fingerprint(file.bytes);
@@ -200,7 +207,7 @@ Comparison compareWithDisk(const ResultSet &set)
         }
         const std::vector<std::string> *written = nullptr;
         if (*recorded) {
-            const auto it = (*recorded)->written.find(file.extension);
+            const auto it = (*recorded)->written.find(recordKey(file.role));
             if (it != (*recorded)->written.end())
                 written = &it->second;
         }
@@ -230,11 +237,11 @@ public:
     // The file's bytes as Veltrane wrote them; nothing when there are no
     // answers, or when the templates or the runtime no longer make the bytes
     // recorded.
-    std::optional<QByteArray> file(const char *extension)
+    std::optional<QByteArray> file(FileRole role)
     {
         if (!recorded_)
             return std::nullopt;
-        const auto written = recorded_->written.find(extension);
+        const auto written = recorded_->written.find(recordKey(role));
         if (written == recorded_->written.end())
             return std::nullopt;
         if (!replayed_)
@@ -243,15 +250,22 @@ public:
         if (!generated)
             return std::nullopt;
         QByteArray bytes;
-        if (std::string_view(extension) == "ebp") {
+        switch (role) {
+        case FileRole::Project:
             bytes = joinedBytes(generated->projectLines);
-        } else if (std::string_view(extension) == "ebf") {
+            break;
+        case FileRole::Form:
             bytes = joinedBytes(generated->formLines);
-        } else {
+            break;
+        case FileRole::Workspace: {
             const auto workspace = platform_.readFile(generated->workspaceTemplatePath);
             if (!workspace.ok)
                 return std::nullopt;
             bytes = toBytes(workspace.bytes);
+            break;
+        }
+        case FileRole::Answers:
+            return std::nullopt;
         }
         if (std::find(written->second.begin(), written->second.end(), fingerprint(bytes)) ==
             written->second.end())
@@ -308,7 +322,7 @@ Expected<std::vector<HandEditedFile>, Failure> settleHandEdits(const ResultSet &
         if (!one.recorded && one.unreadable.empty())
             file.recordUnreadable = comparison.recordUnreadable;
         if (request.handEdits == HandEdits::Ask && one.unreadable.empty())
-            file.lastWritten = earlier.file(set.files[i].extension);
+            file.lastWritten = earlier.file(set.files[i].role);
         open.push_back(std::move(file));
     }
     if (!open.empty() && request.handEdits == HandEdits::Refuse) {
@@ -336,7 +350,7 @@ Expected<void, Failure> commitResults(const ResultSet &set, const Comparison &co
     for (std::size_t i = 0; i < set.files.size(); ++i) {
         const auto &file = set.files[i];
         const Compared &compared = comparison.files[i];
-        auto &both = onTheWay[file.extension];
+        auto &both = onTheWay[recordKey(file.role)];
         if (compared.state == OnDisk::Veltranes)
             both.push_back(compared.fingerprint);
         both.push_back(file.fingerprint);
@@ -403,12 +417,14 @@ Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatfor
                                                   const CreateCodeRequest &request)
 {
     // Step 1: the code, made from the wizard's state; a refusal makes nothing.
-    const auto generated = wizard.createCode();
-    if (!generated)
-        return Unexpected(refused(generated.error().text));
-    if (auto ready = prepareFolders(platform, request); !ready)
-        return Unexpected(std::move(ready).error());
-    auto set = resultSet(*generated, wizard, platform, request);
+    // Then the folders and the files as values.
+    auto set = wizard.createCode()
+                   .transform_error([](const Message &refusal) { return refused(refusal.text); })
+                   .and_then([&](const GeneratedFiles &generated) {
+                       return prepareFolders(platform, request).and_then([&] {
+                           return resultSet(generated, wizard, platform, request);
+                       });
+                   });
     if (!set)
         return Unexpected(std::move(set).error());
 
@@ -466,8 +482,12 @@ Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatfor
     wizard.resultFilesWritten();
 
     if (request.open) {
-        if (auto opened = launchResult(platform, set->files[0].path); !opened)
-            report.notOpened = std::move(opened).error();
+        for (const auto &file : set->files) {
+            if (!attributesOf(file.role).opensAfterWriting)
+                continue;
+            if (auto opened = launchResult(platform, file.path); !opened)
+                report.notOpened = notOpenedMessage(opened.error());
+        }
     }
     return report;
 }
@@ -490,6 +510,7 @@ Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
         const auto &file = set->files[i];
         const Compared &compared = comparison.files[i];
         PreviewFile preview;
+        preview.role = file.role;
         preview.path = file.path;
         preview.bytes = file.bytes;
         switch (compared.state) {
@@ -516,16 +537,21 @@ Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
             preview.recorded = compared.recorded;
             if (!compared.recorded)
                 preview.recordUnreadable = comparison.recordUnreadable;
-            preview.lastWritten = earlier.file(file.extension);
+            preview.lastWritten = earlier.file(file.role);
             break;
         }
+        const WizardState &state = wizard.state();
+        if (file.role == FileRole::Project)
+            preview.wizardLines = linesOfTheWizard(state.projectTemplateLines,
+                                                   generated->projectLines);
+        else if (file.role == FileRole::Form)
+            preview.wizardLines = formLinesOfTheWizard(state.formTemplateLines,
+                                                       generated->formLines);
         files.push_back(std::move(preview));
     }
-    const WizardState &state = wizard.state();
-    files[0].wizardLines = linesOfTheWizard(state.projectTemplateLines, generated->projectLines);
-    files[1].wizardLines = formLinesOfTheWizard(state.formTemplateLines, generated->formLines);
 
     PreviewFile answers;
+    answers.role = FileRole::Answers;
     answers.path = set->answersPath;
     answers.bytes = set->finalAnswers(AnswersJson(set->answers));
     const auto onDisk = readWholeFile(set->answersPath);

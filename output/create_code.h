@@ -3,6 +3,7 @@
 #include "expected.h"
 #include "failure.h"
 #include "file_path.h"
+#include "file_role.h"
 #include "result_writer.h"
 
 #include <QByteArray>
@@ -83,6 +84,7 @@ std::string writtenSummary(const CreateCodeReport &report);
 struct PreviewFile {
     enum class State { New, Unchanged, Changed, ChangedByHand };
     State state = State::New;
+    FileRole role = FileRole::Project;
     FilePath path;
     QByteArray bytes;  // as it would be written
     QByteArray onDisk; // what stands there, unless New
@@ -97,8 +99,8 @@ struct PreviewFile {
     std::vector<bool> wizardLines;
 };
 
-// What CREATE CODE would write, file by file: the project, form and
-// workspace files and the answers file. Reads what it must and writes
+// What CREATE CODE would write, file by file, each with its role: the
+// project, form and workspace files and the answers file. Reads what it must and writes
 // nothing, not even a folder.
 Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
                                                               DesktopPlatform &platform,

@@ -1,9 +1,19 @@
 #include "data_folder.h"
 
 #include "desktop_platform.h"
+#include "file_access.h"
 #include "platform_table.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
 #include <cstring>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 namespace veltrane {
 
@@ -52,6 +62,110 @@ Expected<DataLocations, std::string> standardDataLocations(DesktopPlatform &plat
 DataLocations dataLocationsIn(const FilePath &folder, DesktopPlatform &platform)
 {
     return locations(platform.currentDrive(), folder, folder);
+}
+
+namespace {
+
+const QString BundledTemplates = QStringLiteral(":/templates");
+
+// Fills a CodeBase folder just made with the bundled template sets. The
+// copies are written afresh rather than copied, because a file copied out of
+// the resources would be read-only and the user is meant to edit them.
+std::optional<std::string> fillCodeBase(const FilePath &folder, const FilePath &shownAs)
+{
+    const QStringList names = QDir(BundledTemplates).entryList(QDir::Files, QDir::Name);
+    for (const QString &name : names) {
+        QFile source(BundledTemplates + QLatin1Char('/') + name);
+        QFile copy((folder / name).qt());
+        const auto copyFailed = [&](const QString &reason) {
+            return "The template " + quotedPath(shownAs / name) +
+                   " could not be put into the CodeBase folder: " + reasonInSentence(reason) + ".";
+        };
+        if (!source.open(QIODevice::ReadOnly))
+            return copyFailed(source.errorString());
+        const QByteArray bytes = source.readAll();
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return copyFailed(copy.errorString());
+        if (copy.write(bytes) != bytes.size() || !copy.flush())
+            return copyFailed(copy.errorString());
+    }
+    return std::nullopt;
+}
+
+// Folders that runs stopped while they filled them (a killed first start)
+// left beside CodeBase. Only old ones: another run may be filling its own.
+void removeOldFillings(const FilePath &parent)
+{
+    const QRegularExpression filling(QStringLiteral("^\\.CodeBase-[A-Za-z0-9]{6}\\.tmp$"));
+    const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-3600);
+    const QDir dir(parent.qt());
+    for (const QFileInfo &entry :
+         dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (filling.match(entry.fileName()).hasMatch() && entry.lastModified() < longAgo)
+            QDir(entry.filePath()).removeRecursively();
+    }
+}
+
+// Makes the CodeBase folder, filled, in one step as other runs see it: the
+// templates go into a folder of this run's own beside it, which is then
+// moved into place. A run that finds CodeBase made by another meanwhile
+// uses that one; a folder that another run made is never removed.
+std::optional<std::string> makeCodeBase(const FilePath &codeBase)
+{
+    const FilePath parent = codeBase.folder();
+    if (auto reason = makeFolder(parent))
+        return folderError(parent, *reason);
+    FilePath filling;
+    for (int attempt = 0; filling.isEmpty(); ++attempt) {
+        const FilePath candidate =
+            parent / (QStringLiteral(".CodeBase-") + randomFileSuffix() + QStringLiteral(".tmp"));
+        std::error_code error;
+        if (std::filesystem::create_directory(candidate.fs(), error))
+            filling = candidate;
+        else if (error || attempt == 100)
+            return folderError(codeBase,
+                               error ? reasonInSentence(QString::fromStdString(error.message()))
+                                     : std::string("the system gave no reason"));
+    }
+    removeOldFillings(parent);
+    const auto dropFilling = [&] { QDir(filling.qt()).removeRecursively(); };
+    if (auto error = fillCodeBase(filling, codeBase)) {
+        dropFilling();
+        return error;
+    }
+    const auto reason = moveIntoPlace(filling, codeBase);
+    if (!reason)
+        return std::nullopt;
+    dropFilling();
+    if (QFileInfo(codeBase.qt()).isDir())
+        return std::nullopt; // another run was first
+    return folderError(codeBase, *reason);
+}
+
+} // namespace
+
+Expected<void, Failure> ensureDataFolders(const DataLocations &locations, bool makeResultFolder)
+{
+    const FilePath &codeBase = locations.codeBase.native;
+    if (!QFileInfo(codeBase.qt()).isDir()) {
+        std::optional<std::string> error;
+        if (const auto target = linkTarget(codeBase))
+            error = folderError(codeBase, "it is a link to " + quotedPath(*target) +
+                                              ", which does not exist");
+        else if (QFileInfo::exists(codeBase.qt()))
+            error = folderError(codeBase, "a file of that name is in the way");
+        else
+            error = makeCodeBase(codeBase);
+        // Another run may have put it in place since it was looked for.
+        if (error && !QFileInfo(codeBase.qt()).isDir())
+            return Unexpected(refused(std::move(*error)));
+    }
+    if (makeResultFolder) {
+        const FilePath &codeResult = locations.codeResult.native;
+        if (auto reason = makeFolder(codeResult))
+            return Unexpected(refused(folderError(codeResult, *reason)));
+    }
+    return {};
 }
 
 } // namespace veltrane

@@ -2,6 +2,7 @@
 
 #include "data_locations.h"
 #include "expected.h"
+#include "failure.h"
 
 #include <string>
 
@@ -18,5 +19,10 @@ Expected<DataLocations, std::string> standardDataLocations(DesktopPlatform &plat
 
 // Everything in one folder of the user's choice, the runtime folders too.
 DataLocations dataLocationsIn(const FilePath &folder, DesktopPlatform &platform);
+
+// Makes sure there is a CodeBase folder (filled with the bundled template
+// sets when it is missing) and, unless told otherwise, a CodeResult folder.
+Expected<void, Failure> ensureDataFolders(const DataLocations &locations,
+                                          bool makeResultFolder = true);
 
 } // namespace veltrane

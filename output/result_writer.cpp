@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSysInfo>
 
@@ -24,7 +23,6 @@ namespace veltrane {
 
 namespace {
 
-const QString BundledTemplates = QStringLiteral(":/templates");
 // Files on their way to replace a result file: names of Veltrane's own,
 // the same length whatever the program is called and far shorter than the
 // result files' longest, so that the limit on program names (core/names.h)
@@ -37,139 +35,6 @@ Unexpected<Failure> failed(std::string reason)
 {
     return Unexpected(refused(std::move(reason)));
 }
-
-// Makes the folder and any missing folder above it; the reason when it cannot.
-std::optional<std::string> makeFolder(const FilePath &folder)
-{
-    const QFileInfo info(folder.qt());
-    if (info.isDir())
-        return std::nullopt;
-    if (const auto target = linkTarget(folder); target && !info.exists())
-        return "it is a link to " + quotedPath(*target) + ", which does not exist";
-    if (info.exists())
-        return std::string("a file of that name is in the way");
-    std::error_code error;
-    std::filesystem::create_directories(folder.fs(), error);
-    if (error)
-        return reasonInSentence(QString::fromStdString(error.message()));
-    return std::nullopt;
-}
-
-std::string folderError(const FilePath &folder, const std::string &reason)
-{
-    return "The folder " + quotedPath(folder) + " could not be created: " + reason + ".";
-}
-
-// Fills a CodeBase folder just made with the bundled template sets. The
-// copies are written afresh rather than copied, because a file copied out of
-// the resources would be read-only and the user is meant to edit them.
-std::optional<std::string> fillCodeBase(const FilePath &folder, const FilePath &shownAs)
-{
-    const QStringList names = QDir(BundledTemplates).entryList(QDir::Files, QDir::Name);
-    for (const QString &name : names) {
-        QFile source(BundledTemplates + QLatin1Char('/') + name);
-        QFile copy((folder / name).qt());
-        const auto copyFailed = [&](const QString &reason) {
-            return "The template " + quotedPath(shownAs / name) +
-                   " could not be put into the CodeBase folder: " + reasonInSentence(reason) + ".";
-        };
-        if (!source.open(QIODevice::ReadOnly))
-            return copyFailed(source.errorString());
-        const QByteArray bytes = source.readAll();
-        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return copyFailed(copy.errorString());
-        if (copy.write(bytes) != bytes.size() || !copy.flush())
-            return copyFailed(copy.errorString());
-    }
-    return std::nullopt;
-}
-
-QString randomSuffix()
-{
-    static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString suffix;
-    for (int i = 0; i < 6; ++i)
-        suffix += QLatin1Char(Letters[QRandomGenerator::global()->bounded(62)]);
-    return suffix;
-}
-
-// Folders that runs stopped while they filled them (a killed first start)
-// left beside CodeBase. Only old ones: another run may be filling its own.
-void removeOldFillings(const FilePath &parent)
-{
-    const QRegularExpression filling(QStringLiteral("^\\.CodeBase-[A-Za-z0-9]{6}\\.tmp$"));
-    const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-3600);
-    const QDir dir(parent.qt());
-    for (const QFileInfo &entry :
-         dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
-        if (filling.match(entry.fileName()).hasMatch() && entry.lastModified() < longAgo)
-            QDir(entry.filePath()).removeRecursively();
-    }
-}
-
-// Makes the CodeBase folder, filled, in one step as other runs see it: the
-// templates go into a folder of this run's own beside it, which is then
-// moved into place. A run that finds CodeBase made by another meanwhile
-// uses that one; a folder that another run made is never removed.
-std::optional<std::string> makeCodeBase(const FilePath &codeBase)
-{
-    const FilePath parent = codeBase.folder();
-    if (auto reason = makeFolder(parent))
-        return folderError(parent, *reason);
-    FilePath filling;
-    for (int attempt = 0; filling.isEmpty(); ++attempt) {
-        const FilePath candidate =
-            parent / (QStringLiteral(".CodeBase-") + randomSuffix() + QStringLiteral(".tmp"));
-        std::error_code error;
-        if (std::filesystem::create_directory(candidate.fs(), error))
-            filling = candidate;
-        else if (error || attempt == 100)
-            return folderError(codeBase,
-                               error ? reasonInSentence(QString::fromStdString(error.message()))
-                                     : std::string("the system gave no reason"));
-    }
-    removeOldFillings(parent);
-    const auto dropFilling = [&] { QDir(filling.qt()).removeRecursively(); };
-    if (auto error = fillCodeBase(filling, codeBase)) {
-        dropFilling();
-        return error;
-    }
-    const auto reason = moveIntoPlace(filling, codeBase);
-    if (!reason)
-        return std::nullopt;
-    dropFilling();
-    if (QFileInfo(codeBase.qt()).isDir())
-        return std::nullopt; // another run was first
-    return folderError(codeBase, *reason);
-}
-
-} // namespace
-
-Expected<void, Failure> ensureDataFolders(const DataLocations &locations, bool makeResultFolder)
-{
-    const FilePath &codeBase = locations.codeBase.native;
-    if (!QFileInfo(codeBase.qt()).isDir()) {
-        std::optional<std::string> error;
-        if (const auto target = linkTarget(codeBase))
-            error = folderError(codeBase, "it is a link to " + quotedPath(*target) +
-                                              ", which does not exist");
-        else if (QFileInfo::exists(codeBase.qt()))
-            error = folderError(codeBase, "a file of that name is in the way");
-        else
-            error = makeCodeBase(codeBase);
-        // Another run may have put it in place since it was looked for.
-        if (error && !QFileInfo(codeBase.qt()).isDir())
-            return failed(std::move(*error));
-    }
-    if (makeResultFolder) {
-        const FilePath &codeResult = locations.codeResult.native;
-        if (auto reason = makeFolder(codeResult))
-            return failed(folderError(codeResult, *reason));
-    }
-    return {};
-}
-
-namespace {
 
 std::string nameOf(const FilePath &path)
 {
@@ -255,7 +120,7 @@ Expected<StagedFile, std::string> stage(const FilePath &folder, const QByteArray
     QFile file;
     for (int attempt = 0; !staged; ++attempt) {
         const FilePath path =
-            folder / (QStringLiteral(".veltrane-") + randomSuffix() + QStringLiteral(".tmp"));
+            folder / (QStringLiteral(".veltrane-") + randomFileSuffix() + QStringLiteral(".tmp"));
         file.setFileName(path.qt());
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
             staged.emplace(path);
@@ -474,15 +339,6 @@ Expected<std::unique_ptr<QLockFile>, Failure> lockResultFolder(const FilePath &f
     QFile::remove(probe.fileName());
     return failed("Nothing can be written in the folder " + quotedPath(folder) + ": " + why + "." +
                   NothingWritten);
-}
-
-Expected<void, std::string> launchResult(DesktopPlatform &platform, const FilePath &project)
-{
-    if (platform.openDocument(project))
-        return {};
-    return Unexpected("The project was written, but no application on this computer could open it. "
-                      "The result files are in " +
-                      quotedPath(project.folder()) + ".");
 }
 
 } // namespace veltrane

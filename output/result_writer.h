@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data_locations.h"
 #include "expected.h"
 #include "failure.h"
 #include "file_path.h"
@@ -15,13 +14,6 @@
 #include <vector>
 
 namespace veltrane {
-
-class DesktopPlatform;
-
-// Makes sure there is a CodeBase folder (filled with the bundled template
-// sets when it is missing) and, unless told otherwise, a CodeResult folder.
-Expected<void, Failure> ensureDataFolders(const DataLocations &locations,
-                                          bool makeResultFolder = true);
 
 // One file to write: where it goes and everything it is to hold.
 struct ResultFile {
@@ -57,9 +49,5 @@ void removeLeftovers(const FilePath &folder);
 // Waits up to `wait` milliseconds for another run to end; a folder or a
 // link in the lock's place is refused at once.
 Expected<std::unique_ptr<QLockFile>, Failure> lockResultFolder(const FilePath &folder, int wait);
-
-// Opens the result project with its associated application; the reason,
-// which says where the files are, when nothing could.
-Expected<void, std::string> launchResult(DesktopPlatform &platform, const FilePath &project);
 
 } // namespace veltrane

@@ -1,5 +1,7 @@
 #include "desktop_platform.h"
 
+#include "file_access.h"
+
 #ifdef _WIN32
 #include "windows_platform.h"
 #else
@@ -113,5 +115,19 @@ QStringList programArguments(int argc, char *argv[])
     return arguments;
 }
 #endif
+
+std::string notOpenedMessage(const NotOpened &notOpened)
+{
+    return "The project was written, but no application on this computer could open it. "
+           "The result files are in " +
+           quotedPath(notOpened.project.folder()) + ".";
+}
+
+Expected<void, NotOpened> launchResult(DesktopPlatform &platform, const FilePath &project)
+{
+    if (platform.openDocument(project))
+        return {};
+    return Unexpected(NotOpened{project});
+}
 
 } // namespace veltrane

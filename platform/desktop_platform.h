@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data_locations.h"
+#include "expected.h"
 #include "file_path.h"
 #include "platform.h"
 
@@ -72,5 +73,16 @@ std::optional<QString> undecodableArgument(int argc, char *argv[]);
 // console window writes its standard output and error there (unless they are
 // redirected already). Does nothing elsewhere.
 void attachToParentConsole();
+
+// A project that was written but that no application on this computer opened.
+struct NotOpened {
+    FilePath project;
+};
+
+// Says so, and where the result files are.
+std::string notOpenedMessage(const NotOpened &notOpened);
+
+// Opens the result project with its associated application.
+Expected<void, NotOpened> launchResult(DesktopPlatform &platform, const FilePath &project);
 
 } // namespace veltrane

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QRandomGenerator>
 #include <QUrl>
 
 #include <algorithm>
@@ -269,6 +270,36 @@ std::string reasonInSentence(const QString &systemMessage)
 std::string quotedPath(const FilePath &path)
 {
     return "\"" + path.native().toStdString() + "\"";
+}
+
+std::optional<std::string> makeFolder(const FilePath &folder)
+{
+    const QFileInfo info(folder.qt());
+    if (info.isDir())
+        return std::nullopt;
+    if (const auto target = linkTarget(folder); target && !info.exists())
+        return "it is a link to " + quotedPath(*target) + ", which does not exist";
+    if (info.exists())
+        return std::string("a file of that name is in the way");
+    std::error_code error;
+    std::filesystem::create_directories(folder.fs(), error);
+    if (error)
+        return reasonInSentence(QString::fromStdString(error.message()));
+    return std::nullopt;
+}
+
+std::string folderError(const FilePath &folder, const std::string &reason)
+{
+    return "The folder " + quotedPath(folder) + " could not be created: " + reason + ".";
+}
+
+QString randomFileSuffix()
+{
+    static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += QLatin1Char(Letters[QRandomGenerator::global()->bounded(62)]);
+    return suffix;
 }
 
 } // namespace veltrane

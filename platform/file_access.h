@@ -58,6 +58,17 @@ bool onLocalDisk(const FilePath &folder);
 // associated with its type; false when no desktop session can open it.
 bool openWithDesktop(const FilePath &path);
 
+// Makes the folder and any missing folder above it; the reason, in words
+// that fit after "could not be created: ", when it cannot.
+std::optional<std::string> makeFolder(const FilePath &folder);
+
+// "The folder ... could not be created: <reason>."
+std::string folderError(const FilePath &folder, const std::string &reason);
+
+// Six random letters and digits, for the names of files and folders on
+// their way into place.
+QString randomFileSuffix();
+
 // A system message as it goes into a sentence: "Permission denied." reads
 // "permission denied".
 std::string reasonInSentence(const QString &systemMessage);

@@ -9,7 +9,7 @@
 #include "create_page.h"
 #include "desktop_platform.h"
 #include "file_access.h"
-#include "import_command.h"
+#include "imported_project.h"
 #include "libraries_page.h"
 #include "licence_page.h"
 #include "messages.h"

@@ -21,8 +21,6 @@ namespace veltrane {
 
 namespace {
 
-// The preview opens on the form file: the one the answers change most.
-constexpr int FirstTab = 1;
 // As large as this where the screen has room, else most of what it has.
 constexpr QSize PreferredSize(900, 640);
 constexpr double ShareOfScreen = 0.9;
@@ -119,7 +117,11 @@ PreviewDialog::PreviewDialog(std::vector<PreviewFile> files, Decoder decode, QWi
     connect(tabs_, &QTabWidget::currentChanged, this, &PreviewDialog::showTab);
 
     resize(fittingSize(parent));
-    const int first = std::min<int>(FirstTab, static_cast<int>(files_.size()) - 1);
+    int first = 0;
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        if (attributesOf(files_[i].role).shownFirst)
+            first = static_cast<int>(i);
+    }
     tabs_->setCurrentIndex(first);
     showTab(first);
 }
@@ -179,10 +181,9 @@ void PreviewDialog::showTab(int tab)
 QWidget *PreviewDialog::makeTab(int tab)
 {
     const auto index = static_cast<std::size_t>(tab);
-    // The answers file is UTF-8 already; the others are in the code page.
-    const bool answers = index + 1 == files_.size() && files_.size() == 4;
+    const bool utf8 = attributesOf(files_[index].role).encoding == FileEncoding::Utf8;
     const Decoder identity = [](const std::string &bytes) { return bytes; };
-    pages_[index] = previewPage(files_[index], answers ? identity : decode_);
+    pages_[index] = previewPage(files_[index], utf8 ? identity : decode_);
     const PreviewPage &page = pages_[index];
 
     auto *content = new QWidget;

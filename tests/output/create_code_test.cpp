@@ -4,11 +4,11 @@
 
 #include "answers_file.h"
 #include "create_code_ending.h"
+#include "data_folder.h"
 #include "fake_desktop_platform.h"
 #include "memory_platform.h"
 #include "messages.h"
 #include "recording_messages.h"
-#include "result_writer.h"
 #include "test_files.h"
 #include "user_actions.h"
 #include "wizard.h"

@@ -7,11 +7,11 @@
 
 #include "create_code.h"
 #include "create_code_ending.h"
+#include "data_folder.h"
 #include "fake_desktop_platform.h"
 #include "memory_platform.h"
 #include "messages.h"
 #include "recording_messages.h"
-#include "result_writer.h"
 #include "small_file_system.h"
 #include "templates.h"
 #include "test_files.h"

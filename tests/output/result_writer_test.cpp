@@ -1,5 +1,8 @@
 #include "result_writer.h"
 
+#include "data_folder.h"
+#include "desktop_platform.h"
+
 #include "fake_desktop_platform.h"
 #include "small_file_system.h"
 #include "test_files.h"
@@ -282,7 +285,8 @@ TEST_F(ResultFiles, LaunchOpensTheResultProjectOrSaysWhereItIs)
     platform.openingFails = true;
     const auto outcome = launchResult(platform, FilePath(result("ebp")));
     ASSERT_FALSE(outcome);
-    EXPECT_EQ(outcome.error(),
+    EXPECT_EQ(outcome.error().project, FilePath(result("ebp")));
+    EXPECT_EQ(notOpenedMessage(outcome.error()),
               "The project was written, but no application on this computer could open it. "
               "The result files are in \"" +
                   folder.toStdString() + "\".");

@@ -6,7 +6,6 @@
 #include "data_folder.h"
 #include "messages.h"
 #include "recording_messages.h"
-#include "result_writer.h"
 #include "test_files.h"
 #include "windows_platform.h"
 #include "wizard.h"

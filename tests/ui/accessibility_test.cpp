@@ -3,12 +3,12 @@
 // the keys that stand in for the mouse, notices that no box swallows, and text
 // that stays readable in dark and high-contrast palettes.
 #include "contrast.h"
+#include "data_folder.h"
 #include "fake_desktop_platform.h"
 #include "form1.h"
 #include "messages.h"
 #include "page_pictures.h"
 #include "recording_messages.h"
-#include "result_writer.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

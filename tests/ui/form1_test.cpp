@@ -1,6 +1,7 @@
 // Drives the real window the way a user does: clicks, keys, choices from the
 // combo boxes' lists. The platform is the POSIX one over a temporary home whose
 // desktop records what it is asked to open; messages are recorded, not shown.
+#include "data_folder.h"
 #include "fake_desktop_platform.h"
 #include "form1.h"
 #include "generate_command.h"
@@ -9,7 +10,6 @@
 #include "posix_platform.h"
 #include "preview_dialog.h"
 #include "recording_messages.h"
-#include "result_writer.h"
 #include "test_files.h"
 
 #include <QAbstractItemView>

@@ -99,6 +99,7 @@ std::vector<PreviewFile> twoFiles()
     project.path = FilePath(QStringLiteral("/results/A rather long program name.ebp"));
     project.bytes = "Type=Exe\r\n";
     PreviewFile form;
+    form.role = FileRole::Form;
     form.path = FilePath(QStringLiteral("/results/Demo.ebf"));
     form.state = PreviewFile::State::ChangedByHand;
     form.lastWritten = QByteArray("one\r\ntwo\r\n");
@@ -133,6 +134,7 @@ private slots:
     void cursorAndSelectionFollowKeysAndMouse();
     void changesAndFindResultsAreTold();
     void keysStayInTheDialog();
+    void eachFileIsReadByItsRole();
     void coloursKeepTheirContrast_data();
     void coloursKeepTheirContrast();
 };
@@ -641,6 +643,32 @@ void PreviewDialogTest::changesAndFindResultsAreTold()
         QCOMPARE(status->text(), words);
         QCOMPARE(accessible(status)->text(QAccessible::Name), words);
     }
+}
+
+// The answers file is UTF-8 and the result files are in the code page,
+// wherever each stands in the list; the dialog opens on the form file.
+void PreviewDialogTest::eachFileIsReadByItsRole()
+{
+    PreviewFile answers;
+    answers.role = FileRole::Answers;
+    answers.path = FilePath(QStringLiteral("/results/Demo.veltrane.json"));
+    answers.bytes = "\"licence\": \"caf\xc3\xa9\"\r\n";
+    PreviewFile workspace;
+    workspace.role = FileRole::Workspace;
+    workspace.path = FilePath(QStringLiteral("/results/Demo.vbw"));
+    workspace.bytes = "caf\xe9\r\n";
+    PreviewFile form = workspace;
+    form.role = FileRole::Form;
+    form.path = FilePath(QStringLiteral("/results/Demo.ebf"));
+    const Decoder latin1 = [](const std::string &bytes) {
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()))
+            .toStdString();
+    };
+    PreviewDialog dialog({answers, workspace, form}, latin1);
+    QCOMPARE(dialog.tabs()->currentIndex(), 2);
+    QCOMPARE(dialog.page(0).text, QStringLiteral("\"licence\": \"caf\u00e9\""));
+    QCOMPARE(dialog.page(1).text, QStringLiteral("caf\u00e9"));
+    QCOMPARE(dialog.page(2).text, QStringLiteral("caf\u00e9"));
 }
 
 void PreviewDialogTest::keysStayInTheDialog()

@@ -1,10 +1,10 @@
 #include "preview_pictures.h"
 
 #include "create_code.h"
+#include "data_folder.h"
 #include "desktop_platform.h"
 #include "preview_dialog.h"
 #include "recording_messages.h"
-#include "result_writer.h"
 #include "user_actions.h"
 #include "wizard.h"
 

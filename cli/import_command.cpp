@@ -5,7 +5,9 @@
 #include "data_folder.h"
 #include "desktop_platform.h"
 #include "file_access.h"
+#include "file_role.h"
 #include "fingerprint.h"
+#include "imported_project.h"
 #include "line_diff.h"
 #include "names.h"
 #include "platform_table.h"
@@ -33,36 +35,16 @@ QByteArray toBytes(const std::string &text)
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-Expected<ProjectFile, std::string> readProjectFile(const FilePath &path, const std::string &what)
-{
-    const auto read = readWholeFile(path);
-    if (!read.ok) {
-        return Unexpected(
-            "The " + what + " " + quotedPath(path) +
-            (read.missing ? std::string(" is missing") : " cannot be read: " + read.error) + ".");
-    }
-    return ProjectFile{path.fileName().toStdString(), read.bytes};
-}
-
-bool sameFileName(const QString &a, const QString &b)
-{
-#ifdef Q_OS_WIN
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-#else
-    return a == b;
-#endif
-}
-
 // What the command does, with its exit codes: the head of its --help.
 QString importHelp()
 {
     return QStringLiteral(
-        "Reads the answers back from a project written before (PROJECT.ebp, with the\n"
-        "form and workspace files beside it that it names) and writes them beside it\n"
-        "as <name>.veltrane.json. The answers are proved by making the files again\n"
-        "from them, as CREATE CODE would. Nothing else is written. Messages go to\n"
-        "standard error; which lines decided the platform and the runtime is said there.\n"
-        "\n") +
+               "Reads the answers back from a project written before (PROJECT.ebp, with the\n"
+               "form and workspace files beside it that it names) and writes them beside it\n"
+               "as <name>.veltrane.json. The answers are proved by making the files again\n"
+               "from them, as CREATE CODE would. Nothing else is written. Messages go to\n"
+               "standard error; which lines decided the platform and the runtime is said there.\n"
+               "\n") +
            exitCodeHelp("import");
 }
 
@@ -97,52 +79,6 @@ FilePath absolute(const QString &path)
 }
 
 } // namespace
-
-Expected<ImportedProject, std::string> importProject(const FilePath &project,
-                                                     DesktopPlatform &platform,
-                                                     const ImportChoices &choices)
-{
-    if (!project.fileName().endsWith(QStringLiteral(".ebp"), Qt::CaseInsensitive)) {
-        return Unexpected(quotedPath(project) +
-                          " is no project file: Veltrane reads back the project file, "
-                          "<name>.ebp, which names its form and workspace files.");
-    }
-    ImportedProject imported;
-    imported.projectPath = project;
-    auto projectFile = readProjectFile(project, "project file");
-    if (!projectFile)
-        return Unexpected(projectFile.error());
-    imported.files.project = std::move(*projectFile);
-    const auto name = programOfProject(platform, imported.files.project);
-    if (!name)
-        return Unexpected(name.error());
-    const QString shown = QString::fromStdString(platform.fromCodePage(*name));
-    if (!sameFileName(QFileInfo(project.fileName()).completeBaseName(), shown)) {
-        return Unexpected(
-            imported.files.project.name + " is the project of the program " +
-            quotedInMessage(shown.toStdString()) + " (its line Form=" + shown.toStdString() +
-            ".ebf), and Veltrane names the project after its program. Pls rename it to " +
-            shown.toStdString() + ".ebp, with its form and workspace files, and import it again.");
-    }
-    const FilePath folder = project.folder();
-    imported.formPath = folder / (shown + QStringLiteral(".ebf"));
-    imported.workspacePath = folder / (shown + QStringLiteral(".vbw"));
-    imported.answersPath = folder / (shown + QString::fromLatin1(AnswersFileEnding));
-    auto form = readProjectFile(imported.formPath, "form file");
-    if (!form) {
-        return Unexpected(form.error() + " It is the form file that " +
-                          imported.files.project.name + " names.");
-    }
-    imported.files.form = std::move(*form);
-    if (auto workspace = readProjectFile(imported.workspacePath, "workspace file"))
-        imported.files.workspace = std::move(*workspace);
-
-    auto recovered = recoverAnswers(platform, imported.files, choices);
-    if (!recovered)
-        return Unexpected(recovered.error());
-    imported.recovered = std::move(*recovered);
-    return imported;
-}
 
 int runImportCommand(const QStringList &arguments, DesktopPlatform &platform)
 {
@@ -263,9 +199,13 @@ int runImportCommand(const QStringList &arguments, DesktopPlatform &platform)
     const bool exact = files.project.bytes == remade->project && files.form.bytes == remade->form &&
                        files.workspace && files.workspace->bytes == remade->workspace;
     if (exact) {
-        answers.written = {{"ebp", {fingerprint(toBytes(remade->project))}},
-                           {"ebf", {fingerprint(toBytes(remade->form))}},
-                           {"vbw", {fingerprint(toBytes(remade->workspace))}}};
+        const std::pair<FileRole, const std::string *> made[] = {
+            {FileRole::Project, &remade->project},
+            {FileRole::Form, &remade->form},
+            {FileRole::Workspace, &remade->workspace}};
+        for (const auto &[role, bytes] : made)
+            answers.written[std::string(attributesOf(role).extension)] = {
+                fingerprint(toBytes(*bytes))};
     }
     if (auto written = WriteResultFiles(answersPath.folder(),
                                         {{answersPath, answersJson(answers)}});

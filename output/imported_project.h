@@ -1,14 +1,10 @@
 #pragma once
 
-#include "exit_codes.h"
 #include "expected.h"
 #include "file_path.h"
 #include "project_import.h"
 
-#include <QStringList>
-
 #include <string>
-#include <vector>
 
 namespace veltrane {
 
@@ -29,11 +25,5 @@ struct ImportedProject {
 Expected<ImportedProject, std::string> importProject(const FilePath &project,
                                                      DesktopPlatform &platform,
                                                      const ImportChoices &choices);
-
-// `veltrane import PROJECT.ebp [options]`: writes the answers that make a
-// project written before, beside it, and proves them by making the files
-// again. `arguments` are the program's own, "import" second. Messages go to
-// standard error, the differences and help to standard output.
-int runImportCommand(const QStringList &arguments, DesktopPlatform &platform);
 
 } // namespace veltrane

@@ -55,10 +55,9 @@ int printDifferences(const std::vector<PreviewFile> &files, DesktopPlatform &pla
 {
     std::string out;
     bool changes = false;
-    // The answers file comes last and is no result file.
-    for (std::size_t i = 0; i + 1 < files.size(); ++i) {
-        const PreviewFile &file = files[i];
-        if (file.state == PreviewFile::State::Unchanged)
+    for (const PreviewFile &file : files) {
+        // The answers file is no result file.
+        if (file.role == FileRole::Answers || file.state == PreviewFile::State::Unchanged)
             continue;
         changes = true;
         const std::string path = file.path.native().toStdString();
@@ -138,7 +137,19 @@ QString commandLineError(const QCommandLineParser &parser, const QStringList &ar
     return QStringLiteral("Unknown option '--%1'.").arg(name);
 }
 
-int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
+namespace {
+
+// What the command line asks for, once it is understood.
+struct GenerateRun {
+    FilePath answersPath;
+    CreateCodeRequest request;
+    bool check = false;
+    bool diff = false;
+};
+
+// Reads the command line and sets the data folder it names; the exit code
+// when the command ends there, with its help or a command line it refuses.
+Expected<GenerateRun, int> readCommandLine(const QStringList &arguments, DesktopPlatform &platform)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(generateHelp());
@@ -166,11 +177,9 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
     parser.addPositionalArgument(QStringLiteral("ANSWERS"),
                                  QStringLiteral("The answers file, <name>.veltrane.json."));
 
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const auto badCommandLine = [&](const QString &error) {
-        err << error << Qt::endl << Usage << Qt::endl;
-        return GenerateBadCommandLine;
+    const auto badCommandLine = [](const QString &error) {
+        QTextStream(stderr) << error << Qt::endl << Usage << Qt::endl;
+        return Unexpected(int{GenerateBadCommandLine});
     };
     // The command's own arguments follow the word "generate".
     QStringList own = arguments;
@@ -183,8 +192,8 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
         QString text = parser.helpText();
         text.replace(0, text.indexOf(QLatin1Char('\n')),
                      QStringLiteral("Usage: veltrane generate [options] ANSWERS"));
-        out << text;
-        return GenerateWritten;
+        QTextStream(stdout) << text;
+        return Unexpected(int{GenerateWritten});
     }
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1)
@@ -210,56 +219,41 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
                               QStringLiteral(" Pls give one with --data-folder DIR."));
     }
 
-    StandardErrorMessages messages;
-    const FilePath answersPath(positional.constFirst());
-    const auto read = readAnswersFile(answersPath);
-    if (!read.answers) {
-        messages.show(
-            {unusableAnswersMessage(answersPath, read.error) + " No result file was written.",
-             MessageIcon::Critical});
-        return GenerateFailed;
-    }
-
-    CreateCodeRequest request;
+    GenerateRun run;
+    run.answersPath = FilePath(positional.constFirst());
+    run.check = parser.isSet(check);
+    run.diff = parser.isSet(diff);
     if (parser.isSet(output))
-        request.outputFolder = absoluteFolder(parser.value(output));
-    request.checkOnly = parser.isSet(check) || parser.isSet(diff);
-    request.handEdits = parser.isSet(force) ? HandEdits::Replace : HandEdits::Refuse;
-    request.open = parser.isSet(open);
+        run.request.outputFolder = absoluteFolder(parser.value(output));
+    run.request.checkOnly = run.check || run.diff;
+    run.request.handEdits = parser.isSet(force) ? HandEdits::Replace : HandEdits::Refuse;
+    run.request.open = parser.isSet(open);
+    return run;
+}
 
-    // A run that writes nothing reads the built-in templates where CodeBase
-    // is missing, rather than make it; any other run puts them in place
-    // first, as the window's start does.
-    BuiltInTemplates builtIn(platform);
-    const bool useBuiltIn = request.checkOnly && builtIn.codeBaseMissing();
-    DesktopPlatform &templates = useBuiltIn ? static_cast<DesktopPlatform &>(builtIn) : platform;
-    Wizard wizard(templates, messages);
-    wizard.start();
-    if (!request.checkOnly) {
-        if (auto ready = ensureDataFolders(platform.dataLocations(), false); !ready)
-            return reportFailure(messages, ready.error());
+// --diff: the differences on standard output; with --check the files that
+// differ are named as well.
+int showDifferences(Wizard &wizard, DesktopPlatform &templates, const GenerateRun &run,
+                    MessageSink &messages)
+{
+    const auto preview = previewCreateCode(wizard, templates, run.request);
+    if (!preview)
+        return reportFailure(messages, preview.error());
+    std::vector<FilePath> differing;
+    for (const PreviewFile &file : *preview) {
+        if (file.role != FileRole::Answers && file.state != PreviewFile::State::Unchanged)
+            differing.push_back(file.path);
     }
-    const Replay replay = replayAnswers(wizard, templates, *read.answers);
-    if (!replay.problems.empty()) {
-        messages.show({replayProblemsMessage(answersPath, replay) + "\nNo result file was written.",
-                       MessageIcon::Critical});
-        return GenerateFailed;
-    }
+    if (run.check && !differing.empty())
+        reportOutOfDate(messages, differing);
+    return printDifferences(*preview, templates);
+}
 
-    if (parser.isSet(diff)) {
-        const auto preview = previewCreateCode(wizard, templates, request);
-        if (!preview)
-            return reportFailure(messages, preview.error());
-        std::vector<FilePath> differing;
-        for (std::size_t i = 0; i + 1 < preview->size(); ++i) {
-            if ((*preview)[i].state != PreviewFile::State::Unchanged)
-                differing.push_back((*preview)[i].path);
-        }
-        if (parser.isSet(check) && !differing.empty())
-            reportOutOfDate(messages, differing);
-        return printDifferences(*preview, templates);
-    }
-    const auto report = runCreateCode(wizard, templates, request);
+// Writes the result files as CREATE CODE does, or with --check compares them.
+int createCode(Wizard &wizard, DesktopPlatform &templates, const GenerateRun &run,
+               MessageSink &messages)
+{
+    const auto report = runCreateCode(wizard, templates, run.request);
     if (!report)
         return reportFailure(messages, report.error());
     switch (report->kind) {
@@ -274,6 +268,47 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
     }
     reportOutOfDate(messages, report->differing);
     return GenerateOutOfDate;
+}
+
+} // namespace
+
+int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
+{
+    const auto run = readCommandLine(arguments, platform);
+    if (!run)
+        return run.error();
+
+    StandardErrorMessages messages;
+    const auto read = readAnswersFile(run->answersPath);
+    if (!read.answers) {
+        messages.show(
+            {unusableAnswersMessage(run->answersPath, read.error) + " No result file was written.",
+             MessageIcon::Critical});
+        return GenerateFailed;
+    }
+
+    // A run that writes nothing reads the built-in templates where CodeBase
+    // is missing, rather than make it; any other run puts them in place
+    // first, as the window's start does.
+    BuiltInTemplates builtIn(platform);
+    const bool useBuiltIn = run->request.checkOnly && builtIn.codeBaseMissing();
+    DesktopPlatform &templates = useBuiltIn ? static_cast<DesktopPlatform &>(builtIn) : platform;
+    Wizard wizard(templates, messages);
+    wizard.start();
+    if (!run->request.checkOnly) {
+        if (auto ready = ensureDataFolders(platform.dataLocations(), false); !ready)
+            return reportFailure(messages, ready.error());
+    }
+    const Replay replay = replayAnswers(wizard, templates, *read.answers);
+    if (!replay.problems.empty()) {
+        messages.show(
+            {replayProblemsMessage(run->answersPath, replay) + "\nNo result file was written.",
+             MessageIcon::Critical});
+        return GenerateFailed;
+    }
+    if (run->diff)
+        return showDifferences(wizard, templates, *run, messages);
+    return createCode(wizard, templates, *run, messages);
 }
 
 } // namespace veltrane
