@@ -171,11 +171,17 @@ std::optional<std::string> notReplaceable(const FilePath &path)
 #endif
 }
 
-std::optional<std::string> replaceFile(const FilePath &from, const FilePath &to)
+namespace {
+
+// Renames `from` to `to`; on Windows, over a file standing there only when
+// told to replace it.
+std::optional<std::string> renameFile(const FilePath &from, const FilePath &to,
+                                      [[maybe_unused]] bool replace)
 {
 #ifdef _WIN32
+    const DWORD flags = replace ? MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH : 0;
     if (MoveFileExW(from.native().toStdWString().c_str(), to.native().toStdWString().c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+                    flags))
         return std::nullopt;
     const std::error_code error(static_cast<int>(GetLastError()), std::system_category());
 #else
@@ -187,21 +193,17 @@ std::optional<std::string> replaceFile(const FilePath &from, const FilePath &to)
     return reasonInSentence(QString::fromStdString(error.message()));
 }
 
+} // namespace
+
+std::optional<std::string> replaceFile(const FilePath &from, const FilePath &to)
+{
+    return renameFile(from, to, true);
+}
+
 std::optional<std::string> moveIntoPlace(const FilePath &from, const FilePath &to)
 {
-#ifdef _WIN32
-    // Without MOVEFILE_REPLACE_EXISTING nothing that stands there is replaced.
-    if (MoveFileExW(from.native().toStdWString().c_str(), to.native().toStdWString().c_str(), 0))
-        return std::nullopt;
-    const std::error_code error(static_cast<int>(GetLastError()), std::system_category());
-#else
-    // rename() replaces only an empty folder, and nobody makes one there.
-    std::error_code error;
-    std::filesystem::rename(from.fs(), to.fs(), error);
-    if (!error)
-        return std::nullopt;
-#endif
-    return reasonInSentence(QString::fromStdString(error.message()));
+    // Here rename() replaces only an empty folder, and nobody makes one there.
+    return renameFile(from, to, false);
 }
 
 bool onLocalDisk(const FilePath &folder)
