@@ -112,8 +112,11 @@ TEST(PreviewPage, AFileChangedByHandShowsTheChangesItWouldLose)
     EXPECT_TRUE(previewPage(edited, decode)
                     .status.startsWith("No answers file beside it records that Veltrane wrote it"));
 
-    HandEditedFile asked{edited.path, edited.onDisk, edited.bytes, true,
-                         QByteArray("a\r\nold\r\n")};
+    HandEditedFile asked;
+    asked.path = edited.path;
+    asked.onDisk = edited.onDisk;
+    asked.replacement = edited.bytes;
+    asked.lastWritten = QByteArray("a\r\nold\r\n");
     EXPECT_EQ(handEditDetails(asked, decode),
               "These changes made by hand would be lost:\n--- as Veltrane wrote it\n+++ as it is "
               "now\n@@ -1,2 +1,2 @@\n a\n-old\n+mine\n");
