@@ -6,8 +6,11 @@
 #                                 path that scripts/lib/wine-run gives the tests
 
 windows_build() {
-    local root=$1 build=$2 qt=$3
-    cmake -S "$root" -B "$build" -G Ninja \
+    local root=$1 build=$2 qt=$3 launcher
+    # shellcheck source=ccache.sh
+    source "$root/scripts/lib/ccache.sh"
+    ccache_launcher "$root"
+    cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.toolchain.cmake" \
         -DVELTRANE_QT_WINDOWS="$qt" -DCMAKE_BUILD_TYPE=Release -DVELTRANE_BUILD_TESTS=ON \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/lib/wine-run" >/dev/null
