@@ -305,9 +305,9 @@ AnswersRead parseAnswers(const QByteArray &json)
 AnswersRead readAnswersFile(const FilePath &path)
 {
     const auto file = readWholeFile(path);
-    if (!file.ok)
-        return {std::nullopt, file.error};
-    return parseAnswers(QByteArray::fromStdString(file.bytes));
+    if (!file)
+        return {std::nullopt, file.error().reason};
+    return parseAnswers(QByteArray::fromStdString(*file));
 }
 
 std::string unusableAnswersMessage(const FilePath &path, const std::string &reason)

@@ -152,8 +152,8 @@ SetMatch matchSet(const PlatformRow &row, LoadedTemplates templates, const Reade
                 formTemplateLinesKept(t.formLines), ".ebf", formLineRewritten);
     const auto workspace =
         reader.platform().readFile(reader.platform().currentDrive() + row.workspaceTemplate());
-    if (workspace.ok)
-        match.workspace = workspace.bytes;
+    if (workspace)
+        match.workspace = *workspace;
     if (files.workspace && match.workspace) {
         ++match.compared;
         if (files.workspace->bytes != *match.workspace) {
@@ -786,13 +786,13 @@ Expected<RemadeFiles, std::string> remakeFiles(Platform &platform, const Answers
     if (!generated)
         return Unexpected("The answers read back make no code: " + generated.error().text);
     const auto workspace = platform.readFile(generated->workspaceTemplatePath);
-    if (!workspace.ok) {
+    if (!workspace) {
         return Unexpected("The workspace template \"" +
                           platform.displayPath(generated->workspaceTemplatePath) +
-                          "\" cannot be read: " + workspace.error);
+                          "\" cannot be read: " + workspace.error().reason);
     }
     return RemadeFiles{joinLines(generated->projectLines.lines()),
-                       joinLines(generated->formLines.lines()), workspace.bytes};
+                       joinLines(generated->formLines.lines()), *workspace};
 }
 
 } // namespace veltrane

@@ -26,19 +26,19 @@ TemplateLoad readTemplates(Platform &platform, const std::string &projectPath,
     };
 
     auto project = platform.readFile(projectPath);
-    if (!project.ok)
-        return failed(projectPath, project.error);
+    if (!project)
+        return failed(projectPath, project.error().reason);
     auto form = platform.readFile(formPath);
-    if (!form.ok)
-        return failed(formPath, form.error);
+    if (!form)
+        return failed(formPath, form.error().reason);
 
     // Only what the pages show is taken from the templates now: the lines
     // are split when CREATE CODE reads them. The form file's closing lines
     // take the place of the template's last two, so it must have them.
     LoadedTemplates templates;
-    auto projectText = std::make_shared<const std::string>(std::move(project.bytes));
+    auto projectText = std::make_shared<const std::string>(std::move(*project));
     templates.projectLines = LineList::ofText(projectText, projectText->size());
-    auto formText = std::make_shared<const std::string>(std::move(form.bytes));
+    auto formText = std::make_shared<const std::string>(std::move(*form));
     if (!startOfLastLines(*formText, 2)) {
         return failed(formPath,
                       "a form template must hold at least two lines, and this one holds " +

@@ -142,10 +142,11 @@ void checkImport(testing::MemoryPlatform &platform, const Wizard &wizard,
                  const GeneratedFiles &files)
 {
     const auto workspace = platform.readFile(files.workspaceTemplatePath);
-    fuzz::expect(workspace.ok, "the workspace template can be read", workspace.error);
+    fuzz::expect(workspace.has_value(), "the workspace template can be read",
+                 workspace ? std::string() : workspace.error().reason);
     const ProjectFiles written{{"Setup.ebp", joinLines(files.projectLines.lines())},
                                {"Setup.ebf", joinLines(files.formLines.lines())},
-                               {{"Setup.vbw", workspace.bytes}}};
+                               {{"Setup.vbw", *workspace}}};
     const Answers made = answersOf(wizard.state(), platform);
     ImportChoices choices;
     auto recovered = recoverAnswers(platform, written, choices);
@@ -167,7 +168,7 @@ void checkImport(testing::MemoryPlatform &platform, const Wizard &wizard,
     fuzz::expect(remade.has_value(), "the answers read back make code",
                  remade ? std::string() : remade.error());
     fuzz::expect(remade->project == written.project.bytes && remade->form == written.form.bytes &&
-                     remade->workspace == workspace.bytes,
+                     remade->workspace == *workspace,
                  "the answers read back make the same files");
 }
 

@@ -15,7 +15,7 @@ public:
     bool codeBaseMissing();
 
     std::string currentDrive() override { return platform_.currentDrive(); }
-    ReadResult readFile(const std::string &path) override;
+    Expected<std::string, ReadError> readFile(const std::string &path) override;
     std::vector<std::string> listFiles(const std::string &folder) override
     {
         return platform_.listFiles(folder);

@@ -102,16 +102,17 @@ Expected<void, Failure> prepareFolders(const DesktopPlatform &platform,
 Expected<ResultSet, Failure> resultSet(const GeneratedFiles &generated, const Wizard &wizard,
                                        DesktopPlatform &platform, const CreateCodeRequest &request)
 {
-    const auto workspace = platform.readFile(generated.workspaceTemplatePath);
-    if (!workspace.ok) {
+    auto workspace = platform.readFile(generated.workspaceTemplatePath);
+    if (!workspace) {
         const std::string shown = "The workspace template \"" +
                                   platform.displayPath(generated.workspaceTemplatePath) + "\"";
+        const ReadError &error = workspace.error();
         return Unexpected(refused(
-            workspace.missing
+            error.kind == ReadError::Kind::Missing
                 ? shown + " is missing from the CodeBase folder. No result file was written. Pls "
                           "put it back, or remove the CodeBase folder and start the wizard again "
                           "to get the templates that come with it."
-                : shown + " cannot be read: " + workspace.error + ". No result file was written."));
+                : shown + " cannot be read: " + error.reason + ". No result file was written."));
     }
 
     ResultSet set;
@@ -123,7 +124,7 @@ Expected<ResultSet, Failure> resultSet(const GeneratedFiles &generated, const Wi
     set.files = {{
         {FileRole::Project, target(generated.projectPath), joinedBytes(generated.projectLines), {}},
         {FileRole::Form, target(generated.formPath), joinedBytes(generated.formLines), {}},
-        {FileRole::Workspace, target(generated.workspacePath), toBytes(workspace.bytes), {}},
+        {FileRole::Workspace, target(generated.workspacePath), toBytes(*workspace), {}},
     }};
     for (auto &file : set.files)
         file.fingerprint = fingerprint(file.bytes);
@@ -175,26 +176,30 @@ Comparison compareWithDisk(const ResultSet &set)
             one.unreadable = std::move(reason);
             one.fingerprint = unreadableMark(one.unreadable);
         };
-        if (QFileInfo(file.path.qt()).size() > MaxReadBytes) {
-            cannotCompare(std::string("it is larger than ") + MaxReadSize +
-                          ", more than Veltrane reads to compare");
-            continue;
-        }
         const auto onDisk = readWholeFile(file.path);
-        if (!onDisk.ok) {
-            if (onDisk.missing)
+        if (!onDisk) {
+            switch (onDisk.error().kind) {
+            case ReadError::Kind::Missing:
                 one.state = OnDisk::Missing;
-            else if (QFileInfo(file.path.qt()).isDir())
+                break;
+            case ReadError::Kind::Folder:
                 one.state = OnDisk::InTheWay;
-            else
-                cannotCompare(onDisk.error);
+                break;
+            case ReadError::Kind::TooLarge:
+                cannotCompare(std::string("it is larger than ") + MaxReadSize +
+                              ", more than Veltrane reads to compare");
+                break;
+            case ReadError::Kind::Unreadable:
+                cannotCompare(onDisk.error().reason);
+                break;
+            }
             continue;
         }
-        if (sameBytes(onDisk.bytes, file.bytes)) {
+        if (sameBytes(*onDisk, file.bytes)) {
             one.state = OnDisk::Same;
             continue;
         }
-        one.bytes = toBytes(onDisk.bytes);
+        one.bytes = toBytes(*onDisk);
         one.fingerprint = fingerprint(one.bytes);
         if (!recorded) {
             recorded = std::optional<Answers>();
@@ -259,9 +264,9 @@ public:
             break;
         case FileRole::Workspace: {
             const auto workspace = platform_.readFile(generated->workspaceTemplatePath);
-            if (!workspace.ok)
+            if (!workspace)
                 return std::nullopt;
-            bytes = toBytes(workspace.bytes);
+            bytes = toBytes(*workspace);
             break;
         }
         case FileRole::Answers:
@@ -363,7 +368,7 @@ Expected<void, Failure> commitResults(const ResultSet &set, const Comparison &co
         files.insert(files.begin(), {set.answersPath, json.with(onTheWay)});
         files.push_back({set.answersPath, std::move(finalAnswers)});
     } else if (const auto onDisk = readWholeFile(set.answersPath);
-               !onDisk.ok || !sameBytes(onDisk.bytes, finalAnswers)) {
+               !onDisk || !sameBytes(*onDisk, finalAnswers)) {
         files.push_back({set.answersPath, std::move(finalAnswers)});
     }
     if (files.empty())
@@ -555,8 +560,8 @@ Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
     answers.path = set->answersPath;
     answers.bytes = set->finalAnswers(AnswersJson(set->answers));
     const auto onDisk = readWholeFile(set->answersPath);
-    if (onDisk.ok) {
-        answers.onDisk = toBytes(onDisk.bytes);
+    if (onDisk) {
+        answers.onDisk = toBytes(*onDisk);
         answers.state = answers.onDisk == answers.bytes ? PreviewFile::State::Unchanged
                                                         : PreviewFile::State::Changed;
     }

@@ -14,13 +14,16 @@ namespace {
 
 Expected<ProjectFile, std::string> readProjectFile(const FilePath &path, const std::string &what)
 {
-    const auto read = readWholeFile(path);
-    if (!read.ok) {
-        return Unexpected(
-            "The " + what + " " + quotedPath(path) +
-            (read.missing ? std::string(" is missing") : " cannot be read: " + read.error) + ".");
+    auto read = readWholeFile(path);
+    if (!read) {
+        const ReadError &error = read.error();
+        return Unexpected("The " + what + " " + quotedPath(path) +
+                          (error.kind == ReadError::Kind::Missing
+                               ? std::string(" is missing")
+                               : " cannot be read: " + error.reason) +
+                          ".");
     }
-    return ProjectFile{path.fileName().toStdString(), read.bytes};
+    return ProjectFile{path.fileName().toStdString(), std::move(*read)};
 }
 
 bool sameFileName(const QString &a, const QString &b)

@@ -17,15 +17,14 @@ namespace veltrane {
 inline constexpr qint64 MaxReadBytes = qint64{64} * 1024 * 1024;
 inline constexpr const char *MaxReadSize = "64 MB";
 
-// Why the path is not a plain file that can be read, in words that fit
-// after "cannot be read: "; nothing when it is one. Links are followed, and
-// a broken link or a loop of links is named as such.
-std::optional<std::string> notAPlainFile(const FilePath &path);
+// Why the path is not a plain file that can be read; nothing when it is one.
+// Links are followed, and a broken link or a loop of links is named as such.
+std::optional<ReadError> notAPlainFile(const FilePath &path);
 
-// The whole file, or the reason in words that fit after "cannot be read: ".
-// Anything but a plain file of at most MaxReadBytes is refused before it is
-// opened, so that a named pipe cannot hang the wizard.
-Platform::ReadResult readWholeFile(const FilePath &path);
+// The whole file, or why not. Anything but a plain file of at most
+// MaxReadBytes is refused before it is opened, so that a named pipe cannot
+// hang the wizard.
+Expected<std::string, ReadError> readWholeFile(const FilePath &path);
 
 // Where the link at `path` leads, or nothing when there is no link there.
 std::optional<FilePath> linkTarget(const FilePath &path);

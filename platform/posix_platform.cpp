@@ -71,7 +71,7 @@ FilePath PosixPlatform::nativePath(const std::string &path)
     return FilePath(native);
 }
 
-Platform::ReadResult PosixPlatform::readFile(const std::string &path)
+Expected<std::string, ReadError> PosixPlatform::readFile(const std::string &path)
 {
     return readWholeFile(nativePath(path));
 }

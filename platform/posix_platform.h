@@ -16,7 +16,7 @@ public:
     explicit PosixPlatform(QString homeFolder = qEnvironmentVariable("HOME"));
 
     std::string currentDrive() override;
-    ReadResult readFile(const std::string &path) override;
+    Expected<std::string, ReadError> readFile(const std::string &path) override;
     // Every name in the bytes the file system holds (UTF-8 here), undecoded,
     // in the order of those bytes.
     std::vector<std::string> listFiles(const std::string &folder) override;

@@ -117,7 +117,7 @@ FilePath WindowsPlatform::nativePath(const std::string &path)
     return FilePath(wizardPath);
 }
 
-Platform::ReadResult WindowsPlatform::readFile(const std::string &path)
+Expected<std::string, ReadError> WindowsPlatform::readFile(const std::string &path)
 {
     return readWholeFile(nativePath(path));
 }

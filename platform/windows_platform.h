@@ -14,7 +14,7 @@ public:
     WindowsPlatform();
 
     std::string currentDrive() override;
-    ReadResult readFile(const std::string &path) override;
+    Expected<std::string, ReadError> readFile(const std::string &path) override;
     // Hidden and system files are left out; names in UTF-8, in byte order.
     std::vector<std::string> listFiles(const std::string &folder) override;
     bool folderExists(const std::string &path) override;

@@ -170,11 +170,17 @@ TEST(WindowsPlatform, ReadsWholeFilesAndSaysWhyNot)
     const std::string path = wizardPath(folder.path());
 
     const auto read = platform.readFile(path + "\\\\Caf\xe9.ebp");
-    ASSERT_TRUE(read.ok) << read.error;
-    EXPECT_EQ(read.bytes, all.toStdString());
+    ASSERT_TRUE(read) << read.error().reason;
+    EXPECT_EQ(*read, all.toStdString());
 
-    EXPECT_EQ(platform.readFile(path + "\\None.ebp").error, "the file does not exist");
-    EXPECT_EQ(platform.readFile(path).error, "it is a folder, not a file");
+    const auto missing = platform.readFile(path + "\\None.ebp");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().kind, ReadError::Kind::Missing);
+    EXPECT_EQ(missing.error().reason, "the file does not exist");
+    const auto folder = platform.readFile(path);
+    ASSERT_FALSE(folder);
+    EXPECT_EQ(folder.error().kind, ReadError::Kind::Folder);
+    EXPECT_EQ(folder.error().reason, "it is a folder, not a file");
 }
 
 // Registers a document type whose "open" runs the recorder built beside this

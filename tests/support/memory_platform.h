@@ -19,12 +19,12 @@ public:
     std::map<std::string, std::vector<std::string>> folders; // listing, in order given
     std::string currentDrive() override { return "~"; }
 
-    ReadResult readFile(const std::string &path) override
+    Expected<std::string, ReadError> readFile(const std::string &path) override
     {
         const auto it = files.find(path);
         if (it == files.end())
-            return {false, {}, "the file does not exist", true};
-        return {true, it->second, {}};
+            return Unexpected(ReadError{ReadError::Kind::Missing, "the file does not exist"});
+        return it->second;
     }
 
     std::vector<std::string> listFiles(const std::string &folder) override
