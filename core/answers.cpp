@@ -128,11 +128,11 @@ Replay replayAnswers(Wizard &wizard, Platform &platform, const Answers &answers)
     };
     const auto encode = [&](const std::string &what, const std::string &text, std::string &out) {
         auto encoded = platform.toCodePage(text);
-        if (!encoded.ok) {
-            problems.push_back(what + ": " + encoded.error);
+        if (!encoded) {
+            problems.push_back(what + ": " + encoded.error());
             return false;
         }
-        out = std::move(encoded.bytes);
+        out = std::move(*encoded);
         return true;
     };
 

@@ -52,13 +52,9 @@ public:
     virtual std::string displayPath(const std::string &path) = 0;
 
     // User text (UTF-8) to the code page, and back. Encoding fails on a
-    // character that the code page cannot hold: it is named in `error`.
-    struct EncodeResult {
-        bool ok = false;
-        std::string bytes;
-        std::string error;
-    };
-    virtual EncodeResult toCodePage(const std::string &utf8) = 0;
+    // character that the code page cannot hold, with a message that names it:
+    // the one thing a caller does with it is show it.
+    virtual Expected<std::string, std::string> toCodePage(const std::string &utf8) = 0;
     virtual std::string fromCodePage(const std::string &bytes) = 0;
 };
 

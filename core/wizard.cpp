@@ -240,11 +240,11 @@ Outcome Wizard::enterEach(const std::vector<std::string> &names, std::vector<std
     std::size_t entered = 0;
     for (const auto &name : names) {
         auto encoded = platform_.toCodePage(name);
-        if (!encoded.ok) {
-            refused.push_back(quotedInMessage(name) + ": " + encoded.error);
+        if (!encoded) {
+            refused.push_back(quotedInMessage(name) + ": " + encoded.error());
             continue;
         }
-        if (const Outcome outcome = enter(std::move(encoded.bytes)); outcome)
+        if (const Outcome outcome = enter(std::move(*encoded)); outcome)
             ++entered;
         else
             refused.push_back(outcome.error().text);
@@ -382,12 +382,12 @@ RuntimeFiles readRuntimeFolder(Platform &platform, const std::string &folder)
     for (const auto &listed : platform.listFiles(files.folder)) {
         auto name = platform.toCodePage(listed);
         std::string reason;
-        if (!name.ok)
-            reason = name.error;
-        else if (auto bad = badNameCharacter(name.bytes, NameUse::FileName))
+        if (!name)
+            reason = name.error();
+        else if (auto bad = badNameCharacter(*name, NameUse::FileName))
             reason = "The name holds " + *bad + ", which cannot stand in a Windows file name.";
         if (reason.empty())
-            usable.push_back(std::move(name.bytes));
+            usable.push_back(std::move(*name));
         else
             files.unusable.push_back(quotedInMessage(listed) + ": " + reason);
     }

@@ -29,7 +29,10 @@ public:
     {
         return platform_.displayPath(path);
     }
-    EncodeResult toCodePage(const std::string &utf8) override { return platform_.toCodePage(utf8); }
+    Expected<std::string, std::string> toCodePage(const std::string &utf8) override
+    {
+        return platform_.toCodePage(utf8);
+    }
     std::string fromCodePage(const std::string &bytes) override
     {
         return platform_.fromCodePage(bytes);

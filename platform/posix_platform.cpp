@@ -110,7 +110,7 @@ std::string PosixPlatform::displayPath(const std::string &path)
     return nativePath(path).native().toStdString();
 }
 
-Platform::EncodeResult PosixPlatform::toCodePage(const std::string &utf8)
+Expected<std::string, std::string> PosixPlatform::toCodePage(const std::string &utf8)
 {
     return cp1252::encode(utf8);
 }

@@ -369,11 +369,11 @@ void Form1::warn(const std::string &text)
 bool Form1::takeText(const QString &text, std::string &field)
 {
     auto encoded = platform_.toCodePage(text.toStdString());
-    if (!encoded.ok) {
-        warn(encoded.error);
+    if (!encoded) {
+        warn(encoded.error());
         return false;
     }
-    field = std::move(encoded.bytes);
+    field = std::move(*encoded);
     return true;
 }
 

@@ -198,11 +198,11 @@ TEST(PosixPlatform, TellsAFileItMayNotReadFromOneItCannotSee)
 TEST(PosixPlatform, ConvertsUserTextThroughTheCodePage)
 {
     PosixPlatform platform("/home/me");
-    EXPECT_EQ(platform.toCodePage("Café").bytes, "Caf\xe9");
+    EXPECT_EQ(platform.toCodePage("Café").value(), "Caf\xe9");
     EXPECT_EQ(platform.fromCodePage("Caf\xe9 \x80"), "Café €");
     const auto refused = platform.toCodePage("Done ✓");
-    EXPECT_FALSE(refused.ok);
-    EXPECT_NE(refused.error.find("\"✓\" (U+2713)"), std::string::npos);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().find("\"✓\" (U+2713)"), std::string::npos);
 }
 
 TEST(PosixPlatform, CountsFileNamesInUtf8Bytes)

@@ -101,8 +101,8 @@ TEST(WindowsPlatform, AnsiCodePageReadsAndWritesAsWindows1252)
         const std::string text = platform.fromCodePage(one);
         EXPECT_EQ(text, cp1252::decode(one)) << "byte " << byte;
         const auto back = platform.toCodePage(text);
-        ASSERT_TRUE(back.ok) << "byte " << byte << ": " << back.error;
-        EXPECT_EQ(back.bytes, one) << "byte " << byte;
+        ASSERT_TRUE(back) << "byte " << byte << ": " << back.error();
+        EXPECT_EQ(*back, one) << "byte " << byte;
     }
 }
 
@@ -121,10 +121,10 @@ TEST(WindowsPlatform, RefusesWhatTheCodePageCannotHoldInsteadOfAnApproximation)
     };
     for (const auto &c : cases) {
         const auto result = platform.toCodePage(c.text);
-        EXPECT_FALSE(result.ok) << c.text;
-        EXPECT_EQ(result.error, std::string("The character ") + c.named +
-                                    " cannot be written in the Windows code page "
-                                    "(Windows-1252). Pls replace it.");
+        ASSERT_FALSE(result) << c.text;
+        EXPECT_EQ(result.error(), std::string("The character ") + c.named +
+                                      " cannot be written in the Windows code page "
+                                      "(Windows-1252). Pls replace it.");
     }
 }
 
