@@ -492,12 +492,11 @@ Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
             continue;
         auto load = readTemplates(platform, drive + row.projectTemplate(),
                                   drive + row.formTemplate());
-        if (!load.templates) {
-            unreadable.push_back(load.error);
+        if (!load) {
+            unreadable.push_back(std::move(load).error());
             continue;
         }
-        sets.push_back(
-            matchSet(row, std::move(*load.templates), reader, files, projectLines, formLines));
+        sets.push_back(matchSet(row, std::move(*load), reader, files, projectLines, formLines));
     }
     if (sets.empty()) {
         if (!choices.platform.empty() && unreadable.empty())

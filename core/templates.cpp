@@ -14,15 +14,13 @@ std::string licenceTextOf(const std::string &testoLine)
     return vbStringText(std::string_view(testoLine).substr(9, testoLine.size() - 10));
 }
 
-TemplateLoad readTemplates(Platform &platform, const std::string &projectPath,
-                           const std::string &formPath)
+Expected<LoadedTemplates, std::string> readTemplates(Platform &platform,
+                                                     const std::string &projectPath,
+                                                     const std::string &formPath)
 {
-    TemplateLoad load;
     const auto failed = [&](const std::string &path, const std::string &reason) {
-        load.error = "The template \"" + platform.displayPath(path) +
-                     "\" cannot be read: " + reason +
-                     ". Pls check the templates in the CodeBase folder.";
-        return load;
+        return Unexpected("The template \"" + platform.displayPath(path) + "\" cannot be read: " +
+                          reason + ". Pls check the templates in the CodeBase folder.");
     };
 
     auto project = platform.readFile(projectPath);
@@ -47,8 +45,7 @@ TemplateLoad readTemplates(Platform &platform, const std::string &projectPath,
     if (const auto testo = lastLineStartingWith(*formText, "Testo"))
         templates.licenceText = licenceTextOf(std::string(*testo));
     templates.formLines = LineList::ofText(formText, formText->size());
-    load.templates = std::move(templates);
-    return load;
+    return templates;
 }
 
 } // namespace veltrane

@@ -55,14 +55,14 @@ Outcome Wizard::choosePlatform()
 
     // Load into new lists and take them over only when both templates are in order.
     auto load = readTemplates(platform_, projectPath, formPath);
-    if (!load.templates) {
+    if (!load) {
         // The box goes back to the platform whose templates are loaded, if any.
         state_.platformText.clear();
         for (const auto &loaded : PlatformTable::rows()) {
             if (!state_.platformCode.empty() && loaded.code == state_.platformCode)
                 state_.platformText = loaded.name;
         }
-        return refusal(load.error);
+        return refusal(load.error());
     }
     state_.platformCode = row->code;
     state_.workspaceTemplatePath = state_.workDrive + row->workspaceTemplate();
@@ -71,7 +71,7 @@ Outcome Wizard::choosePlatform()
         state_.licenceBox.width = 5200;
         state_.licenceBox.height = 1755;
     }
-    auto &templates = *load.templates;
+    auto &templates = *load;
     state_.projectTemplateLines = templates.projectLines;
     state_.formTemplateLines = templates.formLines;
     state_.projectLines = std::move(templates.projectLines);

@@ -117,11 +117,12 @@ void checkRoundTrip(testing::MemoryPlatform &platform, const Wizard &wizard,
                     const GeneratedFiles &files)
 {
     const auto read = parseAnswers(answersJson(answersOf(wizard.state(), platform)));
-    fuzz::expect(read.answers.has_value(), "the answers file written can be read", read.error);
+    fuzz::expect(read.has_value(), "the answers file written can be read",
+                 read ? std::string() : read.error());
     testing::RecordingMessages messages;
     Wizard again(platform, messages);
     again.start();
-    const Replay replay = replayAnswers(again, platform, *read.answers);
+    const Replay replay = replayAnswers(again, platform, *read);
     std::string problems;
     for (const auto &problem : replay.problems)
         problems += problem + "\n";
@@ -162,9 +163,9 @@ void checkImport(testing::MemoryPlatform &platform, const Wizard &wizard,
     fuzz::expect(recovered.has_value(), "what CREATE CODE wrote can be read back",
                  recovered ? std::string() : recovered.error());
     const auto read = parseAnswers(answersJson(recovered->answers));
-    fuzz::expect(read.answers.has_value(), "the answers read back can be written and read",
-                 read.error);
-    const auto remade = remakeFiles(platform, *read.answers);
+    fuzz::expect(read.has_value(), "the answers read back can be written and read",
+                 read ? std::string() : read.error());
+    const auto remade = remakeFiles(platform, *read);
     fuzz::expect(remade.has_value(), "the answers read back make code",
                  remade ? std::string() : remade.error());
     fuzz::expect(remade->project == written.project.bytes && remade->form == written.form.bytes &&

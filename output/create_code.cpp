@@ -205,9 +205,10 @@ Comparison compareWithDisk(const ResultSet &set)
             recorded = std::optional<Answers>();
             if (QFileInfo::exists(set.answersPath.qt()) || linkTarget(set.answersPath)) {
                 auto read = readAnswersFile(set.answersPath);
-                *recorded = std::move(read.answers);
-                if (!*recorded)
-                    comparison.recordUnreadable = std::move(read.error);
+                if (read)
+                    *recorded = std::move(*read);
+                else
+                    comparison.recordUnreadable = std::move(read).error();
             }
         }
         const std::vector<std::string> *written = nullptr;

@@ -326,11 +326,11 @@ void Form1::openAnswers(const QString &path)
 {
     const FilePath file(path);
     const auto read = readAnswersFile(file);
-    if (!read.answers) {
-        warn(unusableAnswersMessage(file, read.error) + " The wizard starts empty.");
+    if (!read) {
+        warn(unusableAnswersMessage(file, read.error()) + " The wizard starts empty.");
         return;
     }
-    const Replay replay = replayAnswers(wizard_, platform_, *read.answers);
+    const Replay replay = replayAnswers(wizard_, platform_, *read);
     refresh();
     if (replay.problems.empty())
         return;

@@ -114,9 +114,9 @@ TEST_F(Import, AnExactProjectGetsAnswersThatGenerateTakesAsItsOwn)
     // The very answers file `generate` wrote beside the files.
     EXPECT_EQ(contents(answers()), contents(home.filePath("generated.veltrane.json")));
     const auto read = readAnswersFile(FilePath(answers()));
-    ASSERT_TRUE(read.answers.has_value());
-    EXPECT_EQ(read.answers->written.size(), 3u);
-    EXPECT_EQ(read.answers->entries.size(), 2u);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->written.size(), 3u);
+    EXPECT_EQ(read->entries.size(), 2u);
 
     const Outcome check =
         run({"generate", answers(), "--data-folder", dataFolder, "--output", project(), "--check"});
@@ -138,9 +138,9 @@ TEST_F(Import, AChangedProjectShowsTheDifferenceAndRecordsNoFile)
         << imported.out.toStdString();
     EXPECT_TRUE(imported.out.contains("\n-Dim Ext, Extra\n+Dim Ext\n"));
     const auto read = readAnswersFile(FilePath(answers()));
-    ASSERT_TRUE(read.answers.has_value());
-    EXPECT_TRUE(read.answers->written.empty());
-    EXPECT_EQ(read.answers->entries.size(), 2u);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_TRUE(read->written.empty());
+    EXPECT_EQ(read->entries.size(), 2u);
 
     const Outcome kept =
         run({"generate", answers(), "--data-folder", dataFolder, "--output", project()});
@@ -158,7 +158,7 @@ TEST_F(Import, AnAnswersFileThatStandsIsKeptUnlessForced)
         << kept.err.toStdString();
     EXPECT_EQ(contents(answers()), "mine");
     EXPECT_EQ(import({"--force"}).exitCode, 0);
-    EXPECT_TRUE(readAnswersFile(FilePath(answers())).answers.has_value());
+    EXPECT_TRUE(readAnswersFile(FilePath(answers())).has_value());
 }
 
 // What cannot be read back writes nothing and says which file and why.

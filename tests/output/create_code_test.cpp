@@ -93,8 +93,8 @@ protected:
     Answers writtenAnswers() const
     {
         const auto read = readAnswersFile(resultPath("Demo.veltrane.json"));
-        EXPECT_TRUE(read.answers) << read.error;
-        return read.answers.value_or(Answers{});
+        EXPECT_TRUE(read) << read.error();
+        return read.value_or(Answers{});
     }
 
     // Every result file is what the answers beside it make, and the record
@@ -161,10 +161,10 @@ TEST_F(CreateCode, TheAnswersWrittenMakeTheSameFilesAgain)
     run.applyMove("data.txt", "\\Temp\\");
     ASSERT_EQ(run.create(), Ending::Written);
     const auto read = readAnswersFile(resultPath("Caf\u00e9 Demo.veltrane.json"));
-    ASSERT_TRUE(read.answers) << read.error;
+    ASSERT_TRUE(read) << read.error();
 
     WizardRun again(platform);
-    const Replay replay = replayAnswers(again.wizard, platform, *read.answers);
+    const Replay replay = replayAnswers(again.wizard, platform, *read);
     EXPECT_TRUE(replay.applied);
     EXPECT_EQ(replay.problems, std::vector<std::string>{});
     const QString preview = platform.under("preview");
