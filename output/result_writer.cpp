@@ -112,7 +112,9 @@ private:
 // Writes the bytes in full to a new file of the run's own in the folder and
 // hands them to the disk. The file gets the mode of the file it is to
 // replace, or, for a new one, what any new file gets (0666 less the umask);
-// on Windows the permissions the folder gives.
+// on Windows the permissions the folder gives. The error is the system's
+// reason alone: whichever step gave it, the file could not be written, and
+// the writer says so in one sentence.
 Expected<StagedFile, std::string> stage(const FilePath &folder, const QByteArray &bytes,
                                         const FilePath &target)
 {
@@ -237,7 +239,8 @@ namespace {
 const QString LockName = QStringLiteral(".veltrane.lock");
 
 // Something in the lock's place that no run of Veltrane holds, and that no
-// waiting will take away: what it is and what to do.
+// waiting will take away: what it is and what to do. A link and a folder
+// are alike to the caller, which refuses either at once, so the words are all.
 std::optional<std::string> notALock(const FilePath &folder, const FilePath &lock)
 {
     const std::string head = "The result files in " + quotedPath(folder) +
