@@ -305,16 +305,16 @@ std::string unusableAnswersMessage(const FilePath &path, const std::string &reas
 
 std::string replayProblemsMessage(const FilePath &path, const Replay &replay)
 {
-    if (replay.problems.empty())
+    if (replay.complete())
         return {};
-    if (!replay.applied) {
+    if (!replay.applied()) {
         std::string problems;
         for (const auto &problem : replay.problems)
-            problems += (problems.empty() ? "" : "; ") + problem;
+            problems += (problems.empty() ? "" : "; ") + problem.text;
         return unusableAnswersMessage(path, problems);
     }
     return "Not all the answers in " + quotedPath(path) +
-           " could be applied:" + listedInMessage(replay.problems, "- ");
+           " could be applied:" + listedInMessage(replay.texts(), "- ");
 }
 
 } // namespace veltrane

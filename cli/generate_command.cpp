@@ -300,7 +300,7 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
             return reportFailure(messages, ready.error());
     }
     const Replay replay = replayAnswers(wizard, templates, *read);
-    if (!replay.problems.empty()) {
+    if (!replay.complete()) {
         messages.show(
             {replayProblemsMessage(run->answersPath, replay) + "\nNo result file was written.",
              MessageIcon::Critical});

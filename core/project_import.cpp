@@ -468,9 +468,9 @@ Expected<std::string, std::string> programOfProject(Platform &platform, const Pr
                       "project file Veltrane writes. It is no such project file.");
 }
 
-Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
-                                                       const ProjectFiles &files,
-                                                       const ImportChoices &choices)
+Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
+                                                         const ProjectFiles &files,
+                                                         const ImportChoices &choices)
 {
     const Reader reader(platform);
     for (const ProjectFile *file : {&files.project, &files.form}) {
@@ -558,9 +558,10 @@ Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
             names.reserve(tied.size());
             for (const SetMatch *set : tied)
                 names.push_back(Q + set->row->name + Q);
-            return Unexpected(files.project.name + " fits the template sets of the platforms " +
-                              listed(names) + " equally, and no runtime folder tells them apart. " +
-                              ChooseThePlatform);
+            return Unexpected(ImportRefusal(
+                files.project.name + " fits the template sets of the platforms " + listed(names) +
+                    " equally, and no runtime folder tells them apart. " + ChooseThePlatform,
+                ImportRefusal::Kind::ChoosePlatform));
         }
     }
     const SetMatch &chosen = *tied.front();
@@ -671,12 +672,16 @@ Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
             for (const auto &runtime : runtimes)
                 names.push_back(runtime.processor);
             if (!found) {
-                return Unexpected(where + ", but no runtime folder of " + row.name +
-                                  " holds a file it registers or moves. " + ChooseTheProcessor);
+                return Unexpected(ImportRefusal(where + ", but no runtime folder of " + row.name +
+                                                    " holds a file it registers or moves. " +
+                                                    ChooseTheProcessor,
+                                                ImportRefusal::Kind::ChooseProcessor));
             }
             if (runtimes.size() > 1) {
-                return Unexpected(where + ", and the runtime folders of " + listed(names) +
-                                  " make it equally. " + ChooseTheProcessor);
+                return Unexpected(ImportRefusal(where + ", and the runtime folders of " +
+                                                    listed(names) + " make it equally. " +
+                                                    ChooseTheProcessor,
+                                                ImportRefusal::Kind::ChooseProcessor));
             }
         }
         const auto given = std::find_if(runtimes.begin(), runtimes.end(), [&](const auto &one) {
@@ -777,9 +782,9 @@ Expected<RemadeFiles, std::string> remakeFiles(Platform &platform, const Answers
     Wizard wizard(platform, unheard);
     wizard.start();
     const Replay replay = replayAnswers(wizard, platform, answers);
-    if (!replay.problems.empty()) {
+    if (!replay.complete()) {
         std::string text = "The answers read back cannot be replayed:";
-        return Unexpected(text + listedInMessage(replay.problems, "- "));
+        return Unexpected(text + listedInMessage(replay.texts(), "- "));
     }
     const auto generated = wizard.createCode();
     if (!generated)

@@ -125,9 +125,8 @@ void checkRoundTrip(testing::MemoryPlatform &platform, const Wizard &wizard,
     const Replay replay = replayAnswers(again, platform, *read);
     std::string problems;
     for (const auto &problem : replay.problems)
-        problems += problem + "\n";
-    fuzz::expect(replay.problems.empty(), "the answers recorded replay without a problem",
-                 problems);
+        problems += problem.text + "\n";
+    fuzz::expect(replay.complete(), "the answers recorded replay without a problem", problems);
     const auto rewritten = again.createCode();
     fuzz::expect(rewritten.has_value(), "the replayed answers make code",
                  rewritten ? std::string() : rewritten.error().text);
@@ -152,16 +151,16 @@ void checkImport(testing::MemoryPlatform &platform, const Wizard &wizard,
     ImportChoices choices;
     auto recovered = recoverAnswers(platform, written, choices);
     for (int asked = 0; asked < 2 && !recovered; ++asked) {
-        if (endsWith(recovered.error(), ChooseThePlatform))
+        if (recovered.error().kind == ImportRefusal::Kind::ChoosePlatform)
             choices.platform = made.platform;
-        else if (endsWith(recovered.error(), ChooseTheProcessor))
+        else if (recovered.error().kind == ImportRefusal::Kind::ChooseProcessor)
             choices.processor = made.processor;
         else
             break;
         recovered = recoverAnswers(platform, written, choices);
     }
     fuzz::expect(recovered.has_value(), "what CREATE CODE wrote can be read back",
-                 recovered ? std::string() : recovered.error());
+                 recovered ? std::string() : recovered.error().text);
     const auto read = parseAnswers(answersJson(recovered->answers));
     fuzz::expect(read.has_value(), "the answers read back can be written and read",
                  read ? std::string() : read.error());

@@ -285,7 +285,7 @@ private:
         Unheard unheard;
         Wizard earlier(platform_, unheard);
         earlier.start();
-        if (!replayAnswers(earlier, platform_, *recorded_).problems.empty())
+        if (!replayAnswers(earlier, platform_, *recorded_).complete())
             return std::nullopt;
         auto generated = earlier.createCode();
         if (!generated)

@@ -37,9 +37,9 @@ bool sameFileName(const QString &a, const QString &b)
 
 } // namespace
 
-Expected<ImportedProject, std::string> importProject(const FilePath &project,
-                                                     DesktopPlatform &platform,
-                                                     const ImportChoices &choices)
+Expected<ImportedProject, ImportRefusal> importProject(const FilePath &project,
+                                                       DesktopPlatform &platform,
+                                                       const ImportChoices &choices)
 {
     if (!project.fileName().endsWith(QStringLiteral(".ebp"), Qt::CaseInsensitive)) {
         return Unexpected(quotedPath(project) +
@@ -78,7 +78,7 @@ Expected<ImportedProject, std::string> importProject(const FilePath &project,
 
     auto recovered = recoverAnswers(platform, imported.files, choices);
     if (!recovered)
-        return Unexpected(recovered.error());
+        return Unexpected(std::move(recovered).error());
     imported.recovered = std::move(*recovered);
     return imported;
 }

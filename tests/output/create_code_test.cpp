@@ -165,8 +165,8 @@ TEST_F(CreateCode, TheAnswersWrittenMakeTheSameFilesAgain)
 
     WizardRun again(platform);
     const Replay replay = replayAnswers(again.wizard, platform, *read);
-    EXPECT_TRUE(replay.applied);
-    EXPECT_EQ(replay.problems, std::vector<std::string>{});
+    EXPECT_TRUE(replay.applied());
+    EXPECT_EQ(replay.texts(), std::vector<std::string>{});
     const QString preview = platform.under("preview");
     CreateCodeRequest request;
     request.outputFolder = FilePath(preview);
