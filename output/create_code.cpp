@@ -87,6 +87,13 @@ struct Compared {
     std::string unreadable;  // Unreadable: why
 };
 
+// Step 1: the code, made from the wizard's state; a refusal makes nothing.
+Expected<GeneratedFiles, Failure> generate(Wizard &wizard)
+{
+    return wizard.createCode().transform_error(
+        [](const Message &refusal) { return refused(refusal.text); });
+}
+
 // Step 2: the data folders. A run that writes nothing makes none.
 Expected<void, Failure> prepareFolders(const DesktopPlatform &platform,
                                        const CreateCodeRequest &request)
@@ -422,15 +429,12 @@ std::string handEditFact(const HandEditedFile &file)
 Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatform &platform,
                                                   const CreateCodeRequest &request)
 {
-    // Step 1: the code, made from the wizard's state; a refusal makes nothing.
-    // Then the folders and the files as values.
-    auto set = wizard.createCode()
-                   .transform_error([](const Message &refusal) { return refused(refusal.text); })
-                   .and_then([&](const GeneratedFiles &generated) {
-                       return prepareFolders(platform, request).and_then([&] {
-                           return resultSet(generated, wizard, platform, request);
-                       });
-                   });
+    // The code, the folders, and the files as values.
+    auto set = generate(wizard).and_then([&](const GeneratedFiles &generated) {
+        return prepareFolders(platform, request).and_then([&] {
+            return resultSet(generated, wizard, platform, request);
+        });
+    });
     if (!set)
         return Unexpected(std::move(set).error());
 
@@ -502,10 +506,11 @@ Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
                                                               DesktopPlatform &platform,
                                                               const CreateCodeRequest &request)
 {
-    const auto generated = wizard.createCode();
-    if (!generated)
-        return Unexpected(refused(generated.error().text));
-    const auto set = resultSet(*generated, wizard, platform, request);
+    // The code and the files as values; the code's lines are kept to mark
+    // those the wizard wrote.
+    const auto generated = generate(wizard);
+    const auto set = generated.and_then(
+        [&](const GeneratedFiles &files) { return resultSet(files, wizard, platform, request); });
     if (!set)
         return Unexpected(set.error());
     const Comparison comparison = compareWithDisk(*set);
