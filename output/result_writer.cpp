@@ -137,8 +137,8 @@ Expected<StagedFile, std::string> stage(const FilePath &folder, const QByteArray
             return Unexpected(reasonInSentence(file.errorString()));
         done += written;
     }
-    if (auto reason = syncToDisk(file))
-        return Unexpected(std::move(*reason));
+    if (auto synced = syncToDisk(file); !synced)
+        return Unexpected(std::move(synced).error());
 #ifndef _WIN32
     std::error_code error;
     const auto replaced = std::filesystem::status(target.fs(), error);
@@ -164,8 +164,8 @@ Expected<void, Failure> WriteResultFiles(const FilePath &folder,
 {
     // Everything that can be known before writing is checked first, so that
     // a refusal changes no file.
-    if (auto reason = makeFolder(folder))
-        return failed(folderError(folder, *reason) + NothingWritten);
+    if (auto made = makeFolder(folder); !made)
+        return failed(folderError(folder, made.error()) + NothingWritten);
     for (const auto &file : files) {
         // A folder in a result file's place would stop the writing half way.
         if (QFileInfo(file.path.qt()).isDir() && !linkTarget(file.path)) {
@@ -204,13 +204,14 @@ Expected<void, Failure> WriteResultFiles(const FilePath &folder,
     }
     for (std::size_t i = 0; i < staged.size(); ++i) {
         const ResultFile &result = files[i];
-        std::optional<std::string> reason = seam ? seam(result.path) : std::nullopt;
-        if (reason)
-            reason = reasonInSentence(QString::fromStdString(*reason));
-        else
-            reason = replaceFile(staged[i].path(), result.path);
-        if (reason)
-            return Unexpected(unfinished(cannotWrite(result.path, *reason), files, i));
+        // The seam fails the step as the system would, worded as the system's reason.
+        auto replaced = (seam ? seam(result.path) : Expected<void, std::string>())
+                            .transform_error([](const std::string &reason) {
+                                return reasonInSentence(QString::fromStdString(reason));
+                            })
+                            .and_then([&] { return replaceFile(staged[i].path(), result.path); });
+        if (!replaced)
+            return Unexpected(unfinished(cannotWrite(result.path, replaced.error()), files, i));
         staged[i].placed();
         const qint64 size = QFileInfo(result.path.qt()).size();
         if (size != result.bytes.size()) {
@@ -275,8 +276,8 @@ std::optional<LockHolder> holderOf(const QLockFile &lock)
 
 Expected<std::unique_ptr<QLockFile>, Failure> lockResultFolder(const FilePath &folder, int wait)
 {
-    if (auto reason = makeFolder(folder))
-        return failed(folderError(folder, *reason) + NothingWritten);
+    if (auto made = makeFolder(folder); !made)
+        return failed(folderError(folder, made.error()) + NothingWritten);
     const FilePath path = folder / LockName;
     auto lock = std::make_unique<QLockFile>(path.qt());
     // Held for as long as a run writes: only a run that died leaves a lock

@@ -122,21 +122,21 @@ Expected<std::string, ReadError> readWholeFile(const FilePath &path)
     return bytes;
 }
 
-std::optional<std::string> syncToDisk(QFileDevice &file)
+Expected<void, std::string> syncToDisk(QFileDevice &file)
 {
     if (!file.flush())
-        return reasonInSentence(file.errorString());
+        return Unexpected(reasonInSentence(file.errorString()));
 #ifdef _WIN32
     // The C runtime's own fsync: FlushFileBuffers on the descriptor's handle.
     if (_commit(file.handle()) == 0)
-        return std::nullopt;
+        return {};
     const std::error_code error(errno, std::generic_category());
 #else
     if (::fsync(file.handle()) == 0)
-        return std::nullopt;
+        return {};
     const std::error_code error(errno, std::generic_category());
 #endif
-    return reasonInSentence(QString::fromStdString(error.message()));
+    return Unexpected(reasonInSentence(QString::fromStdString(error.message())));
 }
 
 std::optional<std::string> notReplaceable(const FilePath &path)
@@ -175,32 +175,32 @@ namespace {
 
 // Renames `from` to `to`; on Windows, over a file standing there only when
 // told to replace it.
-std::optional<std::string> renameFile(const FilePath &from, const FilePath &to,
-                                      [[maybe_unused]] bool replace)
+Expected<void, std::string> renameFile(const FilePath &from, const FilePath &to,
+                                       [[maybe_unused]] bool replace)
 {
 #ifdef _WIN32
     const DWORD flags = replace ? MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH : 0;
     if (MoveFileExW(from.native().toStdWString().c_str(), to.native().toStdWString().c_str(),
                     flags))
-        return std::nullopt;
+        return {};
     const std::error_code error(static_cast<int>(GetLastError()), std::system_category());
 #else
     std::error_code error;
     std::filesystem::rename(from.fs(), to.fs(), error);
     if (!error)
-        return std::nullopt;
+        return {};
 #endif
-    return reasonInSentence(QString::fromStdString(error.message()));
+    return Unexpected(reasonInSentence(QString::fromStdString(error.message())));
 }
 
 } // namespace
 
-std::optional<std::string> replaceFile(const FilePath &from, const FilePath &to)
+Expected<void, std::string> replaceFile(const FilePath &from, const FilePath &to)
 {
     return renameFile(from, to, true);
 }
 
-std::optional<std::string> moveIntoPlace(const FilePath &from, const FilePath &to)
+Expected<void, std::string> moveIntoPlace(const FilePath &from, const FilePath &to)
 {
     // Here rename() replaces only an empty folder, and nobody makes one there.
     return renameFile(from, to, false);
@@ -274,20 +274,20 @@ std::string quotedPath(const FilePath &path)
     return "\"" + path.native().toStdString() + "\"";
 }
 
-std::optional<std::string> makeFolder(const FilePath &folder)
+Expected<void, std::string> makeFolder(const FilePath &folder)
 {
     const QFileInfo info(folder.qt());
     if (info.isDir())
-        return std::nullopt;
+        return {};
     if (const auto target = linkTarget(folder); target && !info.exists())
-        return "it is a link to " + quotedPath(*target) + ", which does not exist";
+        return Unexpected("it is a link to " + quotedPath(*target) + ", which does not exist");
     if (info.exists())
-        return std::string("a file of that name is in the way");
+        return Unexpected(std::string("a file of that name is in the way"));
     std::error_code error;
     std::filesystem::create_directories(folder.fs(), error);
     if (error)
-        return reasonInSentence(QString::fromStdString(error.message()));
-    return std::nullopt;
+        return Unexpected(reasonInSentence(QString::fromStdString(error.message())));
+    return {};
 }
 
 std::string folderError(const FilePath &folder, const std::string &reason)

@@ -32,7 +32,7 @@ std::optional<FilePath> linkTarget(const FilePath &path);
 // Hands everything written to the open file on to the disk itself, as a
 // commit must before it replaces a file; the system's reason, in words that
 // fit after "could not be written: ", when it cannot.
-std::optional<std::string> syncToDisk(QFileDevice &file);
+Expected<void, std::string> syncToDisk(QFileDevice &file);
 
 // Why the file at `path` could not be replaced now, in words that fit after
 // "could not be written: ": on Windows a file that another program holds
@@ -42,11 +42,11 @@ std::optional<std::string> notReplaceable(const FilePath &path);
 // Puts the file `from` in the place of `to` in one step, replacing what
 // stands there; the system's reason, in words that fit after "could not be
 // written: ", when it cannot.
-std::optional<std::string> replaceFile(const FilePath &from, const FilePath &to);
+Expected<void, std::string> replaceFile(const FilePath &from, const FilePath &to);
 
 // Moves the folder `from` to `to`, where nothing stands, in one step; the
 // system's reason when it cannot, as when another folder stands there.
-std::optional<std::string> moveIntoPlace(const FilePath &from, const FilePath &to);
+Expected<void, std::string> moveIntoPlace(const FilePath &from, const FilePath &to);
 
 // Whether the folder lies on a disk of this computer, where the system's
 // file locks are known to hold; false for network shares and file systems
@@ -59,7 +59,7 @@ bool openWithDesktop(const FilePath &path);
 
 // Makes the folder and any missing folder above it; the reason, in words
 // that fit after "could not be created: ", when it cannot.
-std::optional<std::string> makeFolder(const FilePath &folder);
+Expected<void, std::string> makeFolder(const FilePath &folder);
 
 // "The folder ... could not be created: <reason>."
 std::string folderError(const FilePath &folder, const std::string &reason);

@@ -392,10 +392,10 @@ TEST_F(CreateCode, AFailedStepLeavesASetTheNextRunFinishes)
         std::size_t step = 0;
         CreateCodeRequest failing;
         failing.handEdits = HandEdits::Refuse;
-        failing.commitSeam = [&](const FilePath &) -> std::optional<std::string> {
+        failing.commitSeam = [&](const FilePath &) -> Expected<void, std::string> {
             if (step++ == c.failingStep)
-                return "No space left on device";
-            return std::nullopt;
+                return Unexpected(std::string("No space left on device"));
+            return {};
         };
         const auto failed = run.createCode(failing);
         ASSERT_EQ(endingOf(failed), c.ending);
