@@ -177,10 +177,10 @@ TEST(WindowsPlatform, ReadsWholeFilesAndSaysWhyNot)
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error().kind, ReadError::Kind::Missing);
     EXPECT_EQ(missing.error().reason, "the file does not exist");
-    const auto folder = platform.readFile(path);
-    ASSERT_FALSE(folder);
-    EXPECT_EQ(folder.error().kind, ReadError::Kind::Folder);
-    EXPECT_EQ(folder.error().reason, "it is a folder, not a file");
+    const auto aFolder = platform.readFile(path);
+    ASSERT_FALSE(aFolder);
+    EXPECT_EQ(aFolder.error().kind, ReadError::Kind::Folder);
+    EXPECT_EQ(aFolder.error().reason, "it is a folder, not a file");
 }
 
 // Registers a document type whose "open" runs the recorder built beside this
