@@ -197,5 +197,29 @@ TEST_F(Import, WhatCannotBeReadBackWritesNothing)
     EXPECT_FALSE(QFileInfo::exists(answers()));
 }
 
+// What the files leave open is asked for by the option that settles it.
+TEST_F(Import, AChoiceTheFilesLeaveOpenIsAskedForByItsOption)
+{
+    writeFile(home.filePath("maker/PPC/Arm/Basic.exe"), "x");
+    writeFile(home.filePath("maker/PPC/Arm/a.dll"), "x");
+    Answers withRuntime;
+    withRuntime.platform = "PocketPC";
+    withRuntime.processor = "Arm";
+    withRuntime.programName = "Demo";
+    withRuntime.entries = {{Answers::Entry::Kind::Runtime, {}, {}, {}}};
+    writeFile(home.filePath("runtime.veltrane.json"), answersJson(withRuntime));
+    const Outcome made = run({"generate", home.filePath("runtime.veltrane.json"), "--data-folder",
+                              home.filePath("maker"), "--output", home.filePath("runtime")});
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+
+    // No runtime folder of this data folder makes the runtime block.
+    const Outcome refused =
+        run({"import", home.filePath("runtime/Demo.ebp"), "--data-folder", dataFolder});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.endsWith("Choose the processor whose runtime it is. Pls give it with "
+                                     "--processor NAME.\nNo answers file was written.\n"))
+        << refused.err.toStdString();
+}
+
 } // namespace
 } // namespace veltrane
