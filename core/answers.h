@@ -65,8 +65,6 @@ struct Replay {
         };
         Kind kind = Kind::Refused;
         std::string text; // in the user's terms, naming the answer
-
-        friend bool operator==(const Problem &, const Problem &) = default;
     };
     std::vector<Problem> problems;
 
