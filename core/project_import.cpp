@@ -15,6 +15,11 @@ namespace veltrane {
 
 namespace {
 
+// How a refusal that the user is to settle ends; the window and the command
+// line each add how to give the choice.
+constexpr const char *ChooseThePlatform = "Choose the platform it was written for.";
+constexpr const char *ChooseTheProcessor = "Choose the processor whose runtime it is.";
+
 constexpr std::size_t ShownDifferences = 3;
 // Far more than any set-up program holds; a file of more lines is read no
 // further, so that its lines cannot take the memory.

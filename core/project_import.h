@@ -37,11 +37,6 @@ struct ImportChoices {
     std::string processor; // "Arm", "Mips" or "SH3"
 };
 
-// How a refusal ends when the user is to settle it: the command line and
-// the window each say how.
-inline constexpr const char *ChooseThePlatform = "Choose the platform it was written for.";
-inline constexpr const char *ChooseTheProcessor = "Choose the processor whose runtime it is.";
-
 // Why a project cannot be read back, and whether a choice of the user's
 // settles it; the text is in the user's terms, and a refusal the user can
 // settle ends in the sentence that asks for the choice.
