@@ -219,39 +219,30 @@ QByteArray answersJson(const Answers &answers)
     return AnswersJson(answers).with(answers.written);
 }
 
-AnswersRead parseAnswers(const QByteArray &json)
+Expected<Answers, std::string> parseAnswers(const QByteArray &json)
 {
-    AnswersRead read;
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        read.error = "it is not a JSON file (" + parseError.errorString().toStdString() +
-                     " at character " + std::to_string(parseError.offset) + ")";
-        return read;
+        return Unexpected("it is not a JSON file (" + parseError.errorString().toStdString() +
+                          " at character " + std::to_string(parseError.offset) + ")");
     }
-    if (!document.isObject()) {
-        read.error = "it holds no answers: a JSON object in curly brackets was expected";
-        return read;
-    }
+    if (!document.isObject())
+        return Unexpected("it holds no answers: a JSON object in curly brackets was expected");
     Reader reader(document.object());
     Answers answers;
 
     const QJsonValue format = reader.value("format");
-    if (format.isUndefined()) {
-        read.error = "it has no \"format\": it was not written by Veltrane";
-        return read;
-    }
+    if (format.isUndefined())
+        return Unexpected("it has no \"format\": it was not written by Veltrane");
     // Whole numbers only: 1.5 is no format.
-    if (!format.isDouble() || format.toDouble() != format.toInt()) {
-        read.error = "its \"format\" must be a whole number";
-        return read;
-    }
+    if (!format.isDouble() || format.toDouble() != format.toInt())
+        return Unexpected("its \"format\" must be a whole number");
     answers.format = format.toInt();
     if (answers.format < 1 || answers.format > Answers::CurrentFormat) {
-        read.error = "its format " + std::to_string(answers.format) +
-                     " is not one this version of Veltrane reads (it reads formats 1 to " +
-                     std::to_string(Answers::CurrentFormat) + ")";
-        return read;
+        return Unexpected("its format " + std::to_string(answers.format) +
+                          " is not one this version of Veltrane reads (it reads formats 1 to " +
+                          std::to_string(Answers::CurrentFormat) + ")");
     }
 
     reader.readText("platform", answers.platform);
@@ -277,10 +268,8 @@ AnswersRead parseAnswers(const QByteArray &json)
     if (addRuntime && answers.format == 1)
         answers.entries.insert(answers.entries.begin(),
                                {Answers::Entry::Kind::Runtime, {}, {}, {}});
-    if (!reader.error().empty()) {
-        read.error = reader.error();
-        return read;
-    }
+    if (!reader.error().empty())
+        return Unexpected(reader.error());
 
     // What was written is only compared, never applied: a record that
     // cannot be read is no record.
@@ -298,16 +287,15 @@ AnswersRead parseAnswers(const QByteArray &json)
         if (!fingerprints.empty())
             answers.written[extension] = std::move(fingerprints);
     }
-    read.answers = std::move(answers);
-    return read;
+    return answers;
 }
 
-AnswersRead readAnswersFile(const FilePath &path)
+Expected<Answers, std::string> readAnswersFile(const FilePath &path)
 {
     const auto file = readWholeFile(path);
-    if (!file.ok)
-        return {std::nullopt, file.error};
-    return parseAnswers(QByteArray::fromStdString(file.bytes));
+    if (!file)
+        return Unexpected(file.error().reason);
+    return parseAnswers(QByteArray::fromStdString(*file));
 }
 
 std::string unusableAnswersMessage(const FilePath &path, const std::string &reason)
@@ -317,16 +305,16 @@ std::string unusableAnswersMessage(const FilePath &path, const std::string &reas
 
 std::string replayProblemsMessage(const FilePath &path, const Replay &replay)
 {
-    if (replay.problems.empty())
+    if (replay.complete())
         return {};
-    if (!replay.applied) {
+    if (!replay.applied()) {
         std::string problems;
         for (const auto &problem : replay.problems)
-            problems += (problems.empty() ? "" : "; ") + problem;
+            problems += (problems.empty() ? "" : "; ") + problem.text;
         return unusableAnswersMessage(path, problems);
     }
     return "Not all the answers in " + quotedPath(path) +
-           " could be applied:" + listedInMessage(replay.problems, "- ");
+           " could be applied:" + listedInMessage(replay.texts(), "- ");
 }
 
 } // namespace veltrane

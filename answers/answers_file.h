@@ -1,6 +1,7 @@
 #pragma once
 
 #include "answers.h"
+#include "expected.h"
 #include "file_path.h"
 
 #include <QByteArray>
@@ -28,14 +29,10 @@ private:
     QByteArray head_; // the file without "written", up to its last member
 };
 
-struct AnswersRead {
-    std::optional<Answers> answers;
-    std::string error; // why not, in words that fit after "cannot be used: "
-};
-
-// Reads formats 1 and 2; keys it does not know are passed over.
-AnswersRead parseAnswers(const QByteArray &json);
-AnswersRead readAnswersFile(const FilePath &path);
+// Reads formats 1 and 2; keys it does not know are passed over. The answers,
+// or why not, in words that fit after "cannot be used: ".
+Expected<Answers, std::string> parseAnswers(const QByteArray &json);
+Expected<Answers, std::string> readAnswersFile(const FilePath &path);
 
 // `The answers file "<path>" cannot be used: <reason>.`
 std::string unusableAnswersMessage(const FilePath &path, const std::string &reason);

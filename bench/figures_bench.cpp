@@ -280,7 +280,7 @@ struct LargeCase {
         const QString answers = platform.under(QStringLiteral("large.veltrane.json"));
         bench::writeLargeAnswers(answers);
         const auto read = readAnswersFile(FilePath(answers));
-        if (!replayAnswers(wizard, platform, *read.answers).problems.empty())
+        if (!replayAnswers(wizard, platform, *read).complete())
             state.SkipWithError("the answers do not apply");
         request.handEdits = HandEdits::Replace;
         request.open = false;

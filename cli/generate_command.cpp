@@ -280,10 +280,10 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
 
     StandardErrorMessages messages;
     const auto read = readAnswersFile(run->answersPath);
-    if (!read.answers) {
-        messages.show(
-            {unusableAnswersMessage(run->answersPath, read.error) + " No result file was written.",
-             MessageIcon::Critical});
+    if (!read) {
+        messages.show({unusableAnswersMessage(run->answersPath, read.error()) +
+                           " No result file was written.",
+                       MessageIcon::Critical});
         return GenerateFailed;
     }
 
@@ -299,8 +299,8 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
         if (auto ready = ensureDataFolders(platform.dataLocations(), false); !ready)
             return reportFailure(messages, ready.error());
     }
-    const Replay replay = replayAnswers(wizard, templates, *read.answers);
-    if (!replay.problems.empty()) {
+    const Replay replay = replayAnswers(wizard, templates, *read);
+    if (!replay.complete()) {
         messages.show(
             {replayProblemsMessage(run->answersPath, replay) + "\nNo result file was written.",
              MessageIcon::Critical});

@@ -162,11 +162,7 @@ int runImportCommand(const QStringList &arguments, DesktopPlatform &platform)
                               QStringLiteral(" Pls give one with --data-folder DIR."));
     }
 
-    const auto fail = [&](std::string text) {
-        if (endsWith(text, ChooseThePlatform))
-            text += " Pls give it with --platform NAME.";
-        else if (endsWith(text, ChooseTheProcessor))
-            text += " Pls give it with --processor NAME.";
+    const auto fail = [&](const std::string &text) {
         err << QString::fromStdString(text) << Qt::endl
             << QStringLiteral("No answers file was written.") << Qt::endl;
         return ImportFailed;
@@ -178,8 +174,17 @@ int runImportCommand(const QStringList &arguments, DesktopPlatform &platform)
     DesktopPlatform &templates = builtIn.codeBaseMissing() ? static_cast<DesktopPlatform &>(builtIn)
                                                            : platform;
     const auto imported = importProject(absolute(positional.constFirst()), templates, choices);
-    if (!imported)
-        return fail(imported.error());
+    if (!imported) {
+        const ImportRefusal &refusal = imported.error();
+        switch (refusal.kind) {
+        case ImportRefusal::Kind::Refused:
+            return fail(refusal.text);
+        case ImportRefusal::Kind::ChoosePlatform:
+            return fail(refusal.text + " Pls give it with --platform NAME.");
+        case ImportRefusal::Kind::ChooseProcessor:
+            return fail(refusal.text + " Pls give it with --processor NAME.");
+        }
+    }
     const FilePath &answersPath = imported->answersPath;
     if (!parser.isSet(force) && QFileInfo::exists(answersPath.qt())) {
         err << QString::fromStdString("The answers file " + quotedPath(answersPath) +

@@ -93,46 +93,67 @@ Answers answersOf(const WizardState &state, Platform &platform)
     return answers;
 }
 
+bool Replay::applied() const
+{
+    return std::none_of(problems.begin(), problems.end(), [](const Problem &problem) {
+        return problem.kind == Problem::Kind::UnknownFormat ||
+               problem.kind == Problem::Kind::UnknownPlatform ||
+               problem.kind == Problem::Kind::UnknownProcessor;
+    });
+}
+
+std::vector<std::string> Replay::texts() const
+{
+    std::vector<std::string> texts;
+    texts.reserve(problems.size());
+    for (const auto &problem : problems)
+        texts.push_back(problem.text);
+    return texts;
+}
+
 Replay replayAnswers(Wizard &wizard, Platform &platform, const Answers &answers)
 {
     Replay replay;
     auto &problems = replay.problems;
+    using Problem = Replay::Problem;
     WizardState &state = wizard.state();
 
     // Names this version does not know: nothing is applied.
     if (answers.format < 1 || answers.format > Answers::CurrentFormat) {
-        problems.push_back("its format " + std::to_string(answers.format) +
-                           " is not one this version of Veltrane reads (it reads formats 1 to " +
-                           std::to_string(Answers::CurrentFormat) + ")");
+        problems.push_back({Problem::Kind::UnknownFormat,
+                            "its format " + std::to_string(answers.format) +
+                                " is not one this version of Veltrane reads (it reads formats 1 "
+                                "to " +
+                                std::to_string(Answers::CurrentFormat) + ")"});
     }
     if (!answers.platform.empty() && !PlatformTable::find(answers.platform)) {
-        problems.push_back("the platform " + quotedInMessage(answers.platform) +
-                           " is unknown: it must be one of " + listed(state.platformItems));
+        problems.push_back({Problem::Kind::UnknownPlatform,
+                            "the platform " + quotedInMessage(answers.platform) +
+                                " is unknown: it must be one of " + listed(state.platformItems)});
     }
     const auto &processors = state.processorItems;
     if (!answers.processor.empty() &&
         std::find(processors.begin(), processors.end(), answers.processor) == processors.end()) {
-        problems.push_back("the processor " + quotedInMessage(answers.processor) +
-                           " is unknown: it must be one of " + listed(processors));
+        problems.push_back({Problem::Kind::UnknownProcessor,
+                            "the processor " + quotedInMessage(answers.processor) +
+                                " is unknown: it must be one of " + listed(processors)});
     }
-    if (!problems.empty()) {
-        replay.applied = false;
+    if (!replay.applied())
         return replay;
-    }
 
     // A refusal of a reaction is a problem of the answer named.
     const auto check = [&](const std::string &what, const Outcome &outcome) {
         if (!outcome)
-            problems.push_back(what + ": " + outcome.error().text);
+            problems.push_back({Problem::Kind::Refused, what + ": " + outcome.error().text});
         return outcome.has_value();
     };
     const auto encode = [&](const std::string &what, const std::string &text, std::string &out) {
         auto encoded = platform.toCodePage(text);
-        if (!encoded.ok) {
-            problems.push_back(what + ": " + encoded.error);
+        if (!encoded) {
+            problems.push_back({Problem::Kind::NotInCodePage, what + ": " + encoded.error()});
             return false;
         }
-        out = std::move(encoded.bytes);
+        out = std::move(*encoded);
         return true;
     };
 

@@ -51,9 +51,29 @@ struct Answers {
 // The answers the state holds now.
 Answers answersOf(const WizardState &state, Platform &platform);
 
+// What a replay could not apply.
 struct Replay {
-    bool applied = true;               // false: nothing was, the answers name the unknown
-    std::vector<std::string> problems; // what could not be applied, in the user's terms
+    struct Problem {
+        enum class Kind {
+            // The answers name what this version does not know: nothing is applied.
+            UnknownFormat,
+            UnknownPlatform,
+            UnknownProcessor,
+            // One answer passed over, the others applied.
+            NotInCodePage, // it holds a character the code page cannot
+            Refused,       // its reaction refused it
+        };
+        Kind kind = Kind::Refused;
+        std::string text; // in the user's terms, naming the answer
+    };
+    std::vector<Problem> problems;
+
+    // Every answer was applied.
+    bool complete() const { return problems.empty(); }
+    // The answers were applied, but for those named: nothing unknown stopped them.
+    bool applied() const;
+    // The problems' texts, in order, for a message.
+    std::vector<std::string> texts() const;
 };
 
 // Fills the pages from the answers through the reactions a user triggers, in

@@ -1,11 +1,26 @@
 #pragma once
 
+#include "expected.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace veltrane {
+
+// Why a file could not be read, by what stands at its path, so that a caller
+// can tell a file that is not there from one it may not read.
+struct ReadError {
+    enum class Kind {
+        Missing,    // nothing can be seen at the path
+        Folder,     // a folder stands there
+        TooLarge,   // a file far larger than any the wizard reads
+        Unreadable, // anything else: no permission, a broken link, a pipe or a device
+    };
+    Kind kind = Kind::Unreadable;
+    std::string reason; // the system's reason in the user's terms, after "cannot be read: "
+};
 
 // What the wizard takes from the operating system. Paths are always given in
 // backslash form ("D:\Orrisk\CodeBase\SetInstalP.ebp"); only an implementation
@@ -18,14 +33,8 @@ public:
     // "D:" on Windows; "~" (the user's home folder) where there are no drive letters.
     virtual std::string currentDrive() = 0;
 
-    // The whole file, or the system's reason in the user's terms.
-    struct ReadResult {
-        bool ok = false;
-        std::string bytes;
-        std::string error;
-        bool missing = false; // nothing stands at the path
-    };
-    virtual ReadResult readFile(const std::string &path) = 0;
+    // The whole file, or why not.
+    virtual Expected<std::string, ReadError> readFile(const std::string &path) = 0;
 
     // Names of the plain files in a folder, in UTF-8 and in any order;
     // folders and hidden files left out. A folder that does not exist gives
@@ -43,13 +52,9 @@ public:
     virtual std::string displayPath(const std::string &path) = 0;
 
     // User text (UTF-8) to the code page, and back. Encoding fails on a
-    // character that the code page cannot hold: it is named in `error`.
-    struct EncodeResult {
-        bool ok = false;
-        std::string bytes;
-        std::string error;
-    };
-    virtual EncodeResult toCodePage(const std::string &utf8) = 0;
+    // character that the code page cannot hold, with a message that names it:
+    // the one thing a caller does with it is show it.
+    virtual Expected<std::string, std::string> toCodePage(const std::string &utf8) = 0;
     virtual std::string fromCodePage(const std::string &bytes) = 0;
 };
 

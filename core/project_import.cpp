@@ -15,6 +15,11 @@ namespace veltrane {
 
 namespace {
 
+// How a refusal that the user is to settle ends; the window and the command
+// line each add how to give the choice.
+constexpr const char *ChooseThePlatform = "Choose the platform it was written for.";
+constexpr const char *ChooseTheProcessor = "Choose the processor whose runtime it is.";
+
 constexpr std::size_t ShownDifferences = 3;
 // Far more than any set-up program holds; a file of more lines is read no
 // further, so that its lines cannot take the memory.
@@ -152,8 +157,8 @@ SetMatch matchSet(const PlatformRow &row, LoadedTemplates templates, const Reade
                 formTemplateLinesKept(t.formLines), ".ebf", formLineRewritten);
     const auto workspace =
         reader.platform().readFile(reader.platform().currentDrive() + row.workspaceTemplate());
-    if (workspace.ok)
-        match.workspace = workspace.bytes;
+    if (workspace)
+        match.workspace = *workspace;
     if (files.workspace && match.workspace) {
         ++match.compared;
         if (files.workspace->bytes != *match.workspace) {
@@ -468,9 +473,9 @@ Expected<std::string, std::string> programOfProject(Platform &platform, const Pr
                       "project file Veltrane writes. It is no such project file.");
 }
 
-Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
-                                                       const ProjectFiles &files,
-                                                       const ImportChoices &choices)
+Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
+                                                         const ProjectFiles &files,
+                                                         const ImportChoices &choices)
 {
     const Reader reader(platform);
     for (const ProjectFile *file : {&files.project, &files.form}) {
@@ -492,12 +497,11 @@ Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
             continue;
         auto load = readTemplates(platform, drive + row.projectTemplate(),
                                   drive + row.formTemplate());
-        if (!load.templates) {
-            unreadable.push_back(load.error);
+        if (!load) {
+            unreadable.push_back(std::move(load).error());
             continue;
         }
-        sets.push_back(
-            matchSet(row, std::move(*load.templates), reader, files, projectLines, formLines));
+        sets.push_back(matchSet(row, std::move(*load), reader, files, projectLines, formLines));
     }
     if (sets.empty()) {
         if (!choices.platform.empty() && unreadable.empty())
@@ -559,9 +563,10 @@ Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
             names.reserve(tied.size());
             for (const SetMatch *set : tied)
                 names.push_back(Q + set->row->name + Q);
-            return Unexpected(files.project.name + " fits the template sets of the platforms " +
-                              listed(names) + " equally, and no runtime folder tells them apart. " +
-                              ChooseThePlatform);
+            return Unexpected(ImportRefusal(
+                files.project.name + " fits the template sets of the platforms " + listed(names) +
+                    " equally, and no runtime folder tells them apart. " + ChooseThePlatform,
+                ImportRefusal::Kind::ChoosePlatform));
         }
     }
     const SetMatch &chosen = *tied.front();
@@ -672,12 +677,16 @@ Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
             for (const auto &runtime : runtimes)
                 names.push_back(runtime.processor);
             if (!found) {
-                return Unexpected(where + ", but no runtime folder of " + row.name +
-                                  " holds a file it registers or moves. " + ChooseTheProcessor);
+                return Unexpected(ImportRefusal(where + ", but no runtime folder of " + row.name +
+                                                    " holds a file it registers or moves. " +
+                                                    ChooseTheProcessor,
+                                                ImportRefusal::Kind::ChooseProcessor));
             }
             if (runtimes.size() > 1) {
-                return Unexpected(where + ", and the runtime folders of " + listed(names) +
-                                  " make it equally. " + ChooseTheProcessor);
+                return Unexpected(ImportRefusal(where + ", and the runtime folders of " +
+                                                    listed(names) + " make it equally. " +
+                                                    ChooseTheProcessor,
+                                                ImportRefusal::Kind::ChooseProcessor));
             }
         }
         const auto given = std::find_if(runtimes.begin(), runtimes.end(), [&](const auto &one) {
@@ -778,21 +787,21 @@ Expected<RemadeFiles, std::string> remakeFiles(Platform &platform, const Answers
     Wizard wizard(platform, unheard);
     wizard.start();
     const Replay replay = replayAnswers(wizard, platform, answers);
-    if (!replay.problems.empty()) {
+    if (!replay.complete()) {
         std::string text = "The answers read back cannot be replayed:";
-        return Unexpected(text + listedInMessage(replay.problems, "- "));
+        return Unexpected(text + listedInMessage(replay.texts(), "- "));
     }
     const auto generated = wizard.createCode();
     if (!generated)
         return Unexpected("The answers read back make no code: " + generated.error().text);
     const auto workspace = platform.readFile(generated->workspaceTemplatePath);
-    if (!workspace.ok) {
+    if (!workspace) {
         return Unexpected("The workspace template \"" +
                           platform.displayPath(generated->workspaceTemplatePath) +
-                          "\" cannot be read: " + workspace.error);
+                          "\" cannot be read: " + workspace.error().reason);
     }
     return RemadeFiles{joinLines(generated->projectLines.lines()),
-                       joinLines(generated->formLines.lines()), workspace.bytes};
+                       joinLines(generated->formLines.lines()), *workspace};
 }
 
 } // namespace veltrane

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace veltrane {
@@ -36,10 +37,22 @@ struct ImportChoices {
     std::string processor; // "Arm", "Mips" or "SH3"
 };
 
-// How a refusal ends when the user is to settle it: the command line and
-// the window each say how.
-inline constexpr const char *ChooseThePlatform = "Choose the platform it was written for.";
-inline constexpr const char *ChooseTheProcessor = "Choose the processor whose runtime it is.";
+// Why a project cannot be read back, and whether a choice of the user's
+// settles it; the text is in the user's terms, and a refusal the user can
+// settle ends in the sentence that asks for the choice.
+struct ImportRefusal {
+    enum class Kind {
+        Refused,         // the files themselves stand in the way
+        ChoosePlatform,  // they fit several platforms equally
+        ChooseProcessor, // no runtime folder, or several equally, make their runtime block
+    };
+    explicit ImportRefusal(std::string text, Kind kind = Kind::Refused)
+        : kind(kind), text(std::move(text))
+    {
+    }
+    Kind kind;
+    std::string text;
+};
 
 // The answers read back from the lines the wizard writes, with what decided
 // them, in sentences the user reads.
@@ -53,9 +66,9 @@ struct RecoveredAnswers {
 // language and extension, the licence, the entries in order and the runtime
 // block. Reads the template sets and runtime folders through the platform
 // and writes nothing. A refusal names the file and line that decided it.
-Expected<RecoveredAnswers, std::string> recoverAnswers(Platform &platform,
-                                                       const ProjectFiles &files,
-                                                       const ImportChoices &choices);
+Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
+                                                         const ProjectFiles &files,
+                                                         const ImportChoices &choices);
 
 // The three files the answers make, by a fresh wizard: what CREATE CODE
 // would write now. Refused when the answers cannot be replayed.

@@ -14,31 +14,29 @@ std::string licenceTextOf(const std::string &testoLine)
     return vbStringText(std::string_view(testoLine).substr(9, testoLine.size() - 10));
 }
 
-TemplateLoad readTemplates(Platform &platform, const std::string &projectPath,
-                           const std::string &formPath)
+Expected<LoadedTemplates, std::string> readTemplates(Platform &platform,
+                                                     const std::string &projectPath,
+                                                     const std::string &formPath)
 {
-    TemplateLoad load;
     const auto failed = [&](const std::string &path, const std::string &reason) {
-        load.error = "The template \"" + platform.displayPath(path) +
-                     "\" cannot be read: " + reason +
-                     ". Pls check the templates in the CodeBase folder.";
-        return load;
+        return Unexpected("The template \"" + platform.displayPath(path) + "\" cannot be read: " +
+                          reason + ". Pls check the templates in the CodeBase folder.");
     };
 
     auto project = platform.readFile(projectPath);
-    if (!project.ok)
-        return failed(projectPath, project.error);
+    if (!project)
+        return failed(projectPath, project.error().reason);
     auto form = platform.readFile(formPath);
-    if (!form.ok)
-        return failed(formPath, form.error);
+    if (!form)
+        return failed(formPath, form.error().reason);
 
     // Only what the pages show is taken from the templates now: the lines
     // are split when CREATE CODE reads them. The form file's closing lines
     // take the place of the template's last two, so it must have them.
     LoadedTemplates templates;
-    auto projectText = std::make_shared<const std::string>(std::move(project.bytes));
+    auto projectText = std::make_shared<const std::string>(std::move(*project));
     templates.projectLines = LineList::ofText(projectText, projectText->size());
-    auto formText = std::make_shared<const std::string>(std::move(form.bytes));
+    auto formText = std::make_shared<const std::string>(std::move(*form));
     if (!startOfLastLines(*formText, 2)) {
         return failed(formPath,
                       "a form template must hold at least two lines, and this one holds " +
@@ -47,8 +45,7 @@ TemplateLoad readTemplates(Platform &platform, const std::string &projectPath,
     if (const auto testo = lastLineStartingWith(*formText, "Testo"))
         templates.licenceText = licenceTextOf(std::string(*testo));
     templates.formLines = LineList::ofText(formText, formText->size());
-    load.templates = std::move(templates);
-    return load;
+    return templates;
 }
 
 } // namespace veltrane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "expected.h"
 #include "line_list.h"
 
 #include <optional>
@@ -15,14 +16,11 @@ struct LoadedTemplates {
     std::optional<std::string> licenceText; // from the last "Testo" line, if any
 };
 
-struct TemplateLoad {
-    std::optional<LoadedTemplates> templates;
-    std::string error; // UTF-8, names the file
-};
-
-// Reads a platform's project and form templates. Nothing is changed on failure.
-TemplateLoad readTemplates(Platform &platform, const std::string &projectPath,
-                           const std::string &formPath);
+// Reads a platform's project and form templates, or says why not in a
+// message (UTF-8) that names the file. Nothing is changed on failure.
+Expected<LoadedTemplates, std::string> readTemplates(Platform &platform,
+                                                     const std::string &projectPath,
+                                                     const std::string &formPath);
 
 // The licence text a "Testo" line carries: its 10th up to its last but one
 // character, read back the way the licence line writes it (doubled quotes

@@ -55,14 +55,14 @@ Outcome Wizard::choosePlatform()
 
     // Load into new lists and take them over only when both templates are in order.
     auto load = readTemplates(platform_, projectPath, formPath);
-    if (!load.templates) {
+    if (!load) {
         // The box goes back to the platform whose templates are loaded, if any.
         state_.platformText.clear();
         for (const auto &loaded : PlatformTable::rows()) {
             if (!state_.platformCode.empty() && loaded.code == state_.platformCode)
                 state_.platformText = loaded.name;
         }
-        return refusal(load.error);
+        return refusal(load.error());
     }
     state_.platformCode = row->code;
     state_.workspaceTemplatePath = state_.workDrive + row->workspaceTemplate();
@@ -71,7 +71,7 @@ Outcome Wizard::choosePlatform()
         state_.licenceBox.width = 5200;
         state_.licenceBox.height = 1755;
     }
-    auto &templates = *load.templates;
+    auto &templates = *load;
     state_.projectTemplateLines = templates.projectLines;
     state_.formTemplateLines = templates.formLines;
     state_.projectLines = std::move(templates.projectLines);
@@ -240,11 +240,11 @@ Outcome Wizard::enterEach(const std::vector<std::string> &names, std::vector<std
     std::size_t entered = 0;
     for (const auto &name : names) {
         auto encoded = platform_.toCodePage(name);
-        if (!encoded.ok) {
-            refused.push_back(quotedInMessage(name) + ": " + encoded.error);
+        if (!encoded) {
+            refused.push_back(quotedInMessage(name) + ": " + encoded.error());
             continue;
         }
-        if (const Outcome outcome = enter(std::move(encoded.bytes)); outcome)
+        if (const Outcome outcome = enter(std::move(*encoded)); outcome)
             ++entered;
         else
             refused.push_back(outcome.error().text);
@@ -382,12 +382,12 @@ RuntimeFiles readRuntimeFolder(Platform &platform, const std::string &folder)
     for (const auto &listed : platform.listFiles(files.folder)) {
         auto name = platform.toCodePage(listed);
         std::string reason;
-        if (!name.ok)
-            reason = name.error;
-        else if (auto bad = badNameCharacter(name.bytes, NameUse::FileName))
+        if (!name)
+            reason = name.error();
+        else if (auto bad = badNameCharacter(*name, NameUse::FileName))
             reason = "The name holds " + *bad + ", which cannot stand in a Windows file name.";
         if (reason.empty())
-            usable.push_back(std::move(name.bytes));
+            usable.push_back(std::move(*name));
         else
             files.unusable.push_back(quotedInMessage(listed) + ": " + reason);
     }

@@ -12,17 +12,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string bytes(reinterpret_cast<const char *>(data), size);
 
     const auto back = cp1252::encode(cp1252::decode(bytes));
-    fuzz::expect(back.ok && back.bytes == bytes, "code page bytes survive UTF-8 and back",
-                 back.error);
+    fuzz::expect(back && *back == bytes, "code page bytes survive UTF-8 and back",
+                 back ? std::string() : back.error());
 
     const auto encoded = cp1252::encode(bytes);
-    if (encoded.ok) {
-        fuzz::expect(cp1252::decode(encoded.bytes) == bytes,
-                     "accepted user text comes back unchanged");
+    if (encoded) {
+        fuzz::expect(cp1252::decode(*encoded) == bytes, "accepted user text comes back unchanged");
     } else {
-        fuzz::expect(encoded.error.find("cannot be written in the Windows code page") !=
+        fuzz::expect(encoded.error().find("cannot be written in the Windows code page") !=
                          std::string::npos,
-                     "a refusal says what cannot be written", encoded.error);
+                     "a refusal says what cannot be written", encoded.error());
     }
     return 0;
 }

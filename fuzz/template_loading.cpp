@@ -24,14 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto load = readTemplates(platform, projectPath, formPath);
     const auto formLines = splitLines(form);
     if (formLines.size() < 2) {
-        fuzz::expect(!load.templates, "a form template of fewer than two lines is refused");
-        fuzz::expect(load.error.find("SetInstalP.ebf") != std::string::npos,
-                     "the refusal names the form template", load.error);
+        fuzz::expect(!load, "a form template of fewer than two lines is refused");
+        fuzz::expect(load.error().find("SetInstalP.ebf") != std::string::npos,
+                     "the refusal names the form template", load.error());
         return 0;
     }
-    fuzz::expect(load.templates.has_value(), "a form template of two lines or more loads",
-                 load.error);
-    const auto &templates = *load.templates;
+    fuzz::expect(load.has_value(), "a form template of two lines or more loads",
+                 load ? std::string() : load.error());
+    const auto &templates = *load;
     fuzz::expect(templates.projectLines.lines() == splitLines(project),
                  "every project line is kept");
     fuzz::expect(templates.formLines.lines() == formLines, "every form line is kept");

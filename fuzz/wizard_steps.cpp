@@ -117,16 +117,16 @@ void checkRoundTrip(testing::MemoryPlatform &platform, const Wizard &wizard,
                     const GeneratedFiles &files)
 {
     const auto read = parseAnswers(answersJson(answersOf(wizard.state(), platform)));
-    fuzz::expect(read.answers.has_value(), "the answers file written can be read", read.error);
+    fuzz::expect(read.has_value(), "the answers file written can be read",
+                 read ? std::string() : read.error());
     testing::RecordingMessages messages;
     Wizard again(platform, messages);
     again.start();
-    const Replay replay = replayAnswers(again, platform, *read.answers);
+    const Replay replay = replayAnswers(again, platform, *read);
     std::string problems;
     for (const auto &problem : replay.problems)
-        problems += problem + "\n";
-    fuzz::expect(replay.problems.empty(), "the answers recorded replay without a problem",
-                 problems);
+        problems += problem.text + "\n";
+    fuzz::expect(replay.complete(), "the answers recorded replay without a problem", problems);
     const auto rewritten = again.createCode();
     fuzz::expect(rewritten.has_value(), "the replayed answers make code",
                  rewritten ? std::string() : rewritten.error().text);
@@ -142,32 +142,33 @@ void checkImport(testing::MemoryPlatform &platform, const Wizard &wizard,
                  const GeneratedFiles &files)
 {
     const auto workspace = platform.readFile(files.workspaceTemplatePath);
-    fuzz::expect(workspace.ok, "the workspace template can be read", workspace.error);
+    fuzz::expect(workspace.has_value(), "the workspace template can be read",
+                 workspace ? std::string() : workspace.error().reason);
     const ProjectFiles written{{"Setup.ebp", joinLines(files.projectLines.lines())},
                                {"Setup.ebf", joinLines(files.formLines.lines())},
-                               {{"Setup.vbw", workspace.bytes}}};
+                               {{"Setup.vbw", *workspace}}};
     const Answers made = answersOf(wizard.state(), platform);
     ImportChoices choices;
     auto recovered = recoverAnswers(platform, written, choices);
     for (int asked = 0; asked < 2 && !recovered; ++asked) {
-        if (endsWith(recovered.error(), ChooseThePlatform))
+        if (recovered.error().kind == ImportRefusal::Kind::ChoosePlatform)
             choices.platform = made.platform;
-        else if (endsWith(recovered.error(), ChooseTheProcessor))
+        else if (recovered.error().kind == ImportRefusal::Kind::ChooseProcessor)
             choices.processor = made.processor;
         else
             break;
         recovered = recoverAnswers(platform, written, choices);
     }
     fuzz::expect(recovered.has_value(), "what CREATE CODE wrote can be read back",
-                 recovered ? std::string() : recovered.error());
+                 recovered ? std::string() : recovered.error().text);
     const auto read = parseAnswers(answersJson(recovered->answers));
-    fuzz::expect(read.answers.has_value(), "the answers read back can be written and read",
-                 read.error);
-    const auto remade = remakeFiles(platform, *read.answers);
+    fuzz::expect(read.has_value(), "the answers read back can be written and read",
+                 read ? std::string() : read.error());
+    const auto remade = remakeFiles(platform, *read);
     fuzz::expect(remade.has_value(), "the answers read back make code",
                  remade ? std::string() : remade.error());
     fuzz::expect(remade->project == written.project.bytes && remade->form == written.form.bytes &&
-                     remade->workspace == workspace.bytes,
+                     remade->workspace == *workspace,
                  "the answers read back make the same files");
 }
 

@@ -26,15 +26,15 @@ QString BuiltInTemplates::builtIn(const std::string &path)
     return QFile::exists(resource) ? resource : QString();
 }
 
-Platform::ReadResult BuiltInTemplates::readFile(const std::string &path)
+Expected<std::string, ReadError> BuiltInTemplates::readFile(const std::string &path)
 {
     const QString resource = builtIn(path);
     if (resource.isEmpty())
         return platform_.readFile(path);
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
-        return {false, {}, file.errorString().toStdString(), false};
-    return {true, file.readAll().toStdString(), {}, false};
+        return Unexpected(ReadError{ReadError::Kind::Unreadable, file.errorString().toStdString()});
+    return file.readAll().toStdString();
 }
 
 } // namespace veltrane

@@ -15,7 +15,7 @@ public:
     bool codeBaseMissing();
 
     std::string currentDrive() override { return platform_.currentDrive(); }
-    ReadResult readFile(const std::string &path) override;
+    Expected<std::string, ReadError> readFile(const std::string &path) override;
     std::vector<std::string> listFiles(const std::string &folder) override
     {
         return platform_.listFiles(folder);
@@ -29,7 +29,10 @@ public:
     {
         return platform_.displayPath(path);
     }
-    EncodeResult toCodePage(const std::string &utf8) override { return platform_.toCodePage(utf8); }
+    Expected<std::string, std::string> toCodePage(const std::string &utf8) override
+    {
+        return platform_.toCodePage(utf8);
+    }
     std::string fromCodePage(const std::string &bytes) override
     {
         return platform_.fromCodePage(bytes);

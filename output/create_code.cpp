@@ -87,6 +87,13 @@ struct Compared {
     std::string unreadable;  // Unreadable: why
 };
 
+// Step 1: the code, made from the wizard's state; a refusal makes nothing.
+Expected<GeneratedFiles, Failure> generate(Wizard &wizard)
+{
+    return wizard.createCode().transform_error(
+        [](const Message &refusal) { return refused(refusal.text); });
+}
+
 // Step 2: the data folders. A run that writes nothing makes none.
 Expected<void, Failure> prepareFolders(const DesktopPlatform &platform,
                                        const CreateCodeRequest &request)
@@ -102,16 +109,17 @@ Expected<void, Failure> prepareFolders(const DesktopPlatform &platform,
 Expected<ResultSet, Failure> resultSet(const GeneratedFiles &generated, const Wizard &wizard,
                                        DesktopPlatform &platform, const CreateCodeRequest &request)
 {
-    const auto workspace = platform.readFile(generated.workspaceTemplatePath);
-    if (!workspace.ok) {
+    auto workspace = platform.readFile(generated.workspaceTemplatePath);
+    if (!workspace) {
         const std::string shown = "The workspace template \"" +
                                   platform.displayPath(generated.workspaceTemplatePath) + "\"";
+        const ReadError &error = workspace.error();
         return Unexpected(refused(
-            workspace.missing
+            error.kind == ReadError::Kind::Missing
                 ? shown + " is missing from the CodeBase folder. No result file was written. Pls "
                           "put it back, or remove the CodeBase folder and start the wizard again "
                           "to get the templates that come with it."
-                : shown + " cannot be read: " + workspace.error + ". No result file was written."));
+                : shown + " cannot be read: " + error.reason + ". No result file was written."));
     }
 
     ResultSet set;
@@ -123,7 +131,7 @@ Expected<ResultSet, Failure> resultSet(const GeneratedFiles &generated, const Wi
     set.files = {{
         {FileRole::Project, target(generated.projectPath), joinedBytes(generated.projectLines), {}},
         {FileRole::Form, target(generated.formPath), joinedBytes(generated.formLines), {}},
-        {FileRole::Workspace, target(generated.workspacePath), toBytes(workspace.bytes), {}},
+        {FileRole::Workspace, target(generated.workspacePath), toBytes(*workspace), {}},
     }};
     for (auto &file : set.files)
         file.fingerprint = fingerprint(file.bytes);
@@ -175,34 +183,39 @@ Comparison compareWithDisk(const ResultSet &set)
             one.unreadable = std::move(reason);
             one.fingerprint = unreadableMark(one.unreadable);
         };
-        if (QFileInfo(file.path.qt()).size() > MaxReadBytes) {
-            cannotCompare(std::string("it is larger than ") + MaxReadSize +
-                          ", more than Veltrane reads to compare");
-            continue;
-        }
         const auto onDisk = readWholeFile(file.path);
-        if (!onDisk.ok) {
-            if (onDisk.missing)
+        if (!onDisk) {
+            switch (onDisk.error().kind) {
+            case ReadError::Kind::Missing:
                 one.state = OnDisk::Missing;
-            else if (QFileInfo(file.path.qt()).isDir())
+                break;
+            case ReadError::Kind::Folder:
                 one.state = OnDisk::InTheWay;
-            else
-                cannotCompare(onDisk.error);
+                break;
+            case ReadError::Kind::TooLarge:
+                cannotCompare(std::string("it is larger than ") + MaxReadSize +
+                              ", more than Veltrane reads to compare");
+                break;
+            case ReadError::Kind::Unreadable:
+                cannotCompare(onDisk.error().reason);
+                break;
+            }
             continue;
         }
-        if (sameBytes(onDisk.bytes, file.bytes)) {
+        if (sameBytes(*onDisk, file.bytes)) {
             one.state = OnDisk::Same;
             continue;
         }
-        one.bytes = toBytes(onDisk.bytes);
+        one.bytes = toBytes(*onDisk);
         one.fingerprint = fingerprint(one.bytes);
         if (!recorded) {
             recorded = std::optional<Answers>();
             if (QFileInfo::exists(set.answersPath.qt()) || linkTarget(set.answersPath)) {
                 auto read = readAnswersFile(set.answersPath);
-                *recorded = std::move(read.answers);
-                if (!*recorded)
-                    comparison.recordUnreadable = std::move(read.error);
+                if (read)
+                    *recorded = std::move(*read);
+                else
+                    comparison.recordUnreadable = std::move(read).error();
             }
         }
         const std::vector<std::string> *written = nullptr;
@@ -259,9 +272,9 @@ public:
             break;
         case FileRole::Workspace: {
             const auto workspace = platform_.readFile(generated->workspaceTemplatePath);
-            if (!workspace.ok)
+            if (!workspace)
                 return std::nullopt;
-            bytes = toBytes(workspace.bytes);
+            bytes = toBytes(*workspace);
             break;
         }
         case FileRole::Answers:
@@ -279,7 +292,7 @@ private:
         Unheard unheard;
         Wizard earlier(platform_, unheard);
         earlier.start();
-        if (!replayAnswers(earlier, platform_, *recorded_).problems.empty())
+        if (!replayAnswers(earlier, platform_, *recorded_).complete())
             return std::nullopt;
         auto generated = earlier.createCode();
         if (!generated)
@@ -363,7 +376,7 @@ Expected<void, Failure> commitResults(const ResultSet &set, const Comparison &co
         files.insert(files.begin(), {set.answersPath, json.with(onTheWay)});
         files.push_back({set.answersPath, std::move(finalAnswers)});
     } else if (const auto onDisk = readWholeFile(set.answersPath);
-               !onDisk.ok || !sameBytes(onDisk.bytes, finalAnswers)) {
+               !onDisk || !sameBytes(*onDisk, finalAnswers)) {
         files.push_back({set.answersPath, std::move(finalAnswers)});
     }
     if (files.empty())
@@ -416,15 +429,12 @@ std::string handEditFact(const HandEditedFile &file)
 Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatform &platform,
                                                   const CreateCodeRequest &request)
 {
-    // Step 1: the code, made from the wizard's state; a refusal makes nothing.
-    // Then the folders and the files as values.
-    auto set = wizard.createCode()
-                   .transform_error([](const Message &refusal) { return refused(refusal.text); })
-                   .and_then([&](const GeneratedFiles &generated) {
-                       return prepareFolders(platform, request).and_then([&] {
-                           return resultSet(generated, wizard, platform, request);
-                       });
-                   });
+    // The code, the folders, and the files as values.
+    auto set = generate(wizard).and_then([&](const GeneratedFiles &generated) {
+        return prepareFolders(platform, request).and_then([&] {
+            return resultSet(generated, wizard, platform, request);
+        });
+    });
     if (!set)
         return Unexpected(std::move(set).error());
 
@@ -496,10 +506,11 @@ Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
                                                               DesktopPlatform &platform,
                                                               const CreateCodeRequest &request)
 {
-    const auto generated = wizard.createCode();
-    if (!generated)
-        return Unexpected(refused(generated.error().text));
-    const auto set = resultSet(*generated, wizard, platform, request);
+    // The code and the files as values; the code's lines are kept to mark
+    // those the wizard wrote.
+    const auto generated = generate(wizard);
+    const auto set = generated.and_then(
+        [&](const GeneratedFiles &files) { return resultSet(files, wizard, platform, request); });
     if (!set)
         return Unexpected(set.error());
     const Comparison comparison = compareWithDisk(*set);
@@ -555,8 +566,8 @@ Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
     answers.path = set->answersPath;
     answers.bytes = set->finalAnswers(AnswersJson(set->answers));
     const auto onDisk = readWholeFile(set->answersPath);
-    if (onDisk.ok) {
-        answers.onDisk = toBytes(onDisk.bytes);
+    if (onDisk) {
+        answers.onDisk = toBytes(*onDisk);
         answers.state = answers.onDisk == answers.bytes ? PreviewFile::State::Unchanged
                                                         : PreviewFile::State::Changed;
     }

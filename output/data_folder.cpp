@@ -71,15 +71,16 @@ const QString BundledTemplates = QStringLiteral(":/templates");
 // Fills a CodeBase folder just made with the bundled template sets. The
 // copies are written afresh rather than copied, because a file copied out of
 // the resources would be read-only and the user is meant to edit them.
-std::optional<std::string> fillCodeBase(const FilePath &folder, const FilePath &shownAs)
+Expected<void, std::string> fillCodeBase(const FilePath &folder, const FilePath &shownAs)
 {
     const QStringList names = QDir(BundledTemplates).entryList(QDir::Files, QDir::Name);
     for (const QString &name : names) {
         QFile source(BundledTemplates + QLatin1Char('/') + name);
         QFile copy((folder / name).qt());
         const auto copyFailed = [&](const QString &reason) {
-            return "The template " + quotedPath(shownAs / name) +
-                   " could not be put into the CodeBase folder: " + reasonInSentence(reason) + ".";
+            return Unexpected(
+                "The template " + quotedPath(shownAs / name) +
+                " could not be put into the CodeBase folder: " + reasonInSentence(reason) + ".");
         };
         if (!source.open(QIODevice::ReadOnly))
             return copyFailed(source.errorString());
@@ -89,7 +90,7 @@ std::optional<std::string> fillCodeBase(const FilePath &folder, const FilePath &
         if (copy.write(bytes) != bytes.size() || !copy.flush())
             return copyFailed(copy.errorString());
     }
-    return std::nullopt;
+    return {};
 }
 
 // Folders that runs stopped while they filled them (a killed first start)
@@ -110,11 +111,11 @@ void removeOldFillings(const FilePath &parent)
 // templates go into a folder of this run's own beside it, which is then
 // moved into place. A run that finds CodeBase made by another meanwhile
 // uses that one; a folder that another run made is never removed.
-std::optional<std::string> makeCodeBase(const FilePath &codeBase)
+Expected<void, std::string> makeCodeBase(const FilePath &codeBase)
 {
     const FilePath parent = codeBase.folder();
-    if (auto reason = makeFolder(parent))
-        return folderError(parent, *reason);
+    if (auto made = makeFolder(parent); !made)
+        return Unexpected(folderError(parent, made.error()));
     FilePath filling;
     for (int attempt = 0; filling.isEmpty(); ++attempt) {
         const FilePath candidate =
@@ -123,23 +124,23 @@ std::optional<std::string> makeCodeBase(const FilePath &codeBase)
         if (std::filesystem::create_directory(candidate.fs(), error))
             filling = candidate;
         else if (error || attempt == 100)
-            return folderError(codeBase,
-                               error ? reasonInSentence(QString::fromStdString(error.message()))
-                                     : std::string("the system gave no reason"));
+            return Unexpected(folderError(
+                codeBase, error ? reasonInSentence(QString::fromStdString(error.message()))
+                                : std::string("the system gave no reason")));
     }
     removeOldFillings(parent);
     const auto dropFilling = [&] { QDir(filling.qt()).removeRecursively(); };
-    if (auto error = fillCodeBase(filling, codeBase)) {
+    if (auto filled = fillCodeBase(filling, codeBase); !filled) {
         dropFilling();
-        return error;
+        return filled;
     }
-    const auto reason = moveIntoPlace(filling, codeBase);
-    if (!reason)
-        return std::nullopt;
+    const auto moved = moveIntoPlace(filling, codeBase);
+    if (moved)
+        return {};
     dropFilling();
     if (QFileInfo(codeBase.qt()).isDir())
-        return std::nullopt; // another run was first
-    return folderError(codeBase, *reason);
+        return {}; // another run was first
+    return Unexpected(folderError(codeBase, moved.error()));
 }
 
 } // namespace
@@ -148,22 +149,22 @@ Expected<void, Failure> ensureDataFolders(const DataLocations &locations, bool m
 {
     const FilePath &codeBase = locations.codeBase.native;
     if (!QFileInfo(codeBase.qt()).isDir()) {
-        std::optional<std::string> error;
+        Expected<void, std::string> made;
         if (const auto target = linkTarget(codeBase))
-            error = folderError(codeBase, "it is a link to " + quotedPath(*target) +
-                                              ", which does not exist");
+            made = Unexpected(folderError(codeBase, "it is a link to " + quotedPath(*target) +
+                                                        ", which does not exist"));
         else if (QFileInfo::exists(codeBase.qt()))
-            error = folderError(codeBase, "a file of that name is in the way");
+            made = Unexpected(folderError(codeBase, "a file of that name is in the way"));
         else
-            error = makeCodeBase(codeBase);
+            made = makeCodeBase(codeBase);
         // Another run may have put it in place since it was looked for.
-        if (error && !QFileInfo(codeBase.qt()).isDir())
-            return Unexpected(refused(std::move(*error)));
+        if (!made && !QFileInfo(codeBase.qt()).isDir())
+            return Unexpected(refused(std::move(made).error()));
     }
     if (makeResultFolder) {
         const FilePath &codeResult = locations.codeResult.native;
-        if (auto reason = makeFolder(codeResult))
-            return Unexpected(refused(folderError(codeResult, *reason)));
+        if (auto made = makeFolder(codeResult); !made)
+            return Unexpected(refused(folderError(codeResult, made.error())));
     }
     return {};
 }

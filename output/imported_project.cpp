@@ -14,13 +14,16 @@ namespace {
 
 Expected<ProjectFile, std::string> readProjectFile(const FilePath &path, const std::string &what)
 {
-    const auto read = readWholeFile(path);
-    if (!read.ok) {
-        return Unexpected(
-            "The " + what + " " + quotedPath(path) +
-            (read.missing ? std::string(" is missing") : " cannot be read: " + read.error) + ".");
+    auto read = readWholeFile(path);
+    if (!read) {
+        const ReadError &error = read.error();
+        return Unexpected("The " + what + " " + quotedPath(path) +
+                          (error.kind == ReadError::Kind::Missing
+                               ? std::string(" is missing")
+                               : " cannot be read: " + error.reason) +
+                          ".");
     }
-    return ProjectFile{path.fileName().toStdString(), read.bytes};
+    return ProjectFile{path.fileName().toStdString(), std::move(*read)};
 }
 
 bool sameFileName(const QString &a, const QString &b)
@@ -34,9 +37,9 @@ bool sameFileName(const QString &a, const QString &b)
 
 } // namespace
 
-Expected<ImportedProject, std::string> importProject(const FilePath &project,
-                                                     DesktopPlatform &platform,
-                                                     const ImportChoices &choices)
+Expected<ImportedProject, ImportRefusal> importProject(const FilePath &project,
+                                                       DesktopPlatform &platform,
+                                                       const ImportChoices &choices)
 {
     if (!project.fileName().endsWith(QStringLiteral(".ebp"), Qt::CaseInsensitive)) {
         return Unexpected(quotedPath(project) +
@@ -75,7 +78,7 @@ Expected<ImportedProject, std::string> importProject(const FilePath &project,
 
     auto recovered = recoverAnswers(platform, imported.files, choices);
     if (!recovered)
-        return Unexpected(recovered.error());
+        return Unexpected(std::move(recovered).error());
     imported.recovered = std::move(*recovered);
     return imported;
 }

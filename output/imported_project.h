@@ -22,8 +22,8 @@ struct ImportedProject {
 
 // Reads the project, its form file and its workspace file beside it and
 // recovers the answers; writes nothing.
-Expected<ImportedProject, std::string> importProject(const FilePath &project,
-                                                     DesktopPlatform &platform,
-                                                     const ImportChoices &choices);
+Expected<ImportedProject, ImportRefusal> importProject(const FilePath &project,
+                                                       DesktopPlatform &platform,
+                                                       const ImportChoices &choices);
 
 } // namespace veltrane

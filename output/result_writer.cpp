@@ -112,7 +112,9 @@ private:
 // Writes the bytes in full to a new file of the run's own in the folder and
 // hands them to the disk. The file gets the mode of the file it is to
 // replace, or, for a new one, what any new file gets (0666 less the umask);
-// on Windows the permissions the folder gives.
+// on Windows the permissions the folder gives. The error is the system's
+// reason alone: whichever step gave it, the file could not be written, and
+// the writer says so in one sentence.
 Expected<StagedFile, std::string> stage(const FilePath &folder, const QByteArray &bytes,
                                         const FilePath &target)
 {
@@ -135,8 +137,8 @@ Expected<StagedFile, std::string> stage(const FilePath &folder, const QByteArray
             return Unexpected(reasonInSentence(file.errorString()));
         done += written;
     }
-    if (auto reason = syncToDisk(file))
-        return Unexpected(std::move(*reason));
+    if (auto synced = syncToDisk(file); !synced)
+        return Unexpected(std::move(synced).error());
 #ifndef _WIN32
     std::error_code error;
     const auto replaced = std::filesystem::status(target.fs(), error);
@@ -162,8 +164,8 @@ Expected<void, Failure> WriteResultFiles(const FilePath &folder,
 {
     // Everything that can be known before writing is checked first, so that
     // a refusal changes no file.
-    if (auto reason = makeFolder(folder))
-        return failed(folderError(folder, *reason) + NothingWritten);
+    if (auto made = makeFolder(folder); !made)
+        return failed(folderError(folder, made.error()) + NothingWritten);
     for (const auto &file : files) {
         // A folder in a result file's place would stop the writing half way.
         if (QFileInfo(file.path.qt()).isDir() && !linkTarget(file.path)) {
@@ -202,13 +204,14 @@ Expected<void, Failure> WriteResultFiles(const FilePath &folder,
     }
     for (std::size_t i = 0; i < staged.size(); ++i) {
         const ResultFile &result = files[i];
-        std::optional<std::string> reason = seam ? seam(result.path) : std::nullopt;
-        if (reason)
-            reason = reasonInSentence(QString::fromStdString(*reason));
-        else
-            reason = replaceFile(staged[i].path(), result.path);
-        if (reason)
-            return Unexpected(unfinished(cannotWrite(result.path, *reason), files, i));
+        // The seam fails the step as the system would, worded as the system's reason.
+        auto replaced = (seam ? seam(result.path) : Expected<void, std::string>())
+                            .transform_error([](const std::string &reason) {
+                                return reasonInSentence(QString::fromStdString(reason));
+                            })
+                            .and_then([&] { return replaceFile(staged[i].path(), result.path); });
+        if (!replaced)
+            return Unexpected(unfinished(cannotWrite(result.path, replaced.error()), files, i));
         staged[i].placed();
         const qint64 size = QFileInfo(result.path.qt()).size();
         if (size != result.bytes.size()) {
@@ -237,7 +240,8 @@ namespace {
 const QString LockName = QStringLiteral(".veltrane.lock");
 
 // Something in the lock's place that no run of Veltrane holds, and that no
-// waiting will take away: what it is and what to do.
+// waiting will take away: what it is and what to do. A link and a folder
+// are alike to the caller, which refuses either at once, so the words are all.
 std::optional<std::string> notALock(const FilePath &folder, const FilePath &lock)
 {
     const std::string head = "The result files in " + quotedPath(folder) +
@@ -272,8 +276,8 @@ std::optional<LockHolder> holderOf(const QLockFile &lock)
 
 Expected<std::unique_ptr<QLockFile>, Failure> lockResultFolder(const FilePath &folder, int wait)
 {
-    if (auto reason = makeFolder(folder))
-        return failed(folderError(folder, *reason) + NothingWritten);
+    if (auto made = makeFolder(folder); !made)
+        return failed(folderError(folder, made.error()) + NothingWritten);
     const FilePath path = folder / LockName;
     auto lock = std::make_unique<QLockFile>(path.qt());
     // Held for as long as a run writes: only a run that died leaves a lock

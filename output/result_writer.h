@@ -23,7 +23,7 @@ struct ResultFile {
 
 // Called just before each file replaces its target; a reason given back
 // fails that step as the system would. Tests use it to fail each step in turn.
-using CommitSeam = std::function<std::optional<std::string>(const FilePath &path)>;
+using CommitSeam = std::function<Expected<void, std::string>(const FilePath &path)>;
 
 // Writes the files into their folder (made when it is missing), in
 // the order given. Every file is first written in full to a temporary file

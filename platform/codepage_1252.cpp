@@ -43,23 +43,19 @@ std::string cp1252::decode(std::string_view bytes)
     return out;
 }
 
-Platform::EncodeResult cp1252::encode(std::string_view utf8)
+Expected<std::string, std::string> cp1252::encode(std::string_view utf8)
 {
-    Platform::EncodeResult result;
-    result.bytes.reserve(utf8.size());
+    std::string bytes;
+    bytes.reserve(utf8.size());
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         const char32_t character = nextUtf8Character(utf8, pos);
         const auto byte = fromUnicode(character);
-        if (!byte) {
-            result.bytes.clear();
-            result.error = unencodableCharacterMessage(character, "Windows-1252");
-            return result;
-        }
-        result.bytes += static_cast<char>(*byte);
+        if (!byte)
+            return Unexpected(unencodableCharacterMessage(character, "Windows-1252"));
+        bytes += static_cast<char>(*byte);
     }
-    result.ok = true;
-    return result;
+    return bytes;
 }
 
 char32_t nextUtf8Character(std::string_view utf8, std::size_t &pos)

@@ -22,7 +22,7 @@ std::string decode(std::string_view bytes);
 
 // UTF-8 to code-page bytes; refuses the first character the code page cannot
 // hold, naming it.
-Platform::EncodeResult encode(std::string_view utf8);
+Expected<std::string, std::string> encode(std::string_view utf8);
 
 } // namespace cp1252
 

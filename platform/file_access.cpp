@@ -33,10 +33,15 @@ namespace veltrane {
 
 namespace {
 
-std::string tooLarge()
+ReadError tooLarge()
 {
-    return std::string("it is larger than ") + MaxReadSize +
-           ", far more than a template of the wizard holds";
+    return {ReadError::Kind::TooLarge, std::string("it is larger than ") + MaxReadSize +
+                                           ", far more than a template of the wizard holds"};
+}
+
+ReadError unreadable(std::string reason)
+{
+    return {ReadError::Kind::Unreadable, std::move(reason)};
 }
 
 } // namespace
@@ -53,90 +58,85 @@ std::optional<FilePath> linkTarget(const FilePath &path)
     return FilePath(QString::fromStdU16String(target.u16string()));
 }
 
-std::optional<std::string> notAPlainFile(const FilePath &path)
+std::optional<ReadError> notAPlainFile(const FilePath &path)
 {
     std::error_code error;
     const auto status = std::filesystem::status(path.fs(), error);
     if (error && error != std::errc::no_such_file_or_directory) {
         if (error == std::errc::too_many_symbolic_link_levels)
-            return std::string("it is a link that leads back to itself through a loop of links");
-        return reasonInSentence(QString::fromStdString(error.message()));
+            return unreadable("it is a link that leads back to itself through a loop of links");
+        return unreadable(reasonInSentence(QString::fromStdString(error.message())));
     }
     if (!std::filesystem::exists(status)) {
         if (const auto target = linkTarget(path))
-            return "it is a link to " + quotedPath(*target) + ", which does not exist";
-        return std::string("the file does not exist");
+            return unreadable("it is a link to " + quotedPath(*target) + ", which does not exist");
+        return ReadError{ReadError::Kind::Missing, "the file does not exist"};
     }
     if (std::filesystem::is_directory(status))
-        return std::string("it is a folder, not a file");
+        return ReadError{ReadError::Kind::Folder, "it is a folder, not a file"};
     if (!std::filesystem::is_regular_file(status))
-        return std::string("it is not a plain file but a named pipe, a device or a socket");
+        return unreadable("it is not a plain file but a named pipe, a device or a socket");
     const auto size = std::filesystem::file_size(path.fs(), error);
     if (!error && size > static_cast<std::uintmax_t>(MaxReadBytes))
         return tooLarge();
     return std::nullopt;
 }
 
-Platform::ReadResult readWholeFile(const FilePath &path)
+Expected<std::string, ReadError> readWholeFile(const FilePath &path)
 {
-    Platform::ReadResult result;
     if (auto problem = notAPlainFile(path)) {
-        result.error = std::move(*problem);
-        result.missing = !QFileInfo::exists(path.qt()) && !linkTarget(path);
-        return result;
+        // Missing is what the system lets us see: nothing there, and no link
+        // either, whatever the reason (a folder above it we may not enter).
+        const bool seenNothing = !QFileInfo::exists(path.qt()) && !linkTarget(path);
+        if (seenNothing)
+            problem->kind = ReadError::Kind::Missing;
+        else if (problem->kind == ReadError::Kind::Missing)
+            problem->kind = ReadError::Kind::Unreadable;
+        return Unexpected(std::move(*problem));
     }
     QFile file(path.qt());
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = reasonInSentence(file.errorString());
-        return result;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return Unexpected(unreadable(reasonInSentence(file.errorString())));
     // Read straight into the result, with room for one byte more than the
     // file holds now, so that one read sees its end. A file that grows while
     // it is read gets more room, up to one byte past the limit.
     constexpr auto limit = static_cast<std::size_t>(MaxReadBytes);
-    std::string &bytes = result.bytes;
+    std::string bytes;
     bytes.resize(std::min(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)), limit) + 1);
     std::size_t total = 0;
     for (;;) {
         if (total == bytes.size()) {
-            if (total > limit) {
-                bytes.clear();
-                result.error = tooLarge();
-                return result;
-            }
+            if (total > limit)
+                return Unexpected(tooLarge());
             bytes.resize(std::min(total * 2, limit + 1));
         }
         const qint64 read = file.read(bytes.data() + total,
                                       static_cast<qint64>(bytes.size() - total));
-        if (read < 0 || file.error() != QFileDevice::NoError) {
-            bytes.clear();
-            result.error = reasonInSentence(file.errorString());
-            return result;
-        }
+        if (read < 0 || file.error() != QFileDevice::NoError)
+            return Unexpected(unreadable(reasonInSentence(file.errorString())));
         if (read == 0)
             break;
         total += static_cast<std::size_t>(read);
     }
     bytes.resize(total);
-    result.ok = true;
-    return result;
+    return bytes;
 }
 
-std::optional<std::string> syncToDisk(QFileDevice &file)
+Expected<void, std::string> syncToDisk(QFileDevice &file)
 {
     if (!file.flush())
-        return reasonInSentence(file.errorString());
+        return Unexpected(reasonInSentence(file.errorString()));
 #ifdef _WIN32
     // The C runtime's own fsync: FlushFileBuffers on the descriptor's handle.
     if (_commit(file.handle()) == 0)
-        return std::nullopt;
+        return {};
     const std::error_code error(errno, std::generic_category());
 #else
     if (::fsync(file.handle()) == 0)
-        return std::nullopt;
+        return {};
     const std::error_code error(errno, std::generic_category());
 #endif
-    return reasonInSentence(QString::fromStdString(error.message()));
+    return Unexpected(reasonInSentence(QString::fromStdString(error.message())));
 }
 
 std::optional<std::string> notReplaceable(const FilePath &path)
@@ -175,32 +175,32 @@ namespace {
 
 // Renames `from` to `to`; on Windows, over a file standing there only when
 // told to replace it.
-std::optional<std::string> renameFile(const FilePath &from, const FilePath &to,
-                                      [[maybe_unused]] bool replace)
+Expected<void, std::string> renameFile(const FilePath &from, const FilePath &to,
+                                       [[maybe_unused]] bool replace)
 {
 #ifdef _WIN32
     const DWORD flags = replace ? MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH : 0;
     if (MoveFileExW(from.native().toStdWString().c_str(), to.native().toStdWString().c_str(),
                     flags))
-        return std::nullopt;
+        return {};
     const std::error_code error(static_cast<int>(GetLastError()), std::system_category());
 #else
     std::error_code error;
     std::filesystem::rename(from.fs(), to.fs(), error);
     if (!error)
-        return std::nullopt;
+        return {};
 #endif
-    return reasonInSentence(QString::fromStdString(error.message()));
+    return Unexpected(reasonInSentence(QString::fromStdString(error.message())));
 }
 
 } // namespace
 
-std::optional<std::string> replaceFile(const FilePath &from, const FilePath &to)
+Expected<void, std::string> replaceFile(const FilePath &from, const FilePath &to)
 {
     return renameFile(from, to, true);
 }
 
-std::optional<std::string> moveIntoPlace(const FilePath &from, const FilePath &to)
+Expected<void, std::string> moveIntoPlace(const FilePath &from, const FilePath &to)
 {
     // Here rename() replaces only an empty folder, and nobody makes one there.
     return renameFile(from, to, false);
@@ -274,20 +274,20 @@ std::string quotedPath(const FilePath &path)
     return "\"" + path.native().toStdString() + "\"";
 }
 
-std::optional<std::string> makeFolder(const FilePath &folder)
+Expected<void, std::string> makeFolder(const FilePath &folder)
 {
     const QFileInfo info(folder.qt());
     if (info.isDir())
-        return std::nullopt;
+        return {};
     if (const auto target = linkTarget(folder); target && !info.exists())
-        return "it is a link to " + quotedPath(*target) + ", which does not exist";
+        return Unexpected("it is a link to " + quotedPath(*target) + ", which does not exist");
     if (info.exists())
-        return std::string("a file of that name is in the way");
+        return Unexpected(std::string("a file of that name is in the way"));
     std::error_code error;
     std::filesystem::create_directories(folder.fs(), error);
     if (error)
-        return reasonInSentence(QString::fromStdString(error.message()));
-    return std::nullopt;
+        return Unexpected(reasonInSentence(QString::fromStdString(error.message())));
+    return {};
 }
 
 std::string folderError(const FilePath &folder, const std::string &reason)

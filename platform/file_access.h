@@ -17,15 +17,14 @@ namespace veltrane {
 inline constexpr qint64 MaxReadBytes = qint64{64} * 1024 * 1024;
 inline constexpr const char *MaxReadSize = "64 MB";
 
-// Why the path is not a plain file that can be read, in words that fit
-// after "cannot be read: "; nothing when it is one. Links are followed, and
-// a broken link or a loop of links is named as such.
-std::optional<std::string> notAPlainFile(const FilePath &path);
+// Why the path is not a plain file that can be read; nothing when it is one.
+// Links are followed, and a broken link or a loop of links is named as such.
+std::optional<ReadError> notAPlainFile(const FilePath &path);
 
-// The whole file, or the reason in words that fit after "cannot be read: ".
-// Anything but a plain file of at most MaxReadBytes is refused before it is
-// opened, so that a named pipe cannot hang the wizard.
-Platform::ReadResult readWholeFile(const FilePath &path);
+// The whole file, or why not. Anything but a plain file of at most
+// MaxReadBytes is refused before it is opened, so that a named pipe cannot
+// hang the wizard.
+Expected<std::string, ReadError> readWholeFile(const FilePath &path);
 
 // Where the link at `path` leads, or nothing when there is no link there.
 std::optional<FilePath> linkTarget(const FilePath &path);
@@ -33,7 +32,7 @@ std::optional<FilePath> linkTarget(const FilePath &path);
 // Hands everything written to the open file on to the disk itself, as a
 // commit must before it replaces a file; the system's reason, in words that
 // fit after "could not be written: ", when it cannot.
-std::optional<std::string> syncToDisk(QFileDevice &file);
+Expected<void, std::string> syncToDisk(QFileDevice &file);
 
 // Why the file at `path` could not be replaced now, in words that fit after
 // "could not be written: ": on Windows a file that another program holds
@@ -43,11 +42,11 @@ std::optional<std::string> notReplaceable(const FilePath &path);
 // Puts the file `from` in the place of `to` in one step, replacing what
 // stands there; the system's reason, in words that fit after "could not be
 // written: ", when it cannot.
-std::optional<std::string> replaceFile(const FilePath &from, const FilePath &to);
+Expected<void, std::string> replaceFile(const FilePath &from, const FilePath &to);
 
 // Moves the folder `from` to `to`, where nothing stands, in one step; the
 // system's reason when it cannot, as when another folder stands there.
-std::optional<std::string> moveIntoPlace(const FilePath &from, const FilePath &to);
+Expected<void, std::string> moveIntoPlace(const FilePath &from, const FilePath &to);
 
 // Whether the folder lies on a disk of this computer, where the system's
 // file locks are known to hold; false for network shares and file systems
@@ -60,7 +59,7 @@ bool openWithDesktop(const FilePath &path);
 
 // Makes the folder and any missing folder above it; the reason, in words
 // that fit after "could not be created: ", when it cannot.
-std::optional<std::string> makeFolder(const FilePath &folder);
+Expected<void, std::string> makeFolder(const FilePath &folder);
 
 // "The folder ... could not be created: <reason>."
 std::string folderError(const FilePath &folder, const std::string &reason);

@@ -71,7 +71,7 @@ FilePath PosixPlatform::nativePath(const std::string &path)
     return FilePath(native);
 }
 
-Platform::ReadResult PosixPlatform::readFile(const std::string &path)
+Expected<std::string, ReadError> PosixPlatform::readFile(const std::string &path)
 {
     return readWholeFile(nativePath(path));
 }
@@ -110,7 +110,7 @@ std::string PosixPlatform::displayPath(const std::string &path)
     return nativePath(path).native().toStdString();
 }
 
-Platform::EncodeResult PosixPlatform::toCodePage(const std::string &utf8)
+Expected<std::string, std::string> PosixPlatform::toCodePage(const std::string &utf8)
 {
     return cp1252::encode(utf8);
 }

@@ -16,7 +16,7 @@ public:
     explicit PosixPlatform(QString homeFolder = qEnvironmentVariable("HOME"));
 
     std::string currentDrive() override;
-    ReadResult readFile(const std::string &path) override;
+    Expected<std::string, ReadError> readFile(const std::string &path) override;
     // Every name in the bytes the file system holds (UTF-8 here), undecoded,
     // in the order of those bytes.
     std::vector<std::string> listFiles(const std::string &folder) override;
@@ -24,7 +24,7 @@ public:
     // UTF-8 bytes, as the file systems here count them.
     std::size_t fileNameLength(const std::string &name) override;
     std::string displayPath(const std::string &path) override;
-    EncodeResult toCodePage(const std::string &utf8) override;
+    Expected<std::string, std::string> toCodePage(const std::string &utf8) override;
     std::string fromCodePage(const std::string &bytes) override;
 
     FilePath nativePath(const std::string &path) override;

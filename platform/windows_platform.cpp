@@ -117,7 +117,7 @@ FilePath WindowsPlatform::nativePath(const std::string &path)
     return FilePath(wizardPath);
 }
 
-Platform::ReadResult WindowsPlatform::readFile(const std::string &path)
+Expected<std::string, ReadError> WindowsPlatform::readFile(const std::string &path)
 {
     return readWholeFile(nativePath(path));
 }
@@ -165,26 +165,19 @@ std::string WindowsPlatform::displayPath(const std::string &path)
     return nativePath(path).native().toStdString();
 }
 
-Platform::EncodeResult WindowsPlatform::toCodePage(const std::string &utf8)
+Expected<std::string, std::string> WindowsPlatform::toCodePage(const std::string &utf8)
 {
-    EncodeResult result;
     const QString text = QString::fromStdString(utf8);
-    if (auto bytes = toAnsi(text.toStdWString())) {
-        result.ok = true;
-        result.bytes = std::move(*bytes);
-        return result;
-    }
+    if (auto bytes = toAnsi(text.toStdWString()))
+        return std::move(*bytes);
     // Find the character to name: the first one that fails on its own.
     for (const char32_t character : text.toUcs4()) {
         const QString one = QString::fromUcs4(&character, 1);
-        if (!toAnsi(one.toStdWString())) {
-            result.error = unencodableCharacterMessage(character, codePageName());
-            return result;
-        }
+        if (!toAnsi(one.toStdWString()))
+            return Unexpected(unencodableCharacterMessage(character, codePageName()));
     }
-    result.error = "The text cannot be written in the Windows code page (" + codePageName() +
-                   "). Pls check it for unusual characters.";
-    return result;
+    return Unexpected("The text cannot be written in the Windows code page (" + codePageName() +
+                      "). Pls check it for unusual characters.");
 }
 
 std::string WindowsPlatform::fromCodePage(const std::string &bytes)

@@ -14,13 +14,13 @@ public:
     WindowsPlatform();
 
     std::string currentDrive() override;
-    ReadResult readFile(const std::string &path) override;
+    Expected<std::string, ReadError> readFile(const std::string &path) override;
     // Hidden and system files are left out; names in UTF-8, in byte order.
     std::vector<std::string> listFiles(const std::string &folder) override;
     bool folderExists(const std::string &path) override;
     std::size_t fileNameLength(const std::string &name) override;
     std::string displayPath(const std::string &path) override;
-    EncodeResult toCodePage(const std::string &utf8) override;
+    Expected<std::string, std::string> toCodePage(const std::string &utf8) override;
     std::string fromCodePage(const std::string &bytes) override;
 
     FilePath nativePath(const std::string &path) override;

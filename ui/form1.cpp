@@ -326,25 +326,25 @@ void Form1::openAnswers(const QString &path)
 {
     const FilePath file(path);
     const auto read = readAnswersFile(file);
-    if (!read.answers) {
-        warn(unusableAnswersMessage(file, read.error) + " The wizard starts empty.");
+    if (!read) {
+        warn(unusableAnswersMessage(file, read.error()) + " The wizard starts empty.");
         return;
     }
-    const Replay replay = replayAnswers(wizard_, platform_, *read.answers);
+    const Replay replay = replayAnswers(wizard_, platform_, *read);
     refresh();
-    if (replay.problems.empty())
+    if (replay.complete())
         return;
     warn(replayProblemsMessage(file, replay) +
-         (replay.applied ? "\nThe pages show the answers that could be applied."
-                         : " The wizard starts empty."));
+         (replay.applied() ? "\nThe pages show the answers that could be applied."
+                           : " The wizard starts empty."));
 }
 
 void Form1::openProject(const QString &path)
 {
     const auto imported = importProject(FilePath(path), platform_, {});
     if (!imported) {
-        std::string text = imported.error();
-        if (endsWith(text, ChooseThePlatform) || endsWith(text, ChooseTheProcessor))
+        std::string text = imported.error().text;
+        if (imported.error().kind != ImportRefusal::Kind::Refused)
             text += " Pls choose it on the first page and enter the project's answers there.";
         warn(text + " Nothing of the project was taken over.");
         return;
@@ -354,9 +354,9 @@ void Form1::openProject(const QString &path)
     wizard_.start();
     const Replay replay = replayAnswers(wizard_, platform_, imported->recovered.answers);
     refresh();
-    if (!replay.problems.empty()) {
+    if (!replay.complete()) {
         warn("Not all the answers read back from " + quotedPath(FilePath(path)) +
-             " could be applied:" + listedInMessage(replay.problems, "- ") +
+             " could be applied:" + listedInMessage(replay.texts(), "- ") +
              "\nThe pages show the answers that could be applied.");
     }
 }
@@ -369,11 +369,11 @@ void Form1::warn(const std::string &text)
 bool Form1::takeText(const QString &text, std::string &field)
 {
     auto encoded = platform_.toCodePage(text.toStdString());
-    if (!encoded.ok) {
-        warn(encoded.error);
+    if (!encoded) {
+        warn(encoded.error());
         return false;
     }
-    field = std::move(encoded.bytes);
+    field = std::move(*encoded);
     return true;
 }
 

@@ -43,8 +43,8 @@ TEST(AnswersFile, HoldsExactlyTheKeysAndReadsBackWhatItHolds)
     EXPECT_EQ(root.value("language").toString(), "Others");
 
     const auto read = parseAnswers(json);
-    ASSERT_TRUE(read.answers) << read.error;
-    EXPECT_EQ(*read.answers, everything());
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_EQ(*read, everything());
 }
 
 // The answers are made into JSON once and the record of what was written is
@@ -60,8 +60,8 @@ TEST(AnswersFile, TheRecordPutInAfterGivesTheBytesOfTheWholeDocument)
         const QByteArray json = answersJson(answers);
         EXPECT_EQ(json, QJsonDocument::fromJson(json).toJson(QJsonDocument::Indented));
         const auto read = parseAnswers(json);
-        ASSERT_TRUE(read.answers) << read.error;
-        EXPECT_EQ(read.answers->written, answers.written);
+        ASSERT_TRUE(read) << read.error();
+        EXPECT_EQ(read->written, answers.written);
         EXPECT_EQ(AnswersJson(noneWritten).with(answers.written), answersJson([&] {
                       Answers both = noneWritten;
                       both.written = answers.written;
@@ -114,8 +114,8 @@ TEST(AnswersFile, AFileTheWizardCannotUseSaysWhy)
     };
     for (const auto &c : cases) {
         const auto read = parseAnswers(c.json);
-        EXPECT_FALSE(read.answers) << c.json;
-        EXPECT_EQ(read.error, c.error) << c.json;
+        ASSERT_FALSE(read) << c.json;
+        EXPECT_EQ(read.error(), c.error) << c.json;
     }
 }
 
@@ -123,11 +123,11 @@ TEST(AnswersFile, WhatIsLeftOutTakesTheStartValuesAndUnknownKeysArePassedOver)
 {
     const auto read = parseAnswers("{\"format\": 2, \"programName\": \"Demo\", \"extra\": 1, "
                                    "\"entries\": [{\"library\": \"a.dll\", \"note\": \"x\"}]}");
-    ASSERT_TRUE(read.answers) << read.error;
+    ASSERT_TRUE(read) << read.error();
     Answers expected;
     expected.programName = "Demo";
     expected.entries = {{Answers::Entry::Kind::Library, "a.dll", {}, {}}};
-    EXPECT_EQ(*read.answers, expected);
+    EXPECT_EQ(*read, expected);
 }
 
 // Format 1 keeps its meaning: a ticked runtime came before every entry.
@@ -136,21 +136,21 @@ TEST(AnswersFile, Format1IsReadAsItWasMeant)
     const auto read = parseAnswers(
         "{\"format\": 1, \"addRuntime\": true, \"entries\": [{\"library\": \"a.dll\"}], "
         "\"written\": {\"ebp\": \"01\"}}");
-    ASSERT_TRUE(read.answers) << read.error;
+    ASSERT_TRUE(read) << read.error();
     const std::vector<Answers::Entry> entries{{Answers::Entry::Kind::Runtime, {}, {}, {}},
                                               {Answers::Entry::Kind::Library, "a.dll", {}, {}}};
-    EXPECT_EQ(read.answers->format, 1);
-    EXPECT_EQ(read.answers->entries, entries);
-    EXPECT_EQ(read.answers->written.at("ebp"), std::vector<std::string>{"01"});
-    EXPECT_EQ(QJsonDocument::fromJson(answersJson(*read.answers)).object().value("format"), 2);
+    EXPECT_EQ(read->format, 1);
+    EXPECT_EQ(read->entries, entries);
+    EXPECT_EQ(read->written.at("ebp"), std::vector<std::string>{"01"});
+    EXPECT_EQ(QJsonDocument::fromJson(answersJson(*read)).object().value("format"), 2);
 }
 
 TEST(AnswersFile, AMissingFileIsNamed)
 {
     const FilePath missing(QStringLiteral("/nonexistent/Demo.veltrane.json"));
     const auto read = readAnswersFile(missing);
-    EXPECT_FALSE(read.answers);
-    EXPECT_EQ(unusableAnswersMessage(missing, read.error),
+    ASSERT_FALSE(read);
+    EXPECT_EQ(unusableAnswersMessage(missing, read.error()),
               "The answers file \"" + missing.native().toStdString() +
                   "\" cannot be used: the file does not exist.");
 }

@@ -331,7 +331,7 @@ TEST_F(Generate, DiffShowsWhatWouldChange)
 
     const QString form = data("CodeResult/Demo.ebf");
     const QByteArray written = contents(form);
-    Answers changed = *readAnswersFile(FilePath(answers)).answers;
+    Answers changed = readAnswersFile(FilePath(answers)).value();
     changed.entries[0].name = "yours.dll";
     writeFile(answers, answersJson(changed));
     const Outcome diff = run({answers, "--data-folder", dataFolder, "--diff"});
@@ -347,7 +347,7 @@ TEST_F(Generate, DiffShowsWhatWouldChange)
 
     // The same lines with other line ends are no empty diff.
     const auto first = readAnswersFile(FilePath(data("CodeResult/Demo.veltrane.json")));
-    writeFile(answers, answersJson(*first.answers));
+    writeFile(answers, answersJson(*first));
     writeFile(form, QByteArray(written).replace("\r\n", "\n"));
     const Outcome lineEnds = run({answers, "--data-folder", dataFolder, "--diff", "--check"});
     EXPECT_EQ(lineEnds.exitCode, 3);
@@ -445,7 +445,7 @@ TEST_F(Generate, AFileThatCannotBeComparedIsKeptUnlessForced)
 // is written, and the exit code, are as without the warning.
 TEST_F(Generate, ARuntimeFolderWithNothingInItIsTold)
 {
-    Answers withRuntime = *readAnswersFile(FilePath(answers)).answers;
+    Answers withRuntime = readAnswersFile(FilePath(answers)).value();
     withRuntime.entries.push_back({Answers::Entry::Kind::Runtime, {}, {}, {}});
     writeFile(answers, answersJson(withRuntime));
     const QString warning = "Add Runtime is ticked, but the runtime folder \"" + data("PPC/Arm");
@@ -549,15 +549,15 @@ TEST_F(Generate, ArgumentsThatAreNoTextAreRefused)
 QString setProblems(const QString &folder)
 {
     const auto read = readAnswersFile(FilePath(folder + "/Demo.veltrane.json"));
-    if (!read.answers)
-        return QString::fromStdString("no answers file: " + read.error);
+    if (!read)
+        return QString::fromStdString("no answers file: " + read.error());
     QString problems;
     for (const char *extension : {"ebp", "ebf", "vbw"}) {
         const QByteArray bytes = contents(folder + "/Demo." + extension);
         const std::string fingerprint =
             QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
-        const auto written = read.answers->written.find(extension);
-        if (written == read.answers->written.end() ||
+        const auto written = read->written.find(extension);
+        if (written == read->written.end() ||
             written->second != std::vector<std::string>{fingerprint})
             problems += QString("Demo.%1 is not as recorded; ").arg(extension);
     }

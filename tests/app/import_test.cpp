@@ -114,9 +114,9 @@ TEST_F(Import, AnExactProjectGetsAnswersThatGenerateTakesAsItsOwn)
     // The very answers file `generate` wrote beside the files.
     EXPECT_EQ(contents(answers()), contents(home.filePath("generated.veltrane.json")));
     const auto read = readAnswersFile(FilePath(answers()));
-    ASSERT_TRUE(read.answers.has_value());
-    EXPECT_EQ(read.answers->written.size(), 3u);
-    EXPECT_EQ(read.answers->entries.size(), 2u);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->written.size(), 3u);
+    EXPECT_EQ(read->entries.size(), 2u);
 
     const Outcome check =
         run({"generate", answers(), "--data-folder", dataFolder, "--output", project(), "--check"});
@@ -138,9 +138,9 @@ TEST_F(Import, AChangedProjectShowsTheDifferenceAndRecordsNoFile)
         << imported.out.toStdString();
     EXPECT_TRUE(imported.out.contains("\n-Dim Ext, Extra\n+Dim Ext\n"));
     const auto read = readAnswersFile(FilePath(answers()));
-    ASSERT_TRUE(read.answers.has_value());
-    EXPECT_TRUE(read.answers->written.empty());
-    EXPECT_EQ(read.answers->entries.size(), 2u);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_TRUE(read->written.empty());
+    EXPECT_EQ(read->entries.size(), 2u);
 
     const Outcome kept =
         run({"generate", answers(), "--data-folder", dataFolder, "--output", project()});
@@ -158,7 +158,7 @@ TEST_F(Import, AnAnswersFileThatStandsIsKeptUnlessForced)
         << kept.err.toStdString();
     EXPECT_EQ(contents(answers()), "mine");
     EXPECT_EQ(import({"--force"}).exitCode, 0);
-    EXPECT_TRUE(readAnswersFile(FilePath(answers())).answers.has_value());
+    EXPECT_TRUE(readAnswersFile(FilePath(answers())).has_value());
 }
 
 // What cannot be read back writes nothing and says which file and why.
@@ -195,6 +195,30 @@ TEST_F(Import, WhatCannotBeReadBackWritesNothing)
                                       "\" is missing. It is the form file that Demo.ebp names."))
         << noForm.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(answers()));
+}
+
+// What the files leave open is asked for by the option that settles it.
+TEST_F(Import, AChoiceTheFilesLeaveOpenIsAskedForByItsOption)
+{
+    writeFile(home.filePath("maker/PPC/Arm/Basic.exe"), "x");
+    writeFile(home.filePath("maker/PPC/Arm/a.dll"), "x");
+    Answers withRuntime;
+    withRuntime.platform = "PocketPC";
+    withRuntime.processor = "Arm";
+    withRuntime.programName = "Demo";
+    withRuntime.entries = {{Answers::Entry::Kind::Runtime, {}, {}, {}}};
+    writeFile(home.filePath("runtime.veltrane.json"), answersJson(withRuntime));
+    const Outcome made = run({"generate", home.filePath("runtime.veltrane.json"), "--data-folder",
+                              home.filePath("maker"), "--output", home.filePath("runtime")});
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+
+    // No runtime folder of this data folder makes the runtime block.
+    const Outcome refused =
+        run({"import", home.filePath("runtime/Demo.ebp"), "--data-folder", dataFolder});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.endsWith("Choose the processor whose runtime it is. Pls give it with "
+                                     "--processor NAME.\nNo answers file was written.\n"))
+        << refused.err.toStdString();
 }
 
 } // namespace

@@ -81,8 +81,8 @@ TEST(Answers, ReplayFillsThePagesAsTheUserDid)
     Answers answers = given();
     answers.licence = "Mine\nall \"mine\""; // a bare LF is a line break as well
     const Replay replay = replayed.replay(answers);
-    EXPECT_TRUE(replay.applied);
-    EXPECT_EQ(replay.problems, std::vector<std::string>{});
+    EXPECT_TRUE(replay.applied());
+    EXPECT_EQ(replay.texts(), std::vector<std::string>{});
     expectSamePages(replayed.state(), byHand.state());
     EXPECT_EQ(replayed.messages.shown, std::vector<Message>{});
 }
@@ -170,7 +170,7 @@ TEST(Answers, ReplayedAnswersMakeTheSameFiles)
 
         AnswersHarness again;
         const Replay replay = again.replay(answersOf(byHand.state(), byHand.platform));
-        EXPECT_EQ(replay.problems, std::vector<std::string>{});
+        EXPECT_EQ(replay.texts(), std::vector<std::string>{});
         const auto rewritten = again.wizard.createCode();
         ASSERT_TRUE(rewritten) << rewritten.error().text;
         EXPECT_EQ(rewritten->projectLines, written->projectLines);
@@ -181,22 +181,30 @@ TEST(Answers, ReplayedAnswersMakeTheSameFiles)
 
 TEST(Answers, AnswersThatNameTheUnknownApplyNothing)
 {
+    using Problem = Replay::Problem;
     const struct {
         const char *name;
         void (*spoil)(Answers &);
-        std::string problem;
+        Problem problem;
     } cases[] = {
-        {"platform", [](Answers &a) { a.platform = "PocketPC 2003"; },
-         "the platform \"PocketPC 2003\" is unknown: it must be one of PocketPC, WinCE 2.11, CE "
-         "HPC Pro, PC 2000"},
-        {"processor", [](Answers &a) { a.processor = "x86"; },
-         "the processor \"x86\" is unknown: it must be one of Arm, Mips, SH3"},
-        {"format", [](Answers &a) { a.format = 3; },
-         "its format 3 is not one this version of Veltrane reads (it reads formats 1 to 2)"},
+        {"platform",
+         [](Answers &a) { a.platform = "PocketPC 2003"; },
+         {Problem::Kind::UnknownPlatform,
+          "the platform \"PocketPC 2003\" is unknown: it must be one of PocketPC, WinCE 2.11, CE "
+          "HPC Pro, PC 2000"}},
+        {"processor",
+         [](Answers &a) { a.processor = "x86"; },
+         {Problem::Kind::UnknownProcessor,
+          "the processor \"x86\" is unknown: it must be one of Arm, Mips, SH3"}},
+        {"format",
+         [](Answers &a) { a.format = 3; },
+         {Problem::Kind::UnknownFormat,
+          "its format 3 is not one this version of Veltrane reads (it reads formats 1 to 2)"}},
         {"a platform name of a megabyte",
          [](Answers &a) { a.platform = std::string(1 << 20, 'P'); },
-         "the platform \"" + std::string(60, 'P') +
-             "...\" is unknown: it must be one of PocketPC, WinCE 2.11, CE HPC Pro, PC 2000"},
+         {Problem::Kind::UnknownPlatform,
+          "the platform \"" + std::string(60, 'P') +
+              "...\" is unknown: it must be one of PocketPC, WinCE 2.11, CE HPC Pro, PC 2000"}},
     };
     for (const auto &c : cases) {
         AnswersHarness h;
@@ -204,8 +212,10 @@ TEST(Answers, AnswersThatNameTheUnknownApplyNothing)
         Answers answers = given();
         c.spoil(answers);
         const Replay replay = h.replay(answers);
-        EXPECT_FALSE(replay.applied) << c.name;
-        EXPECT_EQ(replay.problems, std::vector<std::string>{c.problem}) << c.name;
+        EXPECT_FALSE(replay.applied()) << c.name;
+        ASSERT_EQ(replay.problems.size(), 1u) << c.name;
+        EXPECT_EQ(replay.problems[0].kind, c.problem.kind) << c.name;
+        EXPECT_EQ(replay.problems[0].text, c.problem.text) << c.name;
         expectSamePages(h.state(), before);
     }
 }
@@ -219,14 +229,13 @@ TEST(Answers, RefusedAnswersAreNamedAndTheOthersApplied)
     answers.entries.push_back({Kind::File, "late.txt", "", {}});
 
     const Replay replay = h.replay(answers);
-    EXPECT_TRUE(replay.applied);
-    ASSERT_EQ(replay.problems.size(), 3u);
-    EXPECT_EQ(replay.problems[0],
-              "the extension \"abcd\": Insert 3 letters only without the point.");
-    EXPECT_EQ(replay.problems[1].rfind("entry 2 (library \"setup.exe\"): ", 0), 0u)
-        << replay.problems[1];
-    EXPECT_EQ(replay.problems[2], "entry 6 (file \"late.txt\" to \"\"): New path on device is "
-                                  "missing");
+    EXPECT_TRUE(replay.applied());
+    const auto problems = replay.texts();
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0], "the extension \"abcd\": Insert 3 letters only without the point.");
+    EXPECT_EQ(problems[1].rfind("entry 2 (library \"setup.exe\"): ", 0), 0u) << problems[1];
+    EXPECT_EQ(problems[2], "entry 6 (file \"late.txt\" to \"\"): New path on device is "
+                           "missing");
     EXPECT_EQ(h.state().extension, "");
     EXPECT_EQ(h.state().libraryEntries(), (LineList{"mylib.dll", "a.dll", "other.dll"}));
     EXPECT_EQ(h.state().movedFileEntries(), (LineList{"Basic.exe", "data.txt"}));
@@ -243,8 +252,8 @@ TEST(Answers, RuntimeFilesLeftOutAreToldNotRefused)
     h.platform.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"a.dll", "a\"b.dll"};
 
     const Replay replay = h.replay(given());
-    EXPECT_TRUE(replay.applied);
-    EXPECT_EQ(replay.problems, std::vector<std::string>{});
+    EXPECT_TRUE(replay.applied());
+    EXPECT_EQ(replay.texts(), std::vector<std::string>{});
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::None);
     EXPECT_NE(h.messages.shown[0].text.find("\"a\"b.dll\""), std::string::npos);
@@ -260,10 +269,10 @@ TEST(Answers, APlatformWhoseTemplatesFailIsNamed)
     answers.programName = "Demo";
 
     const Replay replay = h.replay(answers);
-    EXPECT_TRUE(replay.applied);
+    EXPECT_TRUE(replay.applied());
     ASSERT_EQ(replay.problems.size(), 1u);
-    EXPECT_EQ(replay.problems[0].rfind("the platform \"PocketPC\": The template ", 0), 0u)
-        << replay.problems[0];
+    EXPECT_EQ(replay.problems[0].text.rfind("the platform \"PocketPC\": The template ", 0), 0u)
+        << replay.problems[0].text;
     EXPECT_EQ(h.state().platformCode, "");
     EXPECT_EQ(h.state().programName, "Demo");
 }

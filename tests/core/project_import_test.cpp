@@ -174,7 +174,7 @@ TEST_F(ProjectImport, WhatCreateCodeWroteImportsToTheAnswersThatWroteIt)
         one.change(answers);
         const ProjectFiles files = written(answers);
         const auto recovered = recoverAnswers(platform, files, {});
-        ASSERT_TRUE(recovered.has_value()) << recovered.error();
+        ASSERT_TRUE(recovered.has_value()) << recovered.error().text;
         EXPECT_EQ(recovered->answers, answers);
         EXPECT_TRUE(madeAgain(files, recovered->answers));
     }
@@ -190,7 +190,7 @@ TEST_F(ProjectImport, GoldenProjectsImportExactly)
             {"Demo.ebf", readBytes(golden / stem / "Demo.ebf")},
             {{"Demo.vbw", platform.files["~\\Orrisk\\CodeBase\\" + std::string(stem) + ".vbw"]}}};
         const auto recovered = recoverAnswers(platform, files, {});
-        ASSERT_TRUE(recovered.has_value()) << recovered.error();
+        ASSERT_TRUE(recovered.has_value()) << recovered.error().text;
         EXPECT_TRUE(madeAgain(files, recovered->answers));
         EXPECT_EQ(recovered->answers.entries.size(), 3u);
     }
@@ -199,7 +199,7 @@ TEST_F(ProjectImport, GoldenProjectsImportExactly)
         {"Demo.ebf", readBytes(golden / "runtime" / "Demo.ebf")},
         {{"Demo.vbw", platform.files["~\\Orrisk\\CodeBase\\SetInstalP.vbw"]}}};
     const auto recovered = recoverAnswers(platform, runtime, {});
-    ASSERT_TRUE(recovered.has_value()) << recovered.error();
+    ASSERT_TRUE(recovered.has_value()) << recovered.error().text;
     EXPECT_TRUE(madeAgain(runtime, recovered->answers));
     EXPECT_EQ(recovered->answers.processor, "Arm");
     EXPECT_EQ(recovered->answers.entries.front().kind, Kind::Runtime);
@@ -209,6 +209,8 @@ struct Refusal {
     const char *name;
     std::function<void(ProjectFiles &, testing::MemoryPlatform &)> change;
     const char *says;
+    // What settles it, which the window and the command line ask for.
+    ImportRefusal::Kind kind = ImportRefusal::Kind::Refused;
 };
 
 TEST_F(ProjectImport, RefusesWhatVeltraneWouldNotHaveWrittenNamingFileAndLine)
@@ -280,10 +282,23 @@ TEST_F(ProjectImport, RefusesWhatVeltraneWouldNotHaveWrittenNamingFileAndLine)
          [](ProjectFiles &, testing::MemoryPlatform &platform) {
              platform.folders["C:\\Orrisk\\PPC\\Mips\\"] = platform.folders[ArmFolder];
          },
-         "the runtime folders of Arm and Mips make it equally. Choose the processor"},
+         "the runtime folders of Arm and Mips make it equally. Choose the processor",
+         ImportRefusal::Kind::ChooseProcessor},
         {"no runtime folder holds the block",
          [](ProjectFiles &, testing::MemoryPlatform &platform) { platform.folders.clear(); },
-         "no runtime folder of PocketPC holds a file it registers or moves"},
+         "no runtime folder of PocketPC holds a file it registers or moves",
+         ImportRefusal::Kind::ChooseProcessor},
+        {"two platforms' template sets and runtimes make it",
+         [](ProjectFiles &, testing::MemoryPlatform &platform) {
+             for (const char *extension : {".ebp", ".ebf", ".vbw"}) {
+                 platform.files[std::string("~\\Orrisk\\CodeBase\\SetInstalC") + extension] =
+                     platform.files[std::string("~\\Orrisk\\CodeBase\\SetInstalP") + extension];
+             }
+             platform.folders["C:\\Orrisk\\CE211\\Arm\\"] = platform.folders[ArmFolder];
+         },
+         "the platforms \"PocketPC\" and \"WinCE 2.11\" equally, and no runtime folder tells "
+         "them apart. Choose the platform",
+         ImportRefusal::Kind::ChoosePlatform},
     };
     for (const auto &one : cases) {
         SCOPED_TRACE(one.name);
@@ -292,7 +307,9 @@ TEST_F(ProjectImport, RefusesWhatVeltraneWouldNotHaveWrittenNamingFileAndLine)
         one.change(files, platform);
         const auto recovered = recoverAnswers(platform, files, {});
         ASSERT_FALSE(recovered.has_value());
-        EXPECT_NE(recovered.error().find(one.says), std::string::npos) << recovered.error();
+        EXPECT_NE(recovered.error().text.find(one.says), std::string::npos)
+            << recovered.error().text;
+        EXPECT_EQ(recovered.error().kind, one.kind);
     }
 }
 
@@ -336,7 +353,7 @@ TEST_F(ProjectImport, ReadsBackAProjectChangedSinceButDoesNotMakeItAgain)
         ImportChoices choices;
         one.change(files, platform, choices);
         const auto recovered = recoverAnswers(platform, files, choices);
-        ASSERT_TRUE(recovered.has_value()) << recovered.error();
+        ASSERT_TRUE(recovered.has_value()) << recovered.error().text;
         EXPECT_EQ(recovered->answers.programName, "Demo");
         EXPECT_EQ(recovered->answers.entries.size(), typical().entries.size());
         EXPECT_FALSE(madeAgain(files, recovered->answers));
@@ -347,7 +364,7 @@ TEST_F(ProjectImport, SaysWhichLinesDecidedThePlatform)
 {
     const ProjectFiles files = written(typical());
     const auto recovered = recoverAnswers(platform, files, {});
-    ASSERT_TRUE(recovered.has_value()) << recovered.error();
+    ASSERT_TRUE(recovered.has_value()) << recovered.error().text;
     ASSERT_GE(recovered->notes.size(), 2u);
     EXPECT_TRUE(startsWith(recovered->notes[0], "The platform is PocketPC"));
     // One line tells PocketPC's set from the three others.

@@ -93,8 +93,8 @@ protected:
     Answers writtenAnswers() const
     {
         const auto read = readAnswersFile(resultPath("Demo.veltrane.json"));
-        EXPECT_TRUE(read.answers) << read.error;
-        return read.answers.value_or(Answers{});
+        EXPECT_TRUE(read) << read.error();
+        return read.value_or(Answers{});
     }
 
     // Every result file is what the answers beside it make, and the record
@@ -161,12 +161,12 @@ TEST_F(CreateCode, TheAnswersWrittenMakeTheSameFilesAgain)
     run.applyMove("data.txt", "\\Temp\\");
     ASSERT_EQ(run.create(), Ending::Written);
     const auto read = readAnswersFile(resultPath("Caf\u00e9 Demo.veltrane.json"));
-    ASSERT_TRUE(read.answers) << read.error;
+    ASSERT_TRUE(read) << read.error();
 
     WizardRun again(platform);
-    const Replay replay = replayAnswers(again.wizard, platform, *read.answers);
-    EXPECT_TRUE(replay.applied);
-    EXPECT_EQ(replay.problems, std::vector<std::string>{});
+    const Replay replay = replayAnswers(again.wizard, platform, *read);
+    EXPECT_TRUE(replay.applied());
+    EXPECT_EQ(replay.texts(), std::vector<std::string>{});
     const QString preview = platform.under("preview");
     CreateCodeRequest request;
     request.outputFolder = FilePath(preview);
@@ -392,10 +392,10 @@ TEST_F(CreateCode, AFailedStepLeavesASetTheNextRunFinishes)
         std::size_t step = 0;
         CreateCodeRequest failing;
         failing.handEdits = HandEdits::Refuse;
-        failing.commitSeam = [&](const FilePath &) -> std::optional<std::string> {
+        failing.commitSeam = [&](const FilePath &) -> Expected<void, std::string> {
             if (step++ == c.failingStep)
-                return "No space left on device";
-            return std::nullopt;
+                return Unexpected(std::string("No space left on device"));
+            return {};
         };
         const auto failed = run.createCode(failing);
         ASSERT_EQ(endingOf(failed), c.ending);

@@ -11,11 +11,11 @@ TEST(Codepage1252, EveryByteSurvivesTheWayToUnicodeAndBack)
     for (int byte = 0; byte < 256; ++byte) {
         const std::string one(1, static_cast<char>(byte));
         const auto back = cp1252::encode(cp1252::decode(one));
-        ASSERT_TRUE(back.ok) << "byte " << byte << ": " << back.error;
-        EXPECT_EQ(back.bytes, one) << "byte " << byte;
+        ASSERT_TRUE(back) << "byte " << byte << ": " << back.error();
+        EXPECT_EQ(*back, one) << "byte " << byte;
         all += one;
     }
-    EXPECT_EQ(cp1252::encode(cp1252::decode(all)).bytes, all);
+    EXPECT_EQ(cp1252::encode(cp1252::decode(all)).value(), all);
 }
 
 TEST(Codepage1252, BytesStandForTheirCharacters)
@@ -25,7 +25,7 @@ TEST(Codepage1252, BytesStandForTheirCharacters)
     EXPECT_EQ(cp1252::decode("Caf\xe9 \xa0"), "Café \u00a0");
     // Undefined in the code page: kept as the control character of that number.
     EXPECT_EQ(cp1252::decode("\x81\x8d\x8f\x90\x9d"), "\u0081\u008d\u008f\u0090\u009d");
-    EXPECT_EQ(cp1252::encode("“quoted” – ok…").bytes, "\x93quoted\x94 \x96 ok\x85");
+    EXPECT_EQ(cp1252::encode("“quoted” – ok…").value(), "\x93quoted\x94 \x96 ok\x85");
 }
 
 TEST(Codepage1252, RefusesACharacterItCannotHoldAndNamesIt)
@@ -43,11 +43,10 @@ TEST(Codepage1252, RefusesACharacterItCannotHoldAndNamesIt)
     };
     for (const auto &c : cases) {
         const auto result = cp1252::encode(c.text);
-        EXPECT_FALSE(result.ok) << c.text;
-        EXPECT_TRUE(result.bytes.empty()) << c.text;
-        EXPECT_NE(result.error.find(c.named), std::string::npos) << result.error;
+        ASSERT_FALSE(result) << c.text;
+        EXPECT_NE(result.error().find(c.named), std::string::npos) << result.error();
     }
-    EXPECT_EQ(cp1252::encode("✓").error,
+    EXPECT_EQ(cp1252::encode("✓").error(),
               "The character \"✓\" (U+2713) cannot be written in the Windows code page "
               "(Windows-1252). Pls replace it.");
 }

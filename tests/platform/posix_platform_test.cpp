@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -112,16 +113,18 @@ TEST(PosixPlatform, ReadsWholeFilesAndSaysWhyNot)
     writeFile(platform.under("Orrisk/CodeBase/All.ebp"), all);
 
     const auto read = platform.readFile("~\\Orrisk\\CodeBase\\All.ebp");
-    ASSERT_TRUE(read.ok) << read.error;
-    EXPECT_EQ(read.bytes, all.toStdString());
+    ASSERT_TRUE(read) << read.error().reason;
+    EXPECT_EQ(*read, all.toStdString());
 
     const auto missing = platform.readFile("~\\Orrisk\\CodeBase\\None.ebp");
-    EXPECT_FALSE(missing.ok);
-    EXPECT_EQ(missing.error, "the file does not exist");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().kind, ReadError::Kind::Missing);
+    EXPECT_EQ(missing.error().reason, "the file does not exist");
 
     const auto folder = platform.readFile("~\\Orrisk\\CodeBase");
-    EXPECT_FALSE(folder.ok);
-    EXPECT_EQ(folder.error, "it is a folder, not a file");
+    ASSERT_FALSE(folder);
+    EXPECT_EQ(folder.error().kind, ReadError::Kind::Folder);
+    EXPECT_EQ(folder.error().reason, "it is a folder, not a file");
 }
 
 // What is no plain file is refused before it is opened: a named pipe would
@@ -141,32 +144,65 @@ TEST(PosixPlatform, RefusesWhatIsNoPlainFileAndSaysWhatItIs)
     ASSERT_TRUE(huge.resize(64 * 1024 * 1024 + 1)); // sparse: costs no disk
     huge.close();
 
+    using Kind = ReadError::Kind;
     const struct {
         const char *name;
+        Kind kind;
         std::string reason;
     } cases[] = {
-        {"Pipe.ebp", "it is not a plain file but a named pipe, a device or a socket"},
-        {"Zero.ebp", "it is not a plain file but a named pipe, a device or a socket"},
-        {"LoopA.ebp", "it is a link that leads back to itself through a loop of links"},
-        {"Dangling.ebp",
+        {"Pipe.ebp", Kind::Unreadable,
+         "it is not a plain file but a named pipe, a device or a socket"},
+        {"Zero.ebp", Kind::Unreadable,
+         "it is not a plain file but a named pipe, a device or a socket"},
+        {"LoopA.ebp", Kind::Unreadable,
+         "it is a link that leads back to itself through a loop of links"},
+        // Something stands there, if only a link: not missing.
+        {"Dangling.ebp", Kind::Unreadable,
          "it is a link to \"" + (base + "Gone.ebp").toStdString() + "\", which does not exist"},
-        {"Huge.ebp", "it is larger than 64 MB, far more than a template of the wizard holds"},
+        {"Huge.ebp", Kind::TooLarge,
+         "it is larger than 64 MB, far more than a template of the wizard holds"},
     };
     for (const auto &c : cases) {
         const auto read = platform.readFile(std::string("~\\Orrisk\\CodeBase\\") + c.name);
-        EXPECT_FALSE(read.ok) << c.name;
-        EXPECT_EQ(read.error, c.reason) << c.name;
+        ASSERT_FALSE(read) << c.name;
+        EXPECT_EQ(read.error().kind, c.kind) << c.name;
+        EXPECT_EQ(read.error().reason, c.reason) << c.name;
     }
+}
+
+// A file the user may not read stands there all the same; one in a folder
+// the user may not enter cannot be seen at all.
+TEST(PosixPlatform, TellsAFileItMayNotReadFromOneItCannotSee)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not hold for root";
+    PlatformInHome platform;
+    writeFile(platform.under("Orrisk/CodeBase/Locked.ebp"), "x");
+    writeFile(platform.under("Orrisk/Closed/Inside.ebp"), "x");
+    ASSERT_TRUE(QFile::setPermissions(platform.under("Orrisk/CodeBase/Locked.ebp"), {}));
+    ASSERT_TRUE(QFile::setPermissions(platform.under("Orrisk/Closed"), {}));
+
+    const auto locked = platform.readFile("~\\Orrisk\\CodeBase\\Locked.ebp");
+    const auto inside = platform.readFile("~\\Orrisk\\Closed\\Inside.ebp");
+    QFile::setPermissions(platform.under("Orrisk/Closed"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    ASSERT_FALSE(locked);
+    EXPECT_EQ(locked.error().kind, ReadError::Kind::Unreadable);
+    EXPECT_EQ(locked.error().reason, "permission denied");
+    ASSERT_FALSE(inside);
+    EXPECT_EQ(inside.error().kind, ReadError::Kind::Missing);
+    EXPECT_EQ(inside.error().reason, "permission denied");
 }
 
 TEST(PosixPlatform, ConvertsUserTextThroughTheCodePage)
 {
     PosixPlatform platform("/home/me");
-    EXPECT_EQ(platform.toCodePage("Café").bytes, "Caf\xe9");
+    EXPECT_EQ(platform.toCodePage("Café").value(), "Caf\xe9");
     EXPECT_EQ(platform.fromCodePage("Caf\xe9 \x80"), "Café €");
     const auto refused = platform.toCodePage("Done ✓");
-    EXPECT_FALSE(refused.ok);
-    EXPECT_NE(refused.error.find("\"✓\" (U+2713)"), std::string::npos);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().find("\"✓\" (U+2713)"), std::string::npos);
 }
 
 TEST(PosixPlatform, CountsFileNamesInUtf8Bytes)

@@ -101,8 +101,8 @@ TEST(WindowsPlatform, AnsiCodePageReadsAndWritesAsWindows1252)
         const std::string text = platform.fromCodePage(one);
         EXPECT_EQ(text, cp1252::decode(one)) << "byte " << byte;
         const auto back = platform.toCodePage(text);
-        ASSERT_TRUE(back.ok) << "byte " << byte << ": " << back.error;
-        EXPECT_EQ(back.bytes, one) << "byte " << byte;
+        ASSERT_TRUE(back) << "byte " << byte << ": " << back.error();
+        EXPECT_EQ(*back, one) << "byte " << byte;
     }
 }
 
@@ -121,10 +121,10 @@ TEST(WindowsPlatform, RefusesWhatTheCodePageCannotHoldInsteadOfAnApproximation)
     };
     for (const auto &c : cases) {
         const auto result = platform.toCodePage(c.text);
-        EXPECT_FALSE(result.ok) << c.text;
-        EXPECT_EQ(result.error, std::string("The character ") + c.named +
-                                    " cannot be written in the Windows code page "
-                                    "(Windows-1252). Pls replace it.");
+        ASSERT_FALSE(result) << c.text;
+        EXPECT_EQ(result.error(), std::string("The character ") + c.named +
+                                      " cannot be written in the Windows code page "
+                                      "(Windows-1252). Pls replace it.");
     }
 }
 
@@ -170,11 +170,17 @@ TEST(WindowsPlatform, ReadsWholeFilesAndSaysWhyNot)
     const std::string path = wizardPath(folder.path());
 
     const auto read = platform.readFile(path + "\\\\Caf\xe9.ebp");
-    ASSERT_TRUE(read.ok) << read.error;
-    EXPECT_EQ(read.bytes, all.toStdString());
+    ASSERT_TRUE(read) << read.error().reason;
+    EXPECT_EQ(*read, all.toStdString());
 
-    EXPECT_EQ(platform.readFile(path + "\\None.ebp").error, "the file does not exist");
-    EXPECT_EQ(platform.readFile(path).error, "it is a folder, not a file");
+    const auto missing = platform.readFile(path + "\\None.ebp");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().kind, ReadError::Kind::Missing);
+    EXPECT_EQ(missing.error().reason, "the file does not exist");
+    const auto aFolder = platform.readFile(path);
+    ASSERT_FALSE(aFolder);
+    EXPECT_EQ(aFolder.error().kind, ReadError::Kind::Folder);
+    EXPECT_EQ(aFolder.error().reason, "it is a folder, not a file");
 }
 
 // Registers a document type whose "open" runs the recorder built beside this

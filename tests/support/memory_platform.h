@@ -19,12 +19,12 @@ public:
     std::map<std::string, std::vector<std::string>> folders; // listing, in order given
     std::string currentDrive() override { return "~"; }
 
-    ReadResult readFile(const std::string &path) override
+    Expected<std::string, ReadError> readFile(const std::string &path) override
     {
         const auto it = files.find(path);
         if (it == files.end())
-            return {false, {}, "the file does not exist", true};
-        return {true, it->second, {}};
+            return Unexpected(ReadError{ReadError::Kind::Missing, "the file does not exist"});
+        return it->second;
     }
 
     std::vector<std::string> listFiles(const std::string &folder) override
@@ -58,7 +58,7 @@ public:
                                  name.begin(), name.end(), [](char c) { return c & 0x80; }));
     }
     std::string displayPath(const std::string &path) override { return path; }
-    EncodeResult toCodePage(const std::string &utf8) override
+    Expected<std::string, std::string> toCodePage(const std::string &utf8) override
     {
         std::string bytes;
         for (std::size_t i = 0; i < utf8.size(); ++i) {
@@ -72,10 +72,10 @@ public:
                 std::size_t end = i + 1;
                 while (end < utf8.size() && (utf8[end] & 0xC0) == 0x80)
                     ++end;
-                return {false, {}, "\"" + utf8.substr(i, end - i) + "\" is not in the code page"};
+                return Unexpected("\"" + utf8.substr(i, end - i) + "\" is not in the code page");
             }
         }
-        return {true, bytes, {}};
+        return bytes;
     }
     std::string fromCodePage(const std::string &bytes) override
     {

@@ -143,6 +143,18 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Drags the file onto the window and drops it there.
+void dropFile(Session &s, const QString &path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at(s.form.width() / 2, s.form.height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&s.form, &enter);
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&s.form, &dropped);
+}
+
 } // namespace
 
 class Form1Test : public QObject {
@@ -177,6 +189,7 @@ private slots:
     void previewShowsWhatCreateCodeThenWrites();
     void filesChosenOrDroppedAreEnteredByName();
     void projectDroppedOnPageZeroIsReadBack();
+    void aChoiceTheProjectLeavesOpenIsAskedForOnPageZero();
 };
 
 void Form1Test::startsOnPageZeroWithTheFocusOnNextAndNoMessage()
@@ -1103,15 +1116,7 @@ void Form1Test::projectDroppedOnPageZeroIsReadBack()
             QVERIFY(QFile::copy(first.resultFile(name), old.filePath(name)));
     }
     veltrane::testing::writeFile(old.filePath("Other.ebp"), "Type=Exe\r\n");
-    const auto drop = [&](Session &s, const QString &name) {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(old.filePath(name))});
-        const QPoint at(s.form.width() / 2, s.form.height() / 2);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&s.form, &enter);
-        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&s.form, &dropped);
-    };
+    const auto drop = [&](Session &s, const QString &name) { dropFile(s, old.filePath(name)); };
 
     Session s;
     drop(s, QStringLiteral("Other.ebp"));
@@ -1133,6 +1138,38 @@ void Form1Test::projectDroppedOnPageZeroIsReadBack()
     QCOMPARE(shownTexts(s.messages), std::vector<std::string>{});
     QCOMPARE(fileBytes(s.resultFile("Demo.ebp")), fileBytes(old.filePath("Demo.ebp")));
     QCOMPARE(fileBytes(s.resultFile("Demo.ebf")), fileBytes(old.filePath("Demo.ebf")));
+}
+
+// A project whose runtime block no runtime folder here makes: the window
+// asks for the processor on the first page and takes nothing over.
+void Form1Test::aChoiceTheProjectLeavesOpenIsAskedForOnPageZero()
+{
+    QTemporaryDir old;
+    {
+        Session first;
+        QVERIFY(QDir().mkpath(first.platform.under("Orrisk/PPC/Arm")));
+        for (const char *name : {"a.dll", "Basic.exe"})
+            veltrane::testing::writeFile(
+                first.platform.under(QStringLiteral("Orrisk/PPC/Arm/") + name), "x");
+        chooseFromList(first.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
+        chooseFromList(first.control<QComboBox>("Combo5"), QStringLiteral("Arm"));
+        first.type("Text1", QStringLiteral("Demo"));
+        first.click("Check1");
+        first.goToPage(4);
+        first.click("Command7");
+        for (const char *name : {"Demo.ebp", "Demo.ebf", "Demo.vbw"})
+            QVERIFY(QFile::copy(first.resultFile(name), old.filePath(name)));
+    }
+
+    Session s;
+    dropFile(s, old.filePath("Demo.ebp"));
+    const auto shown = shownTexts(s.messages);
+    QCOMPARE(shown.size(), 1u);
+    QVERIFY2(QString::fromStdString(shown[0]).endsWith(
+                 "Choose the processor whose runtime it is. Pls choose it on the first page and "
+                 "enter the project's answers there. Nothing of the project was taken over."),
+             shown[0].c_str());
+    QCOMPARE(s.control<QLineEdit>("Text1")->text(), QString());
 }
 
 QTEST_MAIN(Form1Test)
