@@ -2,6 +2,7 @@
 #include "answers_builder.h"
 #include "answers_file.h"
 #include "exit_codes.h"
+#include "program_run.h"
 #include "test_files.h"
 
 #include <QCryptographicHash>
@@ -29,21 +30,14 @@ namespace {
 using testing::contents;
 using testing::writeFile;
 
-struct Outcome {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using testing::Outcome;
 
 class Generate : public ::testing::Test {
 protected:
     // The program as a build script starts it: no display, a home of the test's own.
     QProcessEnvironment environment() const
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            environment.remove(name);
-        environment.insert("HOME", home.path());
+        QProcessEnvironment environment = testing::headlessEnvironment(home.path());
         // An xdg-open of our own records what it is asked to open.
         environment.insert("PATH", home.filePath("bin") + ":" + environment.value("PATH"));
         return environment;
@@ -52,15 +46,10 @@ protected:
     Outcome runProgram(const QStringList &arguments,
                        const std::function<void(QProcessEnvironment &)> &change = {})
     {
-        QProcess process;
         QProcessEnvironment changed = environment();
         if (change)
             change(changed);
-        process.setProcessEnvironment(changed);
-        process.start(VELTRANE_EXECUTABLE, arguments);
-        EXPECT_TRUE(process.waitForFinished(30000));
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+        return testing::runVeltrane(arguments, changed);
     }
 
     Outcome run(QStringList arguments)

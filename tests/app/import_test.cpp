@@ -1,6 +1,7 @@
 // `veltrane import` as a user who brings old projects under version control
 // runs it: the real program, no display, next to `veltrane generate`.
 #include "answers_file.h"
+#include "program_run.h"
 #include "test_files.h"
 
 #include <QDir>
@@ -17,26 +18,13 @@ namespace {
 using testing::contents;
 using testing::writeFile;
 
-struct Outcome {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using testing::Outcome;
 
 class Import : public ::testing::Test {
 protected:
     Outcome run(const QStringList &arguments)
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            environment.remove(name);
-        environment.insert("HOME", home.path());
-        process.setProcessEnvironment(environment);
-        process.start(VELTRANE_EXECUTABLE, arguments);
-        EXPECT_TRUE(process.waitForFinished(30000));
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+        return testing::runVeltrane(arguments, testing::headlessEnvironment(home.path()));
     }
 
     // A project as an earlier version wrote it: made by `generate`, its
