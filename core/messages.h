@@ -61,6 +61,13 @@ inline std::string noRuntimeFiles(const std::string &folder, bool folderMissing)
            ", so the set-up program will put no runtime on the device. Pls put the runtime "
            "files there, or untick Add Runtime.";
 }
+// A platform chosen while the licence box holds the user's own text: Yes
+// takes the platform's template licence, No keeps the user's text.
+inline std::string replaceEditedLicence(const std::string &platform)
+{
+    return "You changed the licence text on page 1. Replace it with the licence of the " +
+           platform + " template? No keeps your text.";
+}
 inline constexpr const char *NoProcessorForRuntime =
     "Add Runtime is ticked, but no processor is chosen, so Veltrane cannot tell which runtime "
     "to put on the device. Pls go back to the first page and choose the processor, or untick "

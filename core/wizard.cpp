@@ -76,8 +76,15 @@ Outcome Wizard::choosePlatform()
     state_.formTemplateLines = templates.formLines;
     state_.projectLines = std::move(templates.projectLines);
     state_.formLines = std::move(templates.formLines);
-    if (templates.licenceText)
-        state_.licenceText = *templates.licenceText;
+    if (templates.licenceText) {
+        // A licence the user edited is replaced only when the user says so.
+        if (*templates.licenceText != state_.licenceText &&
+            (!state_.licenceEdited() ||
+             messages_.ask(texts::replaceEditedLicence(row->name),
+                           platform_.fromCodePage(*templates.licenceText))))
+            state_.licenceText = *templates.licenceText;
+        state_.licenceGiven = std::move(*templates.licenceText);
+    }
     // The runtime of the platform now chosen takes the old one's place.
     if (state_.plan.runtime())
         readRuntime();

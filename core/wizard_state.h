@@ -31,6 +31,9 @@ struct WizardState {
     std::string extension;                 // of the other language
     std::string programName;               // the program name box
     std::string licenceText = "Text2";     // the licence box; line breaks are CR LF
+    // What the licence box was last given: its text at the start, then the
+    // licence of the template chosen last that carries one.
+    std::string licenceGiven = "Text2";
     Geometry licenceBox = InitialLicenceBox;
     bool addRuntime = false;                  // Add Runtime ticked
     std::string libraryText;                  // the library box (page 2)
@@ -63,6 +66,9 @@ struct WizardState {
     const LineList &unregisteredFiles() const { return plan.unregisteredFiles(); }
     // The lines that register the .nsb file type, while the runtime is included.
     const LineList &runtimeStatements() const;
+
+    // The user changed the licence box since it was last given a text.
+    bool licenceEdited() const { return licenceText != licenceGiven; }
 
     // The counters of pages 2 and 3: one per entry.
     std::string libraryCount() const { return std::to_string(libraryEntries().count()); }

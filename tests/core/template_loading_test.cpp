@@ -77,14 +77,88 @@ TEST_F(TemplateLoading, ChoosingAgainReloadsButKeepsTheUsersStatements)
     choosePlatform("PocketPC");
     addLibrary("a.dll");
     applyMove("b.dat", "\\Temp\\");
-    state().licenceText = "edited";
     const LineList statements = state().installStatements();
 
     choosePlatform("PocketPC");
-    EXPECT_EQ(state().licenceText, "Licence as shipped");
     EXPECT_EQ(state().installStatements(), statements);
     EXPECT_EQ(state().libraryEntries(), LineList{"a.dll"});
     EXPECT_EQ(state().libraryCount(), "1");
+}
+
+struct LicenceEditCase {
+    const char *name;
+    friend void PrintTo(const LicenceEditCase &c, std::ostream *os) { *os << c.name; }
+    std::optional<std::string> typed; // into the licence box before the second choice
+    const char *secondForm;           // the form template of the platform chosen then
+    std::vector<bool> replies;        // to the question, if it is asked
+    bool asked;
+    const char *licenceAfter;
+};
+
+class LicenceEdit : public veltrane::testing::WizardTest,
+                    public ::testing::WithParamInterface<LicenceEditCase> {};
+
+// A licence the user changed since a template gave it is replaced only when
+// the user says Yes; one nobody changed follows the template without a word.
+TEST_P(LicenceEdit, IsReplacedOnlyWhenTheUserSaysSo)
+{
+    const auto &c = GetParam();
+    putTemplates("SetInstalP", ProjectTemplate, FormTemplate);
+    putTemplates("SetInstalC", ProjectTemplate, c.secondForm);
+    choosePlatform("PocketPC");
+    if (c.typed)
+        state().licenceText = *c.typed;
+    messages.replies = c.replies;
+
+    choosePlatform("WinCE 2.11");
+
+    const std::string question = "You changed the licence text on page 1. Replace it with the "
+                                 "licence of the WinCE 2.11 template? No keeps your text.";
+    EXPECT_EQ(messages.texts(),
+              c.asked ? std::vector<std::string>{question} : std::vector<std::string>{});
+    if (c.asked) {
+        EXPECT_EQ(messages.details.back(), "Another licence") << "the template's, to compare";
+    }
+    EXPECT_EQ(state().licenceText, c.licenceAfter);
+    // The next choice compares with what this template gave.
+    EXPECT_EQ(state().licenceEdited(), std::string(c.licenceAfter) != "Another licence");
+}
+
+const std::string OtherLicenceForm = "Begin Form\r\nTesto = \"Another licence\"\r\nx\r\ny\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LicenceEdit,
+    ::testing::Values(
+        LicenceEditCase{
+            "Unedited", std::nullopt, OtherLicenceForm.c_str(), {}, false, "Another licence"},
+        LicenceEditCase{
+            "EditedYes", "mine", OtherLicenceForm.c_str(), {true}, true, "Another licence"},
+        LicenceEditCase{"EditedNo", "mine", OtherLicenceForm.c_str(), {false}, true, "mine"},
+        LicenceEditCase{"EditedAsTheNewTemplateHasIt",
+                        "Another licence",
+                        OtherLicenceForm.c_str(),
+                        {},
+                        false,
+                        "Another licence"},
+        LicenceEditCase{"EditedBackToTheTemplatesText",
+                        "Licence as shipped",
+                        OtherLicenceForm.c_str(),
+                        {},
+                        false,
+                        "Another licence"},
+        LicenceEditCase{"NewTemplateWithoutLicence", "mine", "a\r\nx\r\ny\r\n", {}, false, "mine"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Before any platform is chosen the box holds the text it starts with; a text
+// typed in its place counts as an edit.
+TEST_F(TemplateLoading, ALicenceTypedBeforeAnyPlatformIsAnEdit)
+{
+    putTemplates("SetInstalP", ProjectTemplate, FormTemplate);
+    EXPECT_FALSE(state().licenceEdited());
+    state().licenceText = "mine";
+    choosePlatform("PocketPC");
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(state().licenceText, "mine");
 }
 
 struct LicenceCase {

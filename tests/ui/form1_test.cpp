@@ -788,7 +788,7 @@ void Form1Test::platformChoiceReshapesAndFillsTheLicenceBox()
     QCOMPARE(licence->geometry(), QRect(120, 36, 347, 117));
     QVERIFY(licence->toPlainText().startsWith(QStringLiteral("This program is provided")));
 
-    // An edit, then the same platform again: the template's text comes back.
+    // An edit, then a platform again: the user is asked before the edit goes.
     s.goToPage(1);
     licence->setFocus();
     licence->selectAll();
@@ -797,9 +797,23 @@ void Form1Test::platformChoiceReshapesAndFillsTheLicenceBox()
     QTest::keyClicks(licence, QStringLiteral("too"));
     QCOMPARE(s.form.state().licenceText, "Mine\r\ntoo");
     s.goToPage(0);
+    const std::string question = "You changed the licence text on page 1. Replace it with the "
+                                 "licence of the PocketPC template? No keeps your text.";
+    s.messages.replies = {false};
     chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
+    QCOMPARE(shownTexts(s.messages), std::vector<std::string>{question});
+    QCOMPARE(licence->toPlainText(), QStringLiteral("Mine\ntoo"));
+    s.messages.replies = {true};
+    chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("WinCE 2.11"));
+    QCOMPARE(shownTexts(s.messages, 1),
+             std::vector<std::string>{"You changed the licence text on page 1. Replace it with "
+                                      "the licence of the WinCE 2.11 template? No keeps your "
+                                      "text."});
     QVERIFY(licence->toPlainText().startsWith(QStringLiteral("This program is provided")));
     QCOMPARE(licence->geometry(), QRect(120, 36, 347, 117));
+    // Nobody changed it since: the next template's licence comes without a word.
+    chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
+    QCOMPARE(s.messages.shown.size(), 2u);
 }
 
 void Form1Test::textOutsideTheCodePageIsRefusedAndTheBoxKeepsItsText()
