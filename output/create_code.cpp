@@ -471,6 +471,7 @@ Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatfor
                 into.push_back(set->files[i].path);
             }
             report.folder = set->folder;
+            report.answers = set->answersPath;
             break;
         }
         (*lock)->unlock();

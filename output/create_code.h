@@ -72,6 +72,7 @@ struct CreateCodeReport {
     std::vector<FilePath> differing;      // OutOfDate: the result files that would change
     std::optional<std::string> notOpened; // the project was written but not opened: why
     FilePath folder;                      // Written: where the result files stand
+    FilePath answers;                     // Written: the answers file beside them
     std::vector<FilePath> written;        // Written: the result files written
     std::vector<FilePath> kept;           // Written: those that stood there as they would be
 };

@@ -35,6 +35,12 @@ public:
     // sentence; nothing when it does.
     virtual std::optional<std::string> workDriveUnknown() const { return std::nullopt; }
 
+    // Where the window keeps what is the user's own between runs (drafts of
+    // unsaved answers, the answers files opened last): the user's state
+    // folder, $XDG_STATE_HOME/veltrane on Linux, the local application data
+    // folder on Windows.
+    virtual FilePath stateFolder() const;
+
     // Where the wizard's data lies, set once at the start. Until then every
     // path is made native by its syntax alone.
     void setDataLocations(DataLocations locations) { locations_ = std::move(locations); }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QUrl>
 
 #include <algorithm>
@@ -287,6 +288,20 @@ Expected<void, std::string> makeFolder(const FilePath &folder)
     std::filesystem::create_directories(folder.fs(), error);
     if (error)
         return Unexpected(reasonInSentence(QString::fromStdString(error.message())));
+    return {};
+}
+
+Expected<void, std::string> writeWholeFile(const FilePath &path, const QByteArray &bytes)
+{
+    QSaveFile file(path.qt());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return Unexpected(reasonInSentence(file.errorString()));
+    if (auto synced = syncToDisk(file); !synced) {
+        file.cancelWriting();
+        return synced;
+    }
+    if (!file.commit())
+        return Unexpected(reasonInSentence(file.errorString()));
     return {};
 }
 

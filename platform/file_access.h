@@ -3,6 +3,7 @@
 #include "file_path.h"
 #include "platform.h"
 
+#include <QByteArray>
 #include <QFileDevice>
 #include <QString>
 
@@ -47,6 +48,13 @@ Expected<void, std::string> replaceFile(const FilePath &from, const FilePath &to
 // Moves the folder `from` to `to`, where nothing stands, in one step; the
 // system's reason when it cannot, as when another folder stands there.
 Expected<void, std::string> moveIntoPlace(const FilePath &from, const FilePath &to);
+
+// Writes `bytes` to the file at `path` in one step: a temporary file beside
+// it, handed to the disk, then put in its place, so that a reader (or a run
+// after a kill) finds either what stood there or all of `bytes`. The
+// system's reason, in words that fit after "could not be written: ", when
+// it cannot.
+Expected<void, std::string> writeWholeFile(const FilePath &path, const QByteArray &bytes);
 
 // Whether the folder lies on a disk of this computer, where the system's
 // file locks are known to hold; false for network shares and file systems

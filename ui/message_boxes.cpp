@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <vector>
 
 namespace veltrane {
 
@@ -28,6 +32,27 @@ bool MessageBoxes::ask(const std::string &question, const std::string &details)
     if (!details.empty())
         box.setDetailedText(QString::fromStdString(details));
     return box.exec() == QMessageBox::Yes;
+}
+
+std::size_t MessageBoxes::choose(const Choice &choice)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(ApplicationTitle),
+                    QString::fromStdString(choice.question), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    if (!choice.details.empty())
+        box.setDetailedText(QString::fromStdString(choice.details));
+    std::vector<QPushButton *> buttons;
+    for (const std::string &answer : choice.answers)
+        buttons.push_back(box.addButton(QString::fromStdString(answer), QMessageBox::ActionRole));
+    if (buttons.empty())
+        return 0;
+    box.setDefaultButton(buttons.front());
+    box.setEscapeButton(buttons.back());
+    box.exec();
+    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return chosen == buttons.end() ? buttons.size() - 1
+                                   : static_cast<std::size_t>(chosen - buttons.begin());
 }
 
 } // namespace veltrane

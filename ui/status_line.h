@@ -34,6 +34,7 @@ public:
     {
         return boxes_.ask(question, details);
     }
+    std::size_t choose(const Choice &choice) override { return boxes_.choose(choice); }
 
 private:
     MessageSink &boxes_;

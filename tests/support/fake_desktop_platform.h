@@ -36,6 +36,9 @@ public:
         return !openingFails;
     }
 
+    // Within the home folder, as on Linux with no $XDG_STATE_HOME.
+    FilePath stateFolder() const override { return FilePath(under(".local/state/veltrane")); }
+
     // A path below the home folder, in Qt's form: under("Orrisk/CodeBase").
     QString under(const QString &relative) const { return QDir(homeFolder()).filePath(relative); }
 };
