@@ -37,7 +37,13 @@ WindowCommandLine readWindowCommandLine(const QStringList &arguments)
         "veltrane [ANSWERS]\n"
         "    opens the wizard, filled in from an answers file (<name>.veltrane.json)\n"
         "    or from the answers read back from a project written before\n"
-        "    (<name>.ebp) when one is given.\n"
+        "    (<name>.ebp) when one is given. Its File menu opens and saves answers\n"
+        "    files (New, Open answers..., Open Recent, Save answers, Save answers\n"
+        "    as..., Exit); its Help menu opens the manual (F1) and About Veltrane.\n"
+        "    Answers not saved are kept as a draft a moment after every change, in\n"
+        "    the user's state folder: $XDG_STATE_HOME/veltrane, by default\n"
+        "    ~/.local/state/veltrane (on Windows %LOCALAPPDATA%\\veltrane).\n"
+        "    Started without ANSWERS, the wizard offers the draft it left.\n"
         "veltrane generate ANSWERS [options]\n"
         "    writes the result files of an answers file without a window; see\n"
         "    veltrane generate --help.\n"
@@ -181,5 +187,7 @@ int main(int argc, char *argv[])
         form.openProject(commandLine.answers);
     else if (!commandLine.answers.isEmpty())
         form.openAnswers(commandLine.answers);
+    else
+        form.offerDraft();
     return app.exec();
 }

@@ -19,6 +19,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -94,6 +96,7 @@ private slots:
     void initTestCase();
     void controlsAreNamedAndDescribed_data();
     void controlsAreNamedAndDescribed();
+    void menusAreNamedAndOpenByKeys();
     void everyTabStopHasAName();
     void returnInABoxPressesItsButton_data();
     void returnInABoxPressesItsButton();
@@ -179,6 +182,32 @@ void AccessibilityTest::controlsAreNamedAndDescribed()
 
 // No control the keyboard reaches is left for a screen reader to call
 // "combo box" or "..." and nothing else, on any page and in either language.
+// The menus as a screen reader reads them: each entry named by its words,
+// with its shortcut, in a menu the keyboard opens.
+void AccessibilityTest::menusAreNamedAndOpenByKeys()
+{
+    Session s;
+    QStringList read;
+    for (auto *menu : {s.control<QMenu>("FileMenu"), s.control<QMenu>("HelpMenu")}) {
+        QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(menu);
+        QVERIFY(interface);
+        for (int i = 0; i < interface->childCount(); ++i) {
+            const QAccessibleInterface *entry = interface->child(i);
+            if (entry->role() == QAccessible::Separator)
+                continue;
+            read << entry->text(QAccessible::Name) + u'|' +
+                        entry->text(QAccessible::Accelerator);
+        }
+    }
+    QCOMPARE(read, (QStringList{"New|Ctrl+N", "Open answers...|Ctrl+O", "Open Recent|Alt+R",
+                                "Save answers|Ctrl+S", "Save answers as...|Ctrl+Shift+S",
+                                "Exit|Ctrl+Q", "Veltrane manual|F1", "About Veltrane|Alt+A"}));
+    QTest::keyClick(s.form.windowHandle(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(s.control<QMenu>("FileMenu")->isVisible());
+    QTest::keyClick(s.control<QMenu>("FileMenu"), Qt::Key_Escape);
+    QTRY_VERIFY(!s.control<QMenu>("FileMenu")->isVisible());
+}
+
 void AccessibilityTest::everyTabStopHasAName()
 {
     Session s;
@@ -238,9 +267,16 @@ void AccessibilityTest::returnInABoxPressesItsButton()
 void AccessibilityTest::accessKeysAreUniqueOnEachPageAndPressTheirButton()
 {
     Session s;
+    // The menu bar's titles are on view on every page.
+    std::set<QString> menuKeys;
+    for (const QAction *menu : s.control<QMenuBar>("MenuBar")->actions()) {
+        const QString key = QKeySequence::mnemonic(menu->text()).toString();
+        QVERIFY2(!key.isEmpty(), qPrintable(menu->text() + " has no access key"));
+        QVERIFY2(menuKeys.insert(key).second, qPrintable(key + " twice in the menu bar"));
+    }
     for (int page = 0; page < 5; ++page) {
         s.goToPage(page);
-        std::set<QString> keys;
+        std::set<QString> keys = menuKeys;
         for (QWidget *stop : tabStopsOnView(&s.form)) {
             const auto *button = qobject_cast<QPushButton *>(stop);
             if (!button || button->text() == QLatin1String("..."))

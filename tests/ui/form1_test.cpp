@@ -11,6 +11,7 @@
 #include "preview_dialog.h"
 #include "recording_messages.h"
 #include "test_files.h"
+#include "window_session.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -36,94 +37,15 @@
 #include <memory>
 
 using namespace veltrane;
+using veltrane::testing::chooseFromList;
+using veltrane::testing::dropFile;
 using veltrane::testing::FakeDesktopPlatform;
+using veltrane::testing::fileBytes;
 using veltrane::testing::RecordingMessages;
+using veltrane::testing::Session;
+using veltrane::testing::shownTexts;
 
 namespace {
-
-// One start of the program, as main() does it, over a fresh home.
-struct Session {
-    explicit Session(MessageSink *sink = nullptr)
-        : ready(ensureDataFolders(platform.dataLocations())),
-          form(platform, sink ? *sink : messages)
-    {
-        form.show();
-        form.activateWindow();
-        active = QTest::qWaitForWindowActive(&form);
-    }
-
-    // A control of a page shown so far: pages are built when first shown.
-    template <class T = QWidget> T *control(const char *name)
-    {
-        auto *widget = form.findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control %s on the pages shown so far", name);
-        return widget;
-    }
-
-    void click(const char *name) { QTest::mouseClick(control(name), Qt::LeftButton); }
-
-    // With NEXT or Back, as a user goes there.
-    void goToPage(int page)
-    {
-        while (form.state().currentPage < page)
-            click("Command1");
-        while (form.state().currentPage > page)
-            click("Command3");
-    }
-
-    // Focus by a click, then type; the key guard of the file name box sees each key.
-    void type(const char *name, const QString &text)
-    {
-        QWidget *box = control(name);
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-        QTest::keyClicks(box, text);
-    }
-
-    std::vector<int> visiblePages()
-    {
-        std::vector<int> pages;
-        for (int i = 0; i < 5; ++i) {
-            const auto *page = form.findChild<QWidget *>(QStringLiteral("Picture1_%1").arg(i));
-            if (page && page->isVisible())
-                pages.push_back(i);
-        }
-        return pages;
-    }
-
-    QString resultFile(const QString &name) { return platform.under("Orrisk/CodeResult/" + name); }
-
-    FakeDesktopPlatform platform;
-    RecordingMessages messages;
-    Expected<void, Failure> ready;
-    Form1 form;
-    bool active = false;
-};
-
-// Opens the box's list with a click on its arrow and picks the item with the
-// arrow keys and Enter.
-void chooseFromList(QComboBox *box, const QString &item)
-{
-    const int row = box->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(row >= 0, qPrintable(item));
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
-    QAbstractItemView *list = box->view();
-    QTRY_VERIFY(list->isVisible());
-    for (int step = 0; step <= box->count() && list->currentIndex().row() != row; ++step)
-        QTest::keyClick(list, list->currentIndex().row() < row ? Qt::Key_Down : Qt::Key_Up);
-    QCOMPARE(list->currentIndex().row(), row);
-    QTest::keyClick(list, Qt::Key_Return);
-    QTRY_VERIFY(!list->isVisible());
-    QCOMPARE(box->currentText(), item);
-}
-
-std::vector<std::string> shownTexts(const RecordingMessages &messages, std::size_t from = 0)
-{
-    std::vector<std::string> out;
-    for (std::size_t i = from; i < messages.shown.size(); ++i)
-        out.push_back(messages.shown[i].text);
-    return out;
-}
 
 QStringList fileLines(const QString &path)
 {
@@ -135,24 +57,6 @@ QStringList fileLines(const QString &path)
     if (lines.last().isEmpty())
         lines.removeLast();
     return lines;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Drags the file onto the window and drops it there.
-void dropFile(Session &s, const QString &path)
-{
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    const QPoint at(s.form.width() / 2, s.form.height() / 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&s.form, &enter);
-    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&s.form, &dropped);
 }
 
 } // namespace
@@ -202,7 +106,10 @@ void Form1Test::startsOnPageZeroWithTheFocusOnNextAndNoMessage()
     QVERIFY(s.messages.shown.empty());
 
     QCOMPARE(s.form.windowTitle(), QStringLiteral("Veltrane-Vers.2.1   by Dunmarrow"));
-    QCOMPARE(s.form.size(), QSize(535, 377));
+    // The form's client area below the menu bar; the window grows by the bar.
+    QCOMPARE(s.control("ClientArea")->geometry(),
+             QRect(0, s.control("MenuBar")->height(), 535, 377));
+    QCOMPARE(s.form.size(), QSize(535, 377 + s.control("MenuBar")->height()));
     QCOMPARE(s.form.minimumSize(), s.form.maximumSize());
     QVERIFY(!s.form.windowIcon().isNull());
     // The other pages are built when first shown.
@@ -232,7 +139,7 @@ void Form1Test::startsOnPageZeroWithTheFocusOnNextAndNoMessage()
         QCOMPARE(s.control<QLabel>(qPrintable("Label4_" + index))->text(),
                  QString::fromUtf8(texts::Disclaimer));
         QCOMPARE(s.control<QLabel>(qPrintable("Image2_" + index))->pixmap().size(), QSize(64, 64));
-        QCOMPARE(s.control(qPrintable("Label4_" + index))->mapTo(&s.form, QPoint()),
+        QCOMPARE(s.control(qPrintable("Label4_" + index))->mapTo(s.control("ClientArea"), QPoint()),
                  QPoint(40, 36));
     }
     QCOMPARE(s.control<QPlainTextEdit>("Text2")->toPlainText(), QStringLiteral("Text2"));
@@ -969,7 +876,7 @@ void Form1Test::answersFileThatCannotBeUsedLeavesTheWizardEmpty()
                                       QDir::toNativeSeparators(path).toStdString() +
                                       "\" cannot be used: the platform \"Palm\" is unknown: it "
                                       "must be one of PocketPC, WinCE 2.11, CE HPC Pro, PC "
-                                      "2000. The wizard starts empty."});
+                                      "2000. Nothing of it was taken over."});
     QCOMPARE(s.messages.shown.back().icon, MessageIcon::Critical);
     QCOMPARE(s.control<QLineEdit>("Text1")->text(), QString());
     QCOMPARE(s.control<QComboBox>("Combo1")->currentText(), QString());
