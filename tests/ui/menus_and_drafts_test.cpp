@@ -45,6 +45,14 @@ void answer(Session &s, const QString &name = QStringLiteral("Demo"))
     s.click("Command4");
 }
 
+// CREATE CODE on those answers.
+void writeCode(Session &s)
+{
+    answer(s);
+    s.goToPage(4);
+    s.click("Command7");
+}
+
 // The drafts in the window's state folder, by name.
 QStringList drafts(const FakeDesktopPlatform &platform)
 {
@@ -74,6 +82,7 @@ Answers answersShown(Session &s)
 
 // What the file dialog is asked, and what it answers.
 struct Dialogs {
+    explicit Dialogs(Form1 &form) { install(form); }
     QStringList answers; // in turn; empty once they run out, as when cancelled
     QStringList asked;   // "open|save <path it opened at>"
     void install(Form1 &form)
@@ -145,9 +154,7 @@ void MenusAndDraftsTest::saveKeepsWhatGenerateChecksAndTheTitleFollows()
 {
     Session s;
     QCOMPARE(s.form.windowTitle(), Title);
-    answer(s);
-    s.goToPage(4);
-    s.click("Command7");
+    writeCode(s);
     const QString answers = s.resultFile("Demo.veltrane.json");
     const QByteArray written = fileBytes(answers);
     QCOMPARE(s.form.windowTitle(), "Demo.veltrane.json[*] - " + Title);
@@ -178,8 +185,7 @@ void MenusAndDraftsTest::saveKeepsWhatGenerateChecksAndTheTitleFollows()
 void MenusAndDraftsTest::saveAsNamesANewFileWithoutARecord()
 {
     Session s;
-    Dialogs dialogs;
-    dialogs.install(s.form);
+    Dialogs dialogs(s.form);
     answer(s, QStringLiteral("My App"));
     const QString saved = s.platform.under("mine");
     dialogs.answers = {saved};
@@ -201,8 +207,7 @@ void MenusAndDraftsTest::saveAsNamesANewFileWithoutARecord()
 void MenusAndDraftsTest::aFileThatCannotBeSavedIsNamedAndTheAnswersStay()
 {
     Session s;
-    Dialogs dialogs;
-    dialogs.install(s.form);
+    Dialogs dialogs(s.form);
     answer(s);
     const QString blocked = s.platform.under("taken");
     QVERIFY(QDir().mkpath(blocked + "/x.veltrane.json"));
@@ -224,11 +229,8 @@ void MenusAndDraftsTest::aFileThatCannotBeSavedIsNamedAndTheAnswersStay()
 void MenusAndDraftsTest::openFillsAFreshWizardAfterCreateCode()
 {
     Session s;
-    Dialogs dialogs;
-    dialogs.install(s.form);
-    answer(s);
-    s.goToPage(4);
-    s.click("Command7");
+    Dialogs dialogs(s.form);
+    writeCode(s);
     QVERIFY(!s.control("Command1")->isEnabled());
     const QString answers = s.resultFile("Demo.veltrane.json");
 
@@ -255,11 +257,8 @@ void MenusAndDraftsTest::openOfAProjectSaysWhereCreateCodeWrites()
 {
     QTemporaryDir old;
     Session s;
-    Dialogs dialogs;
-    dialogs.install(s.form);
-    answer(s);
-    s.goToPage(4);
-    s.click("Command7");
+    Dialogs dialogs(s.form);
+    writeCode(s);
     for (const char *name : {"Demo.ebp", "Demo.ebf", "Demo.vbw"})
         QVERIFY(QFile::copy(s.resultFile(name), old.filePath(name)));
 
@@ -282,8 +281,7 @@ void MenusAndDraftsTest::openOfAProjectSaysWhereCreateCodeWrites()
 void MenusAndDraftsTest::openOfAFileThatCannotBeUsedKeepsThePages()
 {
     Session s;
-    Dialogs dialogs;
-    dialogs.install(s.form);
+    Dialogs dialogs(s.form);
     answer(s);
     const Answers before = answersShown(s);
     const QString broken = s.platform.under("broken.veltrane.json");
@@ -315,8 +313,7 @@ void MenusAndDraftsTest::unsavedAnswersAreAskedAboutBeforeTheyGo()
     QFETCH(bool, saved);
     QFETCH(bool, emptied);
     Session s;
-    Dialogs dialogs;
-    dialogs.install(s.form);
+    Dialogs dialogs(s.form);
     answer(s);
     const Answers typed = answersShown(s);
     dialogs.answers = {s.platform.under("kept.veltrane.json")};
@@ -340,8 +337,7 @@ void MenusAndDraftsTest::openRecentGreysOutAFileThatIsGone()
 {
     Session s;
     QVERIFY(!s.form.findChild<QMenu *>(QStringLiteral("RecentMenu"))->isEnabled());
-    Dialogs dialogs;
-    dialogs.install(s.form);
+    Dialogs dialogs(s.form);
     answer(s, QStringLiteral("First"));
     dialogs.answers = {s.platform.under("first.veltrane.json")};
     action(s, "SaveAsAction")->trigger();
@@ -372,8 +368,7 @@ void MenusAndDraftsTest::openRecentGreysOutAFileThatIsGone()
 void MenusAndDraftsTest::aChangeIsKeptAsADraftUntilSaved()
 {
     Session s;
-    Dialogs dialogs;
-    dialogs.install(s.form);
+    Dialogs dialogs(s.form);
     QTest::qWait(2 * Form1::DraftDelay);
     QCOMPARE(drafts(s.platform), QStringList{}); // nothing to keep yet
     answer(s);
