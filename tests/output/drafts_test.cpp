@@ -9,7 +9,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -102,13 +101,16 @@ TEST_F(Drafts, TheNewestLeftIsOfferedFirstAndAnUnreadableOneIsPassedOver)
 // is taken over, and its draft offered.
 TEST_F(Drafts, TheLockOfAWindowThatIsGoneIsTakenOver)
 {
+    QByteArray lock;
     {
         auto slot = DraftSlot::claimFree(folder());
         ASSERT_TRUE(slot->keep(named("Killed"), std::nullopt));
+        lock = veltrane::testing::contents(file("draft-1.lock"));
     }
-    // Beyond any process number the system gives, on this computer.
-    veltrane::testing::writeFile(
-        file("draft-1.lock"), "4194305\nveltrane\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    // The lock as the window wrote it, but of a process number beyond any
+    // the system gives.
+    veltrane::testing::writeFile(file("draft-1.lock"),
+                                 "4194305" + lock.mid(lock.indexOf('\n')));
     auto left = DraftSlot::claimLeft(folder());
     ASSERT_TRUE(left);
     EXPECT_EQ(left->draft.answers.programName, "Killed");
