@@ -698,7 +698,7 @@ void Form1::showRecent()
     menu->clear();
     const std::vector<FilePath> files = recent_.list();
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const FilePath file = files[i];
+        const FilePath &file = files[i];
         QString shownName = file.native();
         QAction *entry = menu->addAction(
             tr("&%1 %2").arg(i + 1).arg(shownName.replace(u'&', QStringLiteral("&&"))));

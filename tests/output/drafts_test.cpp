@@ -109,8 +109,7 @@ TEST_F(Drafts, TheLockOfAWindowThatIsGoneIsTakenOver)
     }
     // The lock as the window wrote it, but of a process number beyond any
     // the system gives.
-    veltrane::testing::writeFile(file("draft-1.lock"),
-                                 "4194305" + lock.mid(lock.indexOf('\n')));
+    veltrane::testing::writeFile(file("draft-1.lock"), "4194305" + lock.mid(lock.indexOf('\n')));
     auto left = DraftSlot::claimLeft(folder());
     ASSERT_TRUE(left);
     EXPECT_EQ(left->draft.answers.programName, "Killed");

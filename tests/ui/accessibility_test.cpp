@@ -195,8 +195,7 @@ void AccessibilityTest::menusAreNamedAndOpenByKeys()
             const QAccessibleInterface *entry = interface->child(i);
             if (entry->role() == QAccessible::Separator)
                 continue;
-            read << entry->text(QAccessible::Name) + u'|' +
-                        entry->text(QAccessible::Accelerator);
+            read << entry->text(QAccessible::Name) + u'|' + entry->text(QAccessible::Accelerator);
         }
     }
     QCOMPARE(read, (QStringList{"New|Ctrl+N", "Open answers...|Ctrl+O", "Open Recent|Alt+R",
