@@ -362,6 +362,17 @@ void MenusAndDraftsTest::openRecentGreysOutAFileThatIsGone()
     Session other(s.platform);
     QCOMPARE(recentEntries(other).size(), 2);
     QCOMPARE(shownTexts(s.messages), std::vector<std::string>{});
+
+    // Gone while the menu was open: it is named, and the pages stay.
+    entries = recentEntries(s);
+    QVERIFY(QFile::remove(s.platform.under("first.veltrane.json")));
+    entries[0]->trigger();
+    QCOMPARE(shownTexts(s.messages),
+             std::vector<std::string>{
+                 "The answers file \"" +
+                 QDir::toNativeSeparators(s.platform.under("first.veltrane.json")).toStdString() +
+                 "\" cannot be used: the file does not exist. Nothing of it was taken over."});
+    QCOMPARE(s.control<QLineEdit>("Text1")->text(), QStringLiteral("First"));
 }
 
 // Every change is in the draft a moment later; once saved, the draft goes.
