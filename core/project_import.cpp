@@ -462,9 +462,10 @@ Expected<std::string, std::string> programOfProject(Platform &platform, const Pr
         }
         std::string name = lines[i].substr(5, lines[i].size() - 9);
         if (auto problem = programNameProblem(
-                name, platform.fromCodePage(name),
+                name, platform.visibleName(platform.fromCodePage(name)),
                 [&](const std::string &text) { return platform.fileNameLength(text); })) {
-            return Unexpected(lineOf(project.name, i) + ": " + *problem + ".");
+            return Unexpected(lineOf(project.name, i) + ": " + *problem +
+                              ", so Veltrane would not have written this project.");
         }
         return name;
     }
@@ -492,16 +493,46 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
     const std::string drive = platform.currentDrive();
     std::vector<SetMatch> sets;
     std::vector<std::string> unreadable;
+    // A platform that is given is held to the other sets too: it settles a
+    // tie, but does not make a project of another platform its own.
     for (const auto &row : PlatformTable::rows()) {
-        if (!choices.platform.empty() && row.name != choices.platform)
-            continue;
+        const bool given = choices.platform.empty() || row.name == choices.platform;
         auto load = readTemplates(platform, drive + row.projectTemplate(),
                                   drive + row.formTemplate());
         if (!load) {
-            unreadable.push_back(std::move(load).error());
+            if (given)
+                unreadable.push_back(std::move(load).error());
             continue;
         }
         sets.push_back(matchSet(row, std::move(*load), reader, files, projectLines, formLines));
+    }
+    if (!choices.platform.empty()) {
+        const auto given = std::find_if(sets.begin(), sets.end(), [&](const SetMatch &set) {
+            return set.row->name == choices.platform;
+        });
+        if (given == sets.end()) {
+            sets.clear();
+        } else {
+            const auto best = std::min_element(
+                sets.begin(), sets.end(),
+                [](const SetMatch &a, const SetMatch &b) { return a.differing < b.differing; });
+            if (best->differing < given->differing) {
+                const auto set = [](const SetMatch &match) {
+                    return Q + match.row->name + Q + " (" + match.row->templateStem + ")";
+                };
+                return Unexpected(
+                    files.project.name + " does not match the template set of the platform " +
+                    set(*given) + ", which was given: " + given->differences.front() + ". " +
+                    (best->differing == 0
+                         ? "It matches the template set of " + set(*best) + "."
+                         : "The template set closest to it is that of " + set(*best) +
+                               ", which differs in " + std::to_string(best->differing) +
+                               " of the " + std::to_string(best->compared) + " lines."));
+            }
+            SetMatch chosen = std::move(*given);
+            sets.clear();
+            sets.push_back(std::move(chosen));
+        }
     }
     if (sets.empty()) {
         if (!choices.platform.empty() && unreadable.empty())

@@ -35,6 +35,8 @@ public:
     // sentence; nothing when it does.
     virtual std::optional<std::string> workDriveUnknown() const { return std::nullopt; }
 
+    std::string visibleName(const std::string &utf8) override;
+
     // Where the wizard's data lies, set once at the start. Until then every
     // path is made native by its syntax alone.
     void setDataLocations(DataLocations locations) { locations_ = std::move(locations); }

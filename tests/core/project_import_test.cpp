@@ -360,6 +360,28 @@ TEST_F(ProjectImport, ReadsBackAProjectChangedSinceButDoesNotMakeItAgain)
     }
 }
 
+// A platform that is given settles a tie; given for a project of another
+// platform, it is named with the line where the files leave its set and the
+// set they match.
+TEST_F(ProjectImport, AGivenPlatformThatTheFilesDoNotMatchIsNamed)
+{
+    const ProjectFiles files = written(typical());
+    const auto recovered = recoverAnswers(platform, files, {"PC 2000", ""});
+    ASSERT_FALSE(recovered.has_value());
+    EXPECT_EQ(recovered.error().kind, ImportRefusal::Kind::Refused);
+    const std::string &text = recovered.error().text;
+    EXPECT_TRUE(startsWith(text, "Demo.ebp does not match the template set of the platform "
+                                 "\"PC 2000\" (SetInstalP2), which was given: Demo.ebp, line 15 "
+                                 "reads "))
+        << text;
+    EXPECT_TRUE(endsWith(text, ". It matches the template set of \"PocketPC\" (SetInstalP)."))
+        << text;
+
+    const auto given = recoverAnswers(platform, files, {"PocketPC", ""});
+    ASSERT_TRUE(given.has_value()) << given.error().text;
+    EXPECT_EQ(given->answers, typical());
+}
+
 TEST_F(ProjectImport, SaysWhichLinesDecidedThePlatform)
 {
     const ProjectFiles files = written(typical());
