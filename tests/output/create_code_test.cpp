@@ -295,6 +295,37 @@ TEST_F(CreateCode, CheckNamesTheFilesThatWouldChangeAndWritesNothing)
     EXPECT_EQ(run.messages.texts(), std::vector<std::string>{});
 }
 
+// A result file that is a link is never written through nor replaced: one
+// that leads to the very bytes to be written is up to date and left alone,
+// one that would have to change is refused, by the check and by the writing.
+TEST_F(CreateCode, ALinkIsUpToDateWhileItLeadsToWhatWouldBeWritten)
+{
+    ASSERT_EQ(run.create(), Ending::Written);
+    const QString outside = platform.under("outside.ebf");
+    ASSERT_TRUE(QFile::rename(result("Demo.ebf"), outside));
+    ASSERT_TRUE(QFile::link(outside, result("Demo.ebf")));
+    const QByteArray form = contents(outside);
+    CreateCodeRequest check;
+    check.checkOnly = true;
+
+    EXPECT_EQ(run.create(check), Ending::UpToDate);
+    const auto kept = run.createCode();
+    ASSERT_EQ(endingOf(kept), Ending::Written) << kept.error().reason;
+    EXPECT_TRUE(kept->written.empty());
+
+    run.state().licenceText = "Another licence";
+    const auto outOfDate = run.createCode(check);
+    ASSERT_EQ(endingOf(outOfDate), Ending::OutOfDate);
+    EXPECT_EQ(outOfDate->differing, std::vector<FilePath>{resultPath("Demo.ebf")});
+    const auto refusedLink = run.createCode();
+    ASSERT_EQ(endingOf(refusedLink), Ending::Refused);
+    EXPECT_NE(refusedLink.error().reason.find("and Veltrane does not write through links"),
+              std::string::npos)
+        << refusedLink.error().reason;
+    EXPECT_TRUE(QFileInfo(result("Demo.ebf")).isSymLink());
+    EXPECT_EQ(contents(outside), form);
+}
+
 // What stands in the workspace template's place is named for what it is.
 TEST_F(CreateCode, AWorkspaceTemplateThatCannotBeCopiedIsNamedAndNothingIsWritten)
 {
