@@ -40,6 +40,13 @@ public:
         return quotedInMessage(platform_.fromCodePage(std::string(line)));
     }
     std::string text(const std::string &bytes) const { return platform_.fromCodePage(bytes); }
+    // A name of the file, as a message shows it: a character that shows
+    // nothing is written by its code.
+    std::string name(const std::string &bytes) const
+    {
+        return platform_.visibleName(platform_.fromCodePage(bytes));
+    }
+    std::string quotedName(const std::string &bytes) const { return quotedInMessage(name(bytes)); }
     Platform &platform() const { return platform_; }
 
 private:
@@ -244,7 +251,7 @@ Expected<FormBody, std::string> readStatements(const Reader &reader, const Proje
     const auto badName = [&](std::size_t index, const std::string &what, const std::string &name,
                              NameUse use) -> std::optional<std::string> {
         if (auto bad = badNameCharacter(name, use)) {
-            return lineOf(file.name, index) + ": the " + what + " " + reader.shown(name) +
+            return lineOf(file.name, index) + ": the " + what + " " + reader.quotedName(name) +
                    " holds " + *bad + ", which no Windows " +
                    (use == NameUse::FileName ? "file name" : "path") +
                    " may hold, so Veltrane would not have written it.";
@@ -262,7 +269,7 @@ Expected<FormBody, std::string> readStatements(const Reader &reader, const Proje
             if (auto bad = badName(i, "library name", name, NameUse::FileName))
                 return Unexpected(*bad);
             if (endsWith(name, ".exe")) {
-                return refused(i, "the library " + reader.shown(name) +
+                return refused(i, "the library " + reader.quotedName(name) +
                                       " is a program, which Veltrane never registers.");
             }
             body.statements.push_back({Statement::Kind::Library, std::move(name), {}, i, 1});
@@ -644,7 +651,8 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
             notes.push_back("- " + line.line + ", where " + line.other);
     }
     if (!files.workspace)
-        notes.push_back("The workspace file " + *name + ".vbw is not beside the project.");
+        notes.push_back("The workspace file " + reader.name(*name) +
+                        ".vbw is not beside the project.");
 
     // The form's rewritten lines: the licence and the extension.
     const LineList &formTemplate = chosen.templates.formLines;
@@ -676,7 +684,7 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
             std::string text(line.substr(head.size(), line.size() - head.size() - 1));
             if (text.size() > 3 || badNameCharacter(text, NameUse::FileName)) {
                 return Unexpected(lineOf(files.form.name, i) + " gives the extension " +
-                                  reader.shown(text) +
+                                  reader.quotedName(text) +
                                   ", which is no extension Veltrane writes: it takes at most 3 "
                                   "characters that a file name may hold.");
             }
@@ -782,7 +790,7 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
         if (!block.leftOut.empty()) {
             std::vector<std::string> shown;
             for (const auto &name : block.leftOut)
-                shown.push_back(reader.text(name));
+                shown.push_back(reader.name(name));
             notes.push_back("These runtime files are not in the project and are recorded as left "
                             "out (a file put into the folder since cannot be told from one left "
                             "out): " +
