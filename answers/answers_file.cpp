@@ -324,9 +324,9 @@ std::optional<std::string> answersTooLarge(const Answers &answers, const QByteAr
     const auto licence = static_cast<qint64>(answers.licence.size());
     return "it would hold " + megabytes(json.size()) + ", more than the " +
            megabytes(MaxAnswersBytes) + " that Veltrane reads back, so no run could use it" +
-           (licence * 2 > json.size() ? " (the licence text alone takes " + megabytes(licence) +
-                                            " of it in UTF-8)"
-                                      : std::string());
+           (licence * 2 > json.size()
+                ? " (the licence text alone takes " + megabytes(licence) + " of it in UTF-8)"
+                : std::string());
 }
 
 std::string unusableAnswersMessage(const FilePath &path, const std::string &reason)

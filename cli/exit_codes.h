@@ -18,7 +18,7 @@ enum GenerateExit {
 // What `veltrane import` tells its caller.
 enum ImportExit {
     ImportExact = 0,  // answers written; they make the project's files byte for byte
-    ImportFailed = 1, // the project cannot be read back, or its answers not written; nothing written
+    ImportFailed = 1, // not read back, or the answers not written; nothing written
     ImportBadCommandLine = 2,
     ImportDiffers = 3,      // answers written without fingerprints; the differences are shown
     ImportAnswersStand = 4, // an answers file stands there already (--force replaces it)

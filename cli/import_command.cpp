@@ -148,9 +148,9 @@ int runImportCommand(const QStringList &arguments, DesktopPlatform &platform)
         // A file would be read as a data folder that holds nothing.
         const QFileInfo given(folder);
         if (given.exists() && !given.isDir()) {
-            return badCommandLine(QString::fromStdString(
-                "--data-folder needs a folder, and " + quotedPath(absolute(folder)) +
-                " is a file."));
+            return badCommandLine(QString::fromStdString("--data-folder needs a folder, and " +
+                                                         quotedPath(absolute(folder)) +
+                                                         " is a file."));
         }
         platform.setDataLocations(dataLocationsIn(absolute(folder), platform));
     } else if (auto standard = standardDataLocations(platform)) {
@@ -184,8 +184,7 @@ int runImportCommand(const QStringList &arguments, DesktopPlatform &platform)
             err << text << " Pls give it with --platform NAME." << Qt::endl << nothing << Qt::endl;
             return ImportFailed;
         case ImportFailure::Kind::ChooseProcessor:
-            err << text << " Pls give it with --processor NAME." << Qt::endl
-                << nothing << Qt::endl;
+            err << text << " Pls give it with --processor NAME." << Qt::endl << nothing << Qt::endl;
             return ImportFailed;
         case ImportFailure::Kind::NotWritten:
             err << text << Qt::endl;

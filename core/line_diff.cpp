@@ -72,9 +72,8 @@ std::vector<EditRun> diffLines(const TextLines &before, const TextLines &after)
     {
         std::vector<std::uint32_t> order(number.size());
         std::iota(order.begin(), order.end(), 0U);
-        std::sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) {
-            return lineOf(x) < lineOf(y);
-        });
+        std::sort(order.begin(), order.end(),
+                  [&](std::uint32_t x, std::uint32_t y) { return lineOf(x) < lineOf(y); });
         for (std::size_t k = 0; k < order.size(); ++k) {
             if (k > 0 && lineOf(order[k]) != lineOf(order[k - 1]))
                 ++distinct;

@@ -65,14 +65,12 @@ std::optional<std::string> programNameProblem(
     const std::string head = "The program's name " + quotedInMessage(shown) +
                              " cannot be used as a file name";
     if (auto bad = badNameCharacter(name, NameUse::FileName)) {
-        return head + ": it holds " + *bad +
-               ", which Windows does not allow in file names";
+        return head + ": it holds " + *bad + ", which Windows does not allow in file names";
     }
     if (name.back() == ' ' || name.back() == '.')
         return head + ": it ends with a blank or a point";
     if (isReservedDeviceName(name)) {
-        return head + ": Windows reserves " + deviceBase(shown) +
-               " for a device";
+        return head + ": Windows reserves " + deviceBase(shown) + " for a device";
     }
     if (storedLength(name) > MaxProgramNameLength) {
         return "The program's name is too long to be used as a file name: it may have at most " +

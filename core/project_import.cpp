@@ -113,8 +113,8 @@ struct SetMatch {
 };
 
 void compareFile(SetMatch &match, const Reader &reader, const ProjectFile &file,
-                 const TextLines &lines, const LineList &templateLines,
-                 std::size_t count, const char *extension, bool (*rewritten)(std::string_view))
+                 const TextLines &lines, const LineList &templateLines, std::size_t count,
+                 const char *extension, bool (*rewritten)(std::string_view))
 {
     const auto differ = [&](std::string words) {
         ++match.differing;
@@ -209,8 +209,7 @@ struct FormBody {
 
 // The statements between the template's lines and the closing lines.
 Expected<FormBody, std::string> readStatements(const Reader &reader, const ProjectFile &file,
-                                               const TextLines &lines,
-                                               std::size_t first)
+                                               const TextLines &lines, std::size_t first)
 {
     const std::size_t count = lines.size();
     if (count < first + 2 || lines[count - 2] != "App.End" || lines[count - 1] != "End Sub") {
@@ -263,9 +262,9 @@ Expected<FormBody, std::string> readStatements(const Reader &reader, const Proje
         const std::string_view line = lines[i];
         if (startsWith(line, registrationHead) && endsWith(line, registrationTail) &&
             line.size() > registrationHead.size() + registrationTail.size()) {
-            std::string name(line.substr(registrationHead.size(), line.size() -
-                                                                      registrationHead.size() -
-                                                                      registrationTail.size()));
+            std::string name(
+                line.substr(registrationHead.size(),
+                            line.size() - registrationHead.size() - registrationTail.size()));
             if (auto bad = badName(i, "library name", name, NameUse::FileName))
                 return Unexpected(*bad);
             if (endsWith(name, ".exe")) {
@@ -432,12 +431,11 @@ struct DecidingLine {
 
 std::optional<DecidingLine> decidingLine(const SetMatch &chosen, const SetMatch &other,
                                          const ProjectFiles &files, const Reader &reader,
-                                         const TextLines &projectLines,
-                                         const TextLines &formLines)
+                                         const TextLines &projectLines, const TextLines &formLines)
 {
-    const auto search = [&](const ProjectFile &file, const TextLines &lines,
-                            const LineList &mine, std::size_t mineKept, const LineList &theirs,
-                            std::size_t theirsKept, const char *extension,
+    const auto search = [&](const ProjectFile &file, const TextLines &lines, const LineList &mine,
+                            std::size_t mineKept, const LineList &theirs, std::size_t theirsKept,
+                            const char *extension,
                             bool (*rewritten)(std::string_view)) -> std::optional<DecidingLine> {
         for (std::size_t i = 0; i < mineKept && i < lines.size(); ++i) {
             if (rewritten(mine.at(i)) || lines[i] != mine.at(i))
@@ -702,8 +700,8 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
     auto body = bodyOf(chosen);
     if (!body)
         return Unexpected(body.error());
-    for (std::size_t i = 0; i < body->unknown.size(); ++i) {
-        notes.push_back(lineOf(files.form.name, body->unknown[i]) + " is no statement Veltrane " +
+    for (const std::size_t line : body->unknown) {
+        notes.push_back(lineOf(files.form.name, line) + " is no statement Veltrane " +
                         "writes: it is left out of the answers.");
     }
     if (body->unknownCount > ShownDifferences) {

@@ -42,7 +42,8 @@ TextLines::TextLines(std::string_view bytes) : bytes_(bytes)
     // Counted first, so that the index takes no room to grow into.
     std::size_t count = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
+        if (bytes[i] == '\n' ||
+            (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
             ++count;
     }
     if (!bytes.empty() && !isLineEnd(bytes.back()))
@@ -54,7 +55,8 @@ TextLines::TextLines(std::string_view bytes) : bytes_(bytes)
         const std::size_t stop = bytes.find_first_of("\r\n", start);
         if (stop == std::string_view::npos)
             break;
-        start = stop + (bytes[stop] == '\r' && stop + 1 < bytes.size() && bytes[stop + 1] == '\n' ? 2 : 1);
+        start = stop +
+                (bytes[stop] == '\r' && stop + 1 < bytes.size() && bytes[stop + 1] == '\n' ? 2 : 1);
     }
 }
 

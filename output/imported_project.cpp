@@ -42,12 +42,12 @@ std::string unreadable(const FilePath &path, const std::string &what, const Read
 // copied from another system may spell it; else the name as it is given.
 FilePath besideProject(const FilePath &folder, const QString &name)
 {
-    const FilePath exact = folder / name;
+    FilePath exact = folder / name;
     if (QFileInfo::exists(exact.qt()) || linkTarget(exact))
         return exact;
-    const QStringList entries =
-        QDir(folder.qt()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                    QDir::NoDotAndDotDot);
+    const QStringList entries = QDir(folder.qt())
+                                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                               QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
         if (sameFileName(entry, name))
             return folder / entry;
@@ -191,16 +191,14 @@ Expected<ImportReport, ImportFailure> importAnswers(const FilePath &project,
     }
     const QByteArray json = answersJson(answers);
     if (auto tooLarge = answersTooLarge(answers, json)) {
-        return notWritten("The answers file " + quotedPath(answersPath) +
-                          " cannot be written: " + *tooLarge + ". " +
-                          nothingWritten(Writing::AnswersFile) + ".");
+        return notWritten("The answers file " + quotedPath(answersPath) + " cannot be written: " +
+                          *tooLarge + ". " + nothingWritten(Writing::AnswersFile) + ".");
     }
     if (!held) {
         // No folder, no project: importProject said so.
         return notWritten(nothingWritten(Writing::AnswersFile) + ".");
     }
-    if (auto written = WriteResultFiles(*held, {{answersPath, json}}, request.commitSeam);
-        !written)
+    if (auto written = WriteResultFiles(*held, {{answersPath, json}}, request.commitSeam); !written)
         return notWritten(std::move(written).error().reason);
     return report;
 }

@@ -178,8 +178,7 @@ Expected<void, Failure> WriteResultFiles(const HeldFolder &held,
         // A folder in a result file's place would stop the writing half way.
         if (QFileInfo(file.path.qt()).isDir() && !linkTarget(file.path)) {
             return failed("The file " + quotedPath(file.path) +
-                          " could not be written: a folder of that name is in the way." +
-                          closing);
+                          " could not be written: a folder of that name is in the way." + closing);
         }
         // Writing through a link would replace a file somewhere else.
         if (const auto target = linkTarget(file.path)) {
@@ -219,8 +218,8 @@ Expected<void, Failure> WriteResultFiles(const HeldFolder &held,
                             })
                             .and_then([&] { return replaceFile(staged[i].path(), result.path); });
         if (!replaced)
-            return Unexpected(unfinished(cannotWrite(result.path, replaced.error()), files, i,
-                                         held.writing()));
+            return Unexpected(
+                unfinished(cannotWrite(result.path, replaced.error()), files, i, held.writing()));
         staged[i].placed();
         const qint64 size = QFileInfo(result.path.qt()).size();
         if (size != result.bytes.size()) {
@@ -355,12 +354,11 @@ Expected<HeldFolder, Failure> lockResultFolder(const FilePath &folder, int wait,
         if (holder)
             who += " (process " + std::to_string(holder->pid) + " on " +
                    holder->host.toStdString() + ")";
-        return Unexpected(Failure{Failure::Kind::Busy,
-                                  "The result files in " + quotedPath(folder) +
-                                      " are being written by " + who + ". " +
-                                      nothingWritten(writing) +
-                                      ": pls try again when it has finished.",
-                                  {}});
+        return Unexpected(
+            Failure{Failure::Kind::Busy,
+                    "The result files in " + quotedPath(folder) + " are being written by " + who +
+                        ". " + nothingWritten(writing) + ": pls try again when it has finished.",
+                    {}});
     }
     // The lock file says no more than that it could not be made: a file of
     // our own tells why (a full disk, a read-only folder).

@@ -282,14 +282,12 @@ std::string visibleName(const QString &name)
     for (const char32_t c : name.toUcs4()) {
         const QChar::Category category = QChar::category(c);
         const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
-        const bool mark =
-            category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
+        const bool mark = category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
         const bool invisible = category == QChar::Other_Format ||
                                category == QChar::Other_NotAssigned ||
                                category == QChar::Separator_Line ||
                                category == QChar::Separator_Paragraph ||
-                               (category == QChar::Separator_Space && c != U' ') ||
-                               (mark && !base);
+                               (category == QChar::Separator_Space && c != U' ') || (mark && !base);
         const auto code = [&](int digits) {
             return QString::number(static_cast<uint>(c), 16)
                 .rightJustified(digits, QLatin1Char('0'))

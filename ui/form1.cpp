@@ -371,8 +371,8 @@ void Form1::openProject(const QString &path)
     const Replay replay = replayAnswers(wizard_, platform_, imported->recovered.answers);
     refresh();
     // What decided the answers, and what they leave out, as the command says it.
-    std::string said = "The pages show the answers read back from " +
-                       quotedPath(FilePath(path)) + ".";
+    std::string said = "The pages show the answers read back from " + quotedPath(FilePath(path)) +
+                       ".";
     for (const auto &note : imported->recovered.notes)
         said += "\n" + note;
     messages_.show({said, MessageIcon::None});

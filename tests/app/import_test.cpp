@@ -276,8 +276,8 @@ TEST_F(Import, ALinkAmongTheFilesIsPromisedOnlyWhatGenerateDoes)
         "its own. Demo.ebf is a link, which it does not write through: it leaves it while it "
         "holds what would be written, and refuses to replace it.\n"))
         << imported.err.toStdString();
-    const QStringList generate = {"generate", answers(), "--data-folder", dataFolder,
-                                  "--output", project()};
+    const QStringList generate = {"generate", answers(),  "--data-folder",
+                                  dataFolder, "--output", project()};
     const Outcome check = run(generate + QStringList{"--check"});
     EXPECT_EQ(check.exitCode, 0) << check.err.toStdString();
     EXPECT_EQ(run(generate).exitCode, 0);
@@ -328,9 +328,10 @@ TEST_F(Import, RefusalsCloseInOneSentenceThatFitsTheCommand)
     writeFile(home.filePath("con/CON.ebp"), device);
     const Outcome name = run({"import", home.filePath("con/CON.ebp"), "--data-folder", dataFolder});
     EXPECT_EQ(name.exitCode, 1);
-    EXPECT_EQ(name.err, "CON.ebp, line 2: The program's name \"CON\" cannot be used as a file name: "
-                        "Windows reserves CON for a device, so Veltrane would not have written "
-                        "this project.\nNo answers file was written.\n");
+    EXPECT_EQ(name.err,
+              "CON.ebp, line 2: The program's name \"CON\" cannot be used as a file name: "
+              "Windows reserves CON for a device, so Veltrane would not have written "
+              "this project.\nNo answers file was written.\n");
 
     QDir().mkdir(answers());
     const Outcome blocked = import({"--force"});

@@ -398,7 +398,8 @@ TEST_F(ProjectImport, NamesInMessagesShowWhatTheyHold)
 
     files = written(typical());
     editLine(
-        files.form.bytes, [](const std::string &line) { return line.find("mylib.dll") != line.npos; },
+        files.form.bytes,
+        [](const std::string &line) { return line.find("mylib.dll") != line.npos; },
         [](const std::string &line) {
             std::string program = line;
             program.replace(program.find("mylib.dll"), 9, "my\x81lib.exe");

@@ -85,9 +85,8 @@ protected:
         const auto answers = readAnswersFile(FilePath(result("Demo.veltrane.json")));
         ASSERT_TRUE(answers) << answers.error();
         for (const char *extension : {"ebp", "ebf", "vbw"}) {
-            EXPECT_EQ(answers->written.at(extension),
-                      std::vector<std::string>{
-                          fingerprint(contents(result(QString("Demo.") + extension)))})
+            EXPECT_EQ(answers->written.at(extension), std::vector<std::string>{fingerprint(contents(
+                                                          result(QString("Demo.") + extension)))})
                 << extension;
         }
     }
@@ -167,7 +166,8 @@ TEST_F(ImportBesideAnotherRun, AnImportStartedWhileARunWritesWaitsForIt)
     ASSERT_TRUE(during);
     ASSERT_FALSE(*during);
     EXPECT_EQ(during->error().kind, ImportFailure::Kind::NotWritten);
-    EXPECT_EQ(during->error().text.rfind("The result files in \"" + result("").chopped(1).toStdString() +
+    EXPECT_EQ(during->error().text.rfind("The result files in \"" +
+                                             result("").chopped(1).toStdString() +
                                              "\" are being written by another run of Veltrane",
                                          0),
               0u)

@@ -262,14 +262,15 @@ TEST_F(ResultFiles, AFullOrReadOnlyDiskKeepsTheEarlierFilesAndSaysWhy)
             // Smaller than the writer's buffer: its bytes reach the disk
             // only when the buffer is flushed.
             const QByteArray small(6000, 'n');
-            const auto outcome =
-                held ? WriteResultFiles(**held, files(small, small)) : write(small, small);
+            const auto outcome = held ? WriteResultFiles(**held, files(small, small))
+                                      : write(small, small);
             if (outcome)
                 return std::string("the write reported success");
-            const std::string expected =
-                readOnly ? "Nothing can be written in the folder \"" + folder.toStdString() +
-                               "\": read-only file system."
-                         : "The file \"" + result("ebp").toStdString() + "\" could not be written: ";
+            const std::string expected = readOnly ? "Nothing can be written in the folder \"" +
+                                                        folder.toStdString() +
+                                                        "\": read-only file system."
+                                                  : "The file \"" + result("ebp").toStdString() +
+                                                        "\" could not be written: ";
             const std::string &reason = outcome.error().reason;
             if (reason.find(expected) != 0 ||
                 reason.find("No result file was written.") == std::string::npos)

@@ -93,10 +93,10 @@ TEST(FileNames, AreShownAsTheyDifferAndComparedAsTheyLook)
         const char *shown;
     } shownCases[] = {
         {"Caf\u00e9", "Caf\u00e9"},
-        {"De\u0081mo", "De\\x81mo"},   // a byte of the code page that names no character
-        {"De\u200bmo", "DeU+200Bmo"},   // a space of no width
-        {"Demo\u00a0", "DemoU+00A0"},   // a blank that is not the plain one
-        {"\u0301Demo", "U+0301Demo"},   // an accent with no letter to sit on
+        {"De\u0081mo", "De\\x81mo"},  // a byte of the code page that names no character
+        {"De\u200bmo", "DeU+200Bmo"}, // a space of no width
+        {"Demo\u00a0", "DemoU+00A0"}, // a blank that is not the plain one
+        {"\u0301Demo", "U+0301Demo"}, // an accent with no letter to sit on
         {"Cafe\u0301", "Cafe\u0301"}, // an accent on its letter shows
         {"My App", "My App"},
     };

@@ -1202,7 +1202,8 @@ void Form1Test::aChoiceTheProjectLeavesOpenIsAskedForOnPageZero()
     dropFile(s, old.filePath("Demo.ebp"));
     const auto taken = shownTexts(s.messages);
     QVERIFY(!taken.empty());
-    QVERIFY2(QString::fromStdString(taken[0]).contains("\nThe runtime is Arm's ("), taken[0].c_str());
+    QVERIFY2(QString::fromStdString(taken[0]).contains("\nThe runtime is Arm's ("),
+             taken[0].c_str());
     QCOMPARE(s.control<QLineEdit>("Text1")->text(), QStringLiteral("Demo"));
 }
 
