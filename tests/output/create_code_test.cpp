@@ -12,6 +12,7 @@
 #include "test_files.h"
 #include "user_actions.h"
 #include "wizard.h"
+#include "wizard_run.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -35,38 +36,8 @@ using testing::Ending;
 using testing::endingOf;
 using testing::FakeDesktopPlatform;
 using testing::RecordingMessages;
+using testing::WizardRun;
 using testing::writeFile;
-
-// A start of the wizard on a fresh home, as the window or `generate` makes it.
-struct WizardRun : testing::UserActions {
-    explicit WizardRun(FakeDesktopPlatform &platform)
-        : UserActions(wizard, messages), platform(platform), wizard(platform, messages)
-    {
-        wizard.start();
-    }
-
-    WizardState &state() { return wizard.state(); }
-
-    // As the window runs it: a file changed by hand is asked about.
-    Expected<CreateCodeReport, Failure> createCode(CreateCodeRequest request = {})
-    {
-        if (!request.confirmReplace) {
-            request.confirmReplace = [this](const HandEditedFile &file) {
-                return messages.ask(handEditFact(file));
-            };
-        }
-        return runCreateCode(wizard, platform, request);
-    }
-
-    Ending create(CreateCodeRequest request = {})
-    {
-        return endingOf(createCode(std::move(request)));
-    }
-
-    FakeDesktopPlatform &platform;
-    RecordingMessages messages;
-    Wizard wizard;
-};
 
 std::string sha256(const QByteArray &bytes)
 {

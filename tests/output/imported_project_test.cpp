@@ -3,15 +3,11 @@
 #include "imported_project.h"
 
 #include "answers_file.h"
-#include "create_code.h"
-#include "create_code_ending.h"
 #include "data_folder.h"
 #include "fake_desktop_platform.h"
 #include "fingerprint.h"
-#include "recording_messages.h"
 #include "test_files.h"
-#include "user_actions.h"
-#include "wizard.h"
+#include "wizard_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,31 +21,7 @@ using testing::contents;
 using testing::Ending;
 using testing::endingOf;
 using testing::FakeDesktopPlatform;
-using testing::RecordingMessages;
-
-// A start of the wizard, as the window or `generate` makes it.
-struct WizardRun : testing::UserActions {
-    explicit WizardRun(FakeDesktopPlatform &platform)
-        : UserActions(wizard, messages), platform(platform), wizard(platform, messages)
-    {
-        wizard.start();
-    }
-
-    // As `generate` runs it: a file changed by hand is refused.
-    Expected<CreateCodeReport, Failure> createCode(int lockWait = 10000, CommitSeam seam = {})
-    {
-        CreateCodeRequest request;
-        request.handEdits = HandEdits::Refuse;
-        request.open = false;
-        request.lockWait = lockWait;
-        request.commitSeam = std::move(seam);
-        return runCreateCode(wizard, platform, request);
-    }
-
-    FakeDesktopPlatform &platform;
-    RecordingMessages messages;
-    Wizard wizard;
-};
+using testing::WizardRun;
 
 // Two runs in one folder: a project written before, in CodeResult, and an
 // import and a CREATE CODE with other answers, the one started at the moment
@@ -63,10 +35,21 @@ protected:
         generateRun.choosePlatform("PocketPC");
         generateRun.wizard.state().programName = "Demo";
         generateRun.addLibrary("mylib.dll");
-        ASSERT_EQ(endingOf(generateRun.createCode()), Ending::Written);
+        ASSERT_EQ(endingOf(generate()), Ending::Written);
         ASSERT_TRUE(QFile::remove(result("Demo.veltrane.json")));
         // What the other run writes: every file but the workspace changes.
         generateRun.wizard.state().licenceText = "Other terms.";
+    }
+
+    // As `generate` runs: a file changed by hand is refused, nothing is opened.
+    Expected<CreateCodeReport, Failure> generate(int lockWait = 10000, CommitSeam seam = {})
+    {
+        CreateCodeRequest request;
+        request.handEdits = HandEdits::Refuse;
+        request.open = false;
+        request.lockWait = lockWait;
+        request.commitSeam = std::move(seam);
+        return generateRun.createCode(std::move(request));
     }
 
     QString result(const QString &name) const
@@ -111,7 +94,7 @@ TEST_F(ImportBesideAnotherRun, ARunStartedWhileTheImportWritesWaitsForIt)
             if (other)
                 return;
             before = inFolder();
-            other = endingOf(generateRun.createCode(0));
+            other = endingOf(generate(0));
             after = inFolder();
         };
         ImportRequest request;
@@ -134,7 +117,7 @@ TEST_F(ImportBesideAnotherRun, ARunStartedWhileTheImportWritesWaitsForIt)
         expectTheRecordToBelongToTheFiles();
 
         // Once the import is done, the other run finds Veltrane's own files.
-        ASSERT_EQ(endingOf(generateRun.createCode()), Ending::Written);
+        ASSERT_EQ(endingOf(generate()), Ending::Written);
         expectTheRecordToBelongToTheFiles();
         EXPECT_EQ(inFolder(),
                   QStringList({"Demo.ebf", "Demo.ebp", "Demo.vbw", "Demo.veltrane.json"}));
@@ -150,18 +133,17 @@ TEST_F(ImportBesideAnotherRun, AnImportStartedWhileARunWritesWaitsForIt)
     std::optional<Expected<ImportReport, ImportFailure>> during;
     QStringList before;
     QStringList after;
-    const auto written =
-        generateRun.createCode(10000, [&](const FilePath &) -> Expected<void, std::string> {
-            if (!during) {
-                before = inFolder();
-                ImportRequest request;
-                request.force = true;
-                request.lockWait = 0;
-                during = importAnswers(project(), platform, request);
-                after = inFolder();
-            }
-            return {};
-        });
+    const auto written = generate(10000, [&](const FilePath &) -> Expected<void, std::string> {
+        if (!during) {
+            before = inFolder();
+            ImportRequest request;
+            request.force = true;
+            request.lockWait = 0;
+            during = importAnswers(project(), platform, request);
+            after = inFolder();
+        }
+        return {};
+    });
     ASSERT_EQ(endingOf(written), Ending::Written) << written.error().reason;
     ASSERT_TRUE(during);
     ASSERT_FALSE(*during);
