@@ -154,7 +154,7 @@ Expected<ImportReport, ImportFailure> importAnswers(const FilePath &project,
     ImportReport report;
     report.imported = std::move(*imported);
     const FilePath &answersPath = report.imported.answersPath;
-    if (!request.force && (QFileInfo::exists(answersPath.qt()) || linkTarget(answersPath))) {
+    if (!request.force && QFileInfo::exists(answersPath.qt())) {
         return Unexpected(ImportFailure{
             ImportFailure::Kind::AnswersStand,
             "The answers file " + quotedPath(answersPath) +
@@ -195,8 +195,11 @@ Expected<ImportReport, ImportFailure> importAnswers(const FilePath &project,
                           *tooLarge + ". " + nothingWritten(Writing::AnswersFile) + ".");
     }
     if (!held) {
-        // No folder, no project: importProject said so.
-        return notWritten(nothingWritten(Writing::AnswersFile) + ".");
+        // The project was read from a folder that was not there a moment
+        // before: some other program is at work there.
+        return notWritten("The folder " + quotedPath(project.folder()) +
+                          " was made while the project was read. " +
+                          nothingWritten(Writing::AnswersFile) + ".");
     }
     if (auto written = WriteResultFiles(*held, {{answersPath, json}}, request.commitSeam); !written)
         return notWritten(std::move(written).error().reason);

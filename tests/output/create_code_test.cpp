@@ -297,6 +297,26 @@ TEST_F(CreateCode, ALinkIsUpToDateWhileItLeadsToWhatWouldBeWritten)
     EXPECT_EQ(contents(outside), form);
 }
 
+// An answers file is written only when it can be read back: a licence that
+// grows past the reader's limit in UTF-8 is refused, and nothing is written.
+TEST_F(CreateCode, AnswersTooLargeToBeReadBackAreRefused)
+{
+    ASSERT_EQ(run.create(), Ending::Written);
+    const QByteArray before = contents(result("Demo.veltrane.json"));
+    const QByteArray form = contents(result("Demo.ebf"));
+    // Each of these bytes of the code page takes three in UTF-8.
+    run.state().licenceText = std::string(std::size_t{22} * 1024 * 1024, '\x80');
+    const auto refusedLicence = run.createCode();
+    ASSERT_EQ(endingOf(refusedLicence), Ending::Refused);
+    EXPECT_EQ(refusedLicence.error().reason,
+              "The answers file \"" + result("Demo.veltrane.json").toStdString() +
+                  "\" cannot be written: it would hold 67 MB, more than the 64 MB that Veltrane "
+                  "reads back, so no run could use it (the licence text alone takes 66 MB of it "
+                  "in UTF-8). No result file was written.");
+    EXPECT_EQ(contents(result("Demo.veltrane.json")), before);
+    EXPECT_EQ(contents(result("Demo.ebf")), form);
+}
+
 // What stands in the workspace template's place is named for what it is.
 TEST_F(CreateCode, AWorkspaceTemplateThatCannotBeCopiedIsNamedAndNothingIsWritten)
 {
