@@ -18,7 +18,7 @@ enum GenerateExit {
 // What `veltrane import` tells its caller.
 enum ImportExit {
     ImportExact = 0,  // answers written; they make the project's files byte for byte
-    ImportFailed = 1, // the project cannot be read or matches no template set; nothing written
+    ImportFailed = 1, // not read back, or the answers not written; nothing written
     ImportBadCommandLine = 2,
     ImportDiffers = 3,      // answers written without fingerprints; the differences are shown
     ImportAnswersStand = 4, // an answers file stands there already (--force replaces it)
@@ -48,8 +48,8 @@ inline constexpr ExitCodeMeaning ExitCodes[] = {
      "the answers read back make the project's three files byte for byte; the answers file "
      "records them as Veltrane's own"},
     {"import", ImportFailed,
-     "the project cannot be read, or matches no template set; the message names the file and "
-     "line, and nothing is written"},
+     "the project cannot be read, or matches no template set (the message names the file and "
+     "line), or its answers file cannot be written (the message says why); nothing is written"},
     {"import", ImportBadCommandLine, "bad command line, or no data folder known"},
     {"import", ImportDiffers,
      "the answers were read back, but make other files (shown as a unified diff); the answers "

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,28 @@ inline constexpr char Q = '"';
 // lone LF; a last line without a line end counts, and a line end at the very
 // end starts no further line. All other bytes are kept as they are.
 std::vector<std::string> splitLines(std::string_view bytes);
+
+// The lines of a text as splitLines reads them, each kept as where it
+// starts: four bytes a line whatever its length, where a string of its own
+// takes a few dozen, so that a file of many short lines takes memory in
+// proportion to its size. The text must outlive it, and be under 4 GB.
+class TextLines {
+public:
+    explicit TextLines(std::string_view bytes);
+
+    std::size_t size() const { return starts_.size(); }
+    bool empty() const { return starts_.empty(); }
+    // The line, without its line end.
+    std::string_view operator[](std::size_t index) const;
+    // Its line end: "\r\n", "\n", "\r", or "" for a last line without one.
+    std::string_view end(std::size_t index) const;
+    // The line with its line end, as it stands in the text.
+    std::string_view whole(std::size_t index) const;
+
+private:
+    std::string_view bytes_;
+    std::vector<std::uint32_t> starts_;
+};
 
 // Where the last `n` lines (as splitLines gives them) begin: the text before
 // that offset holds all the others. Nothing when the text has fewer lines.

@@ -416,7 +416,7 @@ Expected<GeneratedFiles, Message> Wizard::createCode()
     if (auto problem = programNameProblem(
             state_.programName, platform_.fromCodePage(state_.programName),
             [this](const std::string &name) { return platform_.fileNameLength(name); })) {
-        return refusal(*problem);
+        return refusal(*problem + ". Pls go back and check");
     }
     if (state_.language == Language::Others) {
         if (auto problem = extensionProblem())

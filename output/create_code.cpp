@@ -171,10 +171,12 @@ Comparison compareWithDisk(const ResultSet &set)
     for (std::size_t i = 0; i < set.files.size(); ++i) {
         const auto &file = set.files[i];
         Compared &one = compared[i];
-        // A link is not written through: the writer refuses it, and what it
-        // leads to is no result file to compare.
+        // A link is never written through, nor replaced: one that leads to
+        // the very bytes to be written is up to date and left as it is; any
+        // other stands in the way, and the writer refuses it.
         if (linkTarget(file.path)) {
-            one.state = OnDisk::InTheWay;
+            const auto target = readWholeFile(file.path);
+            one.state = target && sameBytes(*target, file.bytes) ? OnDisk::Same : OnDisk::InTheWay;
             continue;
         }
         // A file that cannot be compared may hold anyone's work.
@@ -355,8 +357,8 @@ Expected<std::vector<HandEditedFile>, Failure> settleHandEdits(const ResultSet &
 // to come; once all stand, it records what came. Whatever step fails or is
 // cut short, every result file then matches the record beside it, and the
 // next run finishes the set without calling Veltrane's own files changed.
-Expected<void, Failure> commitResults(const ResultSet &set, const Comparison &comparison,
-                                      const CommitSeam &seam)
+Expected<void, Failure> commitResults(const HeldFolder &held, const ResultSet &set,
+                                      const Comparison &comparison, const CommitSeam &seam)
 {
     std::map<std::string, std::vector<std::string>> onTheWay;
     std::vector<ResultFile> files;
@@ -381,7 +383,13 @@ Expected<void, Failure> commitResults(const ResultSet &set, const Comparison &co
     }
     if (files.empty())
         return {};
-    return WriteResultFiles(set.folder, files, seam);
+    // The first answers file is the largest: it records two fingerprints a file.
+    if (auto tooLarge = answersTooLarge(set.answers, files.front().bytes)) {
+        return Unexpected(refused("The answers file " + quotedPath(set.answersPath) +
+                                  " cannot be written: " + *tooLarge + ". " +
+                                  nothingWritten(Writing::ResultFiles) + "."));
+    }
+    return WriteResultFiles(held, files, seam);
 }
 
 } // namespace
@@ -463,7 +471,8 @@ Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatfor
         if (!open)
             return Unexpected(std::move(open).error());
         if (open->empty()) {
-            if (auto committed = commitResults(*set, comparison, request.commitSeam); !committed)
+            if (auto committed = commitResults(*lock, *set, comparison, request.commitSeam);
+                !committed)
                 return Unexpected(std::move(committed).error());
             for (std::size_t i = 0; i < set->files.size(); ++i) {
                 auto &into = comparison.files[i].state == OnDisk::Same ? report.kept
@@ -474,7 +483,7 @@ Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatfor
             report.answers = set->answersPath;
             break;
         }
-        (*lock)->unlock();
+        lock->release();
         if (round == 2) {
             return Unexpected(refused("The result files in " + quotedPath(set->folder) +
                                       " keep changing while Veltrane is about to write them. No "

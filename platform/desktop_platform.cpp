@@ -82,6 +82,11 @@ std::optional<QString> DesktopPlatform::inDataLocations(const QString &wizardPat
            wizardPath.mid(closestLength).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
+std::string DesktopPlatform::visibleName(const std::string &utf8)
+{
+    return veltrane::visibleName(QString::fromStdString(utf8));
+}
+
 std::unique_ptr<DesktopPlatform> createDesktopPlatform()
 {
 #ifdef _WIN32

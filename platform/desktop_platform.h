@@ -35,6 +35,8 @@ public:
     // sentence; nothing when it does.
     virtual std::optional<std::string> workDriveUnknown() const { return std::nullopt; }
 
+    std::string visibleName(const std::string &utf8) override;
+
     // Where the window keeps what is the user's own between runs (drafts of
     // unsaved answers, the answers files opened last): the user's state
     // folder, $XDG_STATE_HOME/veltrane on Linux, the local application data

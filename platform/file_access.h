@@ -83,4 +83,13 @@ std::string reasonInSentence(const QString &systemMessage);
 // A path as the user reads it in a message, in quotation marks.
 std::string quotedPath(const FilePath &path);
 
+// A name as a message shows it (UTF-8): see Platform::visibleName.
+std::string visibleName(const QString &name);
+
+// Whether two file names name the same file: compared in Unicode's composed
+// form (NFC) on every system, so that a name one system spells with a
+// combining accent and another with the accented letter are one name; on
+// Windows whatever their case, as its file systems compare them.
+bool sameFileName(const QString &a, const QString &b);
+
 } // namespace veltrane

@@ -379,11 +379,27 @@ bool Form1::openAnswers(const QString &path)
 
 void Form1::openProject(const QString &path)
 {
-    const auto imported = importProject(FilePath(path), platform_, {});
+    // What the files cannot tell is taken from the first page, as the command
+    // takes --platform and --processor; a choice is used only where needed.
+    const Answers chosen = answersOf(wizard_.state(), platform_);
+    ImportChoices choices;
+    auto imported = importProject(FilePath(path), platform_, choices);
+    while (!imported) {
+        const ImportRefusal::Kind kind = imported.error().kind;
+        if (kind == ImportRefusal::Kind::ChoosePlatform && choices.platform.empty() &&
+            !chosen.platform.empty())
+            choices.platform = chosen.platform;
+        else if (kind == ImportRefusal::Kind::ChooseProcessor && choices.processor.empty() &&
+                 !chosen.processor.empty())
+            choices.processor = chosen.processor;
+        else
+            break;
+        imported = importProject(FilePath(path), platform_, choices);
+    }
     if (!imported) {
         std::string text = imported.error().text;
         if (imported.error().kind != ImportRefusal::Kind::Refused)
-            text += " Pls choose it on the first page and enter the project's answers there.";
+            text += " Pls choose it on the first page and open the project again.";
         warn(text + " Nothing of the project was taken over.");
         return;
     }
@@ -393,6 +409,12 @@ void Form1::openProject(const QString &path)
     const Replay replay = replayAnswers(wizard_, platform_, imported->recovered.answers);
     refresh();
     projectOpened(path);
+    // What decided the answers, and what they leave out, as the command says it.
+    std::string said = "The pages show the answers read back from " + quotedPath(FilePath(path)) +
+                       ".";
+    for (const auto &note : imported->recovered.notes)
+        said += "\n" + note;
+    messages_.show({said, MessageIcon::None});
     if (!replay.complete()) {
         warn("Not all the answers read back from " + quotedPath(FilePath(path)) +
              " could be applied:" + listedInMessage(replay.texts(), "- ") +

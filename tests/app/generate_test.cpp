@@ -343,8 +343,10 @@ TEST_F(Generate, DiffShowsWhatWouldChange)
     EXPECT_TRUE(lineEnds.out.contains("\n@@ -1,123 +1,123 @@\n-VERSION 5.00\n\\ line ends with "
                                       "LF\n-Begin"))
         << lineEnds.out.toStdString();
-    EXPECT_TRUE(lineEnds.out.contains("\n-End Sub\n\\ line ends with LF\n+VERSION 5.00\n"));
-    EXPECT_TRUE(lineEnds.out.endsWith("\n+App.End\n+End Sub\n"));
+    // Past a screenful, a run of lines is counted.
+    EXPECT_TRUE(lineEnds.out.contains("\n... and 73 more lines removed\n+VERSION 5.00\n"))
+        << lineEnds.out.toStdString();
+    EXPECT_TRUE(lineEnds.out.endsWith("\n... and 73 more lines added\n"));
     EXPECT_EQ(lineEnds.err,
               "These result files are not up to date with the answers:\n" + form + "\n");
 }

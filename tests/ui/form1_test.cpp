@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -1049,7 +1050,16 @@ void Form1Test::projectDroppedOnPageZeroIsReadBack()
     s.messages.shown.clear();
 
     drop(s, QStringLiteral("Demo.ebp"));
-    QCOMPARE(shownTexts(s.messages), std::vector<std::string>{});
+    // What decided the answers, as `veltrane import` says it.
+    QCOMPARE(s.messages.shown.size(), 1u);
+    QCOMPARE(s.messages.shown[0].icon, MessageIcon::None);
+    const QString said = QString::fromStdString(s.messages.shown[0].text);
+    QVERIFY2(said.startsWith("The pages show the answers read back from \"" +
+                             old.filePath("Demo.ebp") +
+                             "\".\nThe platform is PocketPC: Demo.ebp and Demo.ebf match its "
+                             "template set SetInstalP in every line"),
+             qPrintable(said));
+    s.messages.shown.clear();
     QCOMPARE(s.control<QComboBox>("Combo1")->currentText(), QStringLiteral("PocketPC"));
     QCOMPARE(s.control<QLineEdit>("Text1")->text(), QStringLiteral("Demo"));
     s.goToPage(2);
@@ -1059,6 +1069,20 @@ void Form1Test::projectDroppedOnPageZeroIsReadBack()
     QCOMPARE(shownTexts(s.messages), std::vector<std::string>{});
     QCOMPARE(fileBytes(s.resultFile("Demo.ebp")), fileBytes(old.filePath("Demo.ebp")));
     QCOMPARE(fileBytes(s.resultFile("Demo.ebf")), fileBytes(old.filePath("Demo.ebf")));
+
+    // A line added among the statements is left out of the answers: the
+    // window says so, rather than lose it without a word.
+    QByteArray form = fileBytes(old.filePath("Demo.ebf"));
+    form.replace("App.End\r\n", "MsgBox \"Done\"\r\nApp.End\r\n");
+    veltrane::testing::writeFile(old.filePath("Demo.ebf"), form);
+    Session added;
+    drop(added, QStringLiteral("Demo.ebp"));
+    const auto texts = shownTexts(added.messages);
+    QCOMPARE(texts.size(), 1u);
+    QVERIFY2(QString::fromStdString(texts[0]).contains(
+                 QRegularExpression("\nDemo\\.ebf, line \\d+ is no statement Veltrane writes: it "
+                                    "is left out of the answers\\.")),
+             texts[0].c_str());
 }
 
 // A project whose runtime block no runtime folder here makes: the window
@@ -1088,9 +1112,20 @@ void Form1Test::aChoiceTheProjectLeavesOpenIsAskedForOnPageZero()
     QCOMPARE(shown.size(), 1u);
     QVERIFY2(QString::fromStdString(shown[0]).endsWith(
                  "Choose the processor whose runtime it is. Pls choose it on the first page and "
-                 "enter the project's answers there. Nothing of the project was taken over."),
+                 "open the project again. Nothing of the project was taken over."),
              shown[0].c_str());
     QCOMPARE(s.control<QLineEdit>("Text1")->text(), QString());
+
+    // Chosen there, it settles what the files leave open, as --processor does.
+    s.messages.shown.clear();
+    chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
+    chooseFromList(s.control<QComboBox>("Combo5"), QStringLiteral("Arm"));
+    dropFile(s, old.filePath("Demo.ebp"));
+    const auto taken = shownTexts(s.messages);
+    QVERIFY(!taken.empty());
+    QVERIFY2(QString::fromStdString(taken[0]).contains("\nThe runtime is Arm's ("),
+             taken[0].c_str());
+    QCOMPARE(s.control<QLineEdit>("Text1")->text(), QStringLiteral("Demo"));
 }
 
 QTEST_MAIN(Form1Test)
