@@ -39,7 +39,12 @@ Expected<void, std::string> AnswersDocument::save(const FilePath &path, const An
     // only a run of CREATE CODE or `generate` changes: it stays as it is.
     if (const auto standing = readAnswersFile(path))
         file.written = standing->written;
-    if (auto written = writeWholeFile(path, answersJson(file)); !written) {
+    const QByteArray json = answersJson(file);
+    if (auto tooLarge = answersTooLarge(file, json)) {
+        return Unexpected("The answers could not be saved in " + quotedPath(path) + ": " +
+                          *tooLarge + ". The window keeps them as they are.");
+    }
+    if (auto written = writeWholeFile(path, json); !written) {
         return Unexpected("The answers could not be saved in " + quotedPath(path) + ": " +
                           written.error() + ". The window keeps them as they are.");
     }

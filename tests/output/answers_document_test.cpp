@@ -77,5 +77,22 @@ TEST(AnswersDocument, AFileThatCannotBeWrittenIsNamedAndNothingChanges)
     EXPECT_FALSE(document.unsaved(demo()));
 }
 
+// Answers no run could read back are not saved: a licence of 22 MB of the
+// euro sign takes 67 MB in UTF-8, past what the reader takes.
+TEST(AnswersDocument, AnswersTooLargeToBeReadBackAreNotSaved)
+{
+    QTemporaryDir folder;
+    AnswersDocument document;
+    Answers huge = demo();
+    huge.licence.assign(std::size_t{22} * 1024 * 1024, '\x80');
+    const FilePath file(folder.filePath("Demo.veltrane.json"));
+    const auto saved = document.save(file, huge);
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.error().find("more than the 64 MB that Veltrane reads back"), std::string::npos)
+        << saved.error();
+    EXPECT_FALSE(QFile::exists(file.qt()));
+    EXPECT_FALSE(document.path());
+}
+
 } // namespace
 } // namespace veltrane

@@ -1120,11 +1120,12 @@ void Form1Test::aChoiceTheProjectLeavesOpenIsAskedForOnPageZero()
     s.messages.shown.clear();
     chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
     chooseFromList(s.control<QComboBox>("Combo5"), QStringLiteral("Arm"));
+    s.messages.choices = {1}; // the pages' choices need not be saved first
     dropFile(s, old.filePath("Demo.ebp"));
     const auto taken = shownTexts(s.messages);
-    QVERIFY(!taken.empty());
-    QVERIFY2(QString::fromStdString(taken[0]).contains("\nThe runtime is Arm's ("),
-             taken[0].c_str());
+    QCOMPARE(taken.size(), 2u);
+    QVERIFY2(QString::fromStdString(taken[1]).contains("\nThe runtime is Arm's ("),
+             taken[1].c_str());
     QCOMPARE(s.control<QLineEdit>("Text1")->text(), QStringLiteral("Demo"));
 }
 
