@@ -53,6 +53,9 @@ inline constexpr std::size_t MaxListedLines = 10;
 std::string listedInMessage(const std::vector<std::string> &lines, std::string_view lead,
                             std::size_t shown = MaxListedLines);
 
+// Items as a sentence names them: "a", "a and b", "a, b and c".
+std::string joinedWithAnd(const std::vector<std::string> &items);
+
 // A string literal of the generated code that holds the text: Q + text + Q,
 // with every Q doubled, every line break (CR LF, or a lone CR or LF) written
 // as Q + " & vbCrLf & " + Q, and any other control character but the tab as
