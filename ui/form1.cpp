@@ -110,7 +110,6 @@ Form1::Form1(DesktopPlatform &platform, MessageSink &messages, QWidget *parent)
     constexpr int OpenFolderWidth = 120;
     statusLine_ = new StatusLine(this);
     statusLine_->setGeometry(StatusStrip);
-    notices_.setStatusLine(statusLine_);
     openFolder_ = new QPushButton(QStringLiteral("&Open result folder"), this);
     openFolder_->setObjectName(QStringLiteral("OpenResultFolder"));
     openFolder_->setAccessibleDescription(
@@ -221,30 +220,32 @@ void Form1::createCode()
                              }));
     };
     const auto report = runCreateCode(wizard_, platform_, request);
-    if (!report) {
-        const Failure &failure = report.error();
-        switch (failure.kind) {
-        case Failure::Kind::Refused:
-        case Failure::Kind::Busy:
-            warn(failure.reason);
-            break;
-        case Failure::Kind::HandEdited:
-            // The user said No: the files stay as they are, which needs no word.
-            break;
-        case Failure::Kind::Unfinished:
-            warn(failure.reason +
-                 " Press CREATE CODE again once the cause is mended: it finishes the set.");
-            break;
-        }
-    } else {
+    if (report) {
         resultFolder_ = report->folder;
         statusLine_->setFixedWidth(openFolder_->x() - statusLine_->x() - 4);
         openFolder_->show();
-        statusLine_->say(QString::fromStdString(writtenSummary(*report)));
+    }
+    // The status line says what the press did, before a box says what went wrong.
+    refresh();
+    if (report) {
         if (report->notOpened)
             warn(*report->notOpened);
+        return;
     }
-    refresh();
+    const Failure &failure = report.error();
+    switch (failure.kind) {
+    case Failure::Kind::Refused:
+    case Failure::Kind::Busy:
+        warn(failure.reason);
+        break;
+    case Failure::Kind::HandEdited:
+        // The user said No: the status line says what was kept.
+        break;
+    case Failure::Kind::Unfinished:
+        warn(failure.reason +
+             " Press CREATE CODE again once the cause is mended: it finishes the set.");
+        break;
+    }
 }
 
 void Form1::openResultFolder()
@@ -397,6 +398,7 @@ void Form1::refresh()
         if (built)
             built->showState(s);
     }
+    statusLine_->showNotices(s.notices);
 }
 
 } // namespace veltrane

@@ -83,7 +83,7 @@ private:
 
     DesktopPlatform &platform_;
     MessageSink &messages_;
-    NoticesToStatusLine notices_{messages_};
+    WindowMessages notices_{messages_};
     Wizard wizard_;
     std::unique_ptr<Ui::Form1> ui_;
     StatusLine *statusLine_ = nullptr;
