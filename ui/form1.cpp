@@ -250,9 +250,11 @@ void Form1::createCode()
 
 void Form1::openResultFolder()
 {
-    if (!platform_.openDocument(resultFolder_))
-        warn("The folder " + quotedPath(resultFolder_) +
+    const FilePath folder = resultFolder_;
+    platform_.openFolder(folder, this, [this, folder] {
+        warn("The folder " + quotedPath(folder) +
              " could not be opened: no file manager answered. Open it from the desktop.");
+    });
 }
 
 void Form1::preview()

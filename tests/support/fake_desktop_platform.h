@@ -35,6 +35,11 @@ public:
         opened.push_back(path.native());
         return !openingFails;
     }
+    void openFolder(const FilePath &folder, QObject *, std::function<void()> failed) override
+    {
+        if (!openDocument(folder))
+            failed();
+    }
 
     // A path below the home folder, in Qt's form: under("Orrisk/CodeBase").
     QString under(const QString &relative) const { return QDir(homeFolder()).filePath(relative); }
