@@ -1010,6 +1010,7 @@ void Form1Test::previewShowsWhatCreateCodeThenWrites()
                                               QDir::NoDotAndDotDot);
     std::vector<PreviewFile> shown;
     QString status;
+    QString legend;
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<PreviewDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
@@ -1017,10 +1018,15 @@ void Form1Test::previewShowsWhatCreateCodeThenWrites()
         QCOMPARE(dialog->tabs()->count(), 4);
         QCOMPARE(dialog->tabs()->tabText(1), QStringLiteral("Demo.ebf"));
         status = dialog->page(1).status;
+        legend = dialog->findChild<QLabel *>(QStringLiteral("Legend"))->text();
         dialog->reject();
     });
     again.click("PreviewButton");
     QCOMPARE(status, QStringLiteral("New file: CREATE CODE would write it, 120 lines."));
+    // It names the folder CREATE CODE writes in.
+    const QString folder = QDir::toNativeSeparators(again.resultFile("").chopped(1));
+    QVERIFY2(legend.startsWith("What CREATE CODE would write now in \"" + folder + "\","),
+             qPrintable(legend));
     QCOMPARE(QDir(again.resultFile(""))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              before);
