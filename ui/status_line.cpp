@@ -54,16 +54,33 @@ void StatusLine::say(const QString &text)
 QString StatusLine::fitted(const QString &text, const QString &folder, const QFontMetrics &metrics,
                            int width)
 {
-    const int excess = metrics.horizontalAdvance(text) - width;
-    if (excess <= 0)
+    if (metrics.horizontalAdvance(text) <= width)
         return text;
-    QString shorter = text;
-    if (const qsizetype at = folder.isEmpty() ? -1 : text.indexOf(folder); at >= 0) {
-        const int folderWidth = metrics.horizontalAdvance(folder);
-        const int room = std::max(folderWidth - excess, std::min(folderWidth, width / 3));
-        shorter.replace(at, folder.size(), metrics.elidedText(folder, Qt::ElideMiddle, room));
-    }
-    return metrics.elidedText(shorter, Qt::ElideRight, width);
+    const qsizetype at = folder.isEmpty() ? -1 : text.indexOf(folder);
+    if (at < 0)
+        return metrics.elidedText(text, Qt::ElideRight, width);
+    const QString before = text.left(at);
+    const QString after = text.mid(at + folder.size());
+
+    // The folder gives up its middle first, and keeps its last name whole.
+    const QString ellipsis(QChar(0x2026));
+    const qsizetype lastName = std::max(folder.lastIndexOf(QLatin1Char('/')),
+                                        folder.lastIndexOf(QLatin1Char('\\')));
+    const QString head = folder.left(std::max<qsizetype>(lastName, 0));
+    const QString tail = folder.mid(std::max<qsizetype>(lastName, 0));
+    const int room = width - metrics.horizontalAdvance(before) - metrics.horizontalAdvance(after);
+    const int headRoom = room - metrics.horizontalAdvance(tail);
+    const QString shortFolder = headRoom > metrics.horizontalAdvance(ellipsis)
+                                    ? metrics.elidedText(head, Qt::ElideMiddle, headRoom) + tail
+                                    : ellipsis + tail;
+
+    // Then what follows it is cut at its end; only where even that leaves no
+    // room does the folder's end go.
+    const QString shorter = before + shortFolder;
+    const int left = width - metrics.horizontalAdvance(shorter);
+    if (left < 0)
+        return metrics.elidedText(shorter + after, Qt::ElideRight, width);
+    return shorter + metrics.elidedText(after, Qt::ElideRight, left);
 }
 
 void StatusLine::paintEvent(QPaintEvent *)

@@ -15,8 +15,8 @@ class Notices;
 // The line at the foot of the window that tells what the wizard did on its
 // own and what CREATE CODE wrote: the notices that stand, the newest first.
 // It takes no focus and asks for no key. Where the whole text has no room, a
-// folder it names is shortened in the middle first, so that its last names
-// stay readable; the whole text is its tooltip and its accessible name and
+// folder it names is shortened in the middle first, so that its last name
+// stays readable; the whole text is its tooltip and its accessible name and
 // description, and a screen reader hears each new notice as a change of name.
 class StatusLine : public QLabel {
 public:
@@ -26,7 +26,8 @@ public:
     void showNotices(const Notices &notices);
 
     // The text as it fits in `width`: the folder it names (if any) shortened
-    // in the middle, down to a third of the width, then the text's end cut.
+    // in the middle, keeping its last name, then what follows it cut at its
+    // end.
     static QString fitted(const QString &text, const QString &folder, const QFontMetrics &metrics,
                           int width);
 
