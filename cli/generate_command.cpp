@@ -137,6 +137,23 @@ QString commandLineError(const QCommandLineParser &parser, const QStringList &ar
     return QStringLiteral("Unknown option '--%1'.").arg(name);
 }
 
+std::optional<QString> useDataFolder(const std::optional<QString> &folder,
+                                     DesktopPlatform &platform)
+{
+    if (folder) {
+        if (folder->isEmpty())
+            return QStringLiteral("--data-folder needs a folder.");
+        platform.setDataLocations(dataLocationsIn(absoluteFolder(*folder), platform));
+        return std::nullopt;
+    }
+    auto standard = standardDataLocations(platform);
+    if (!standard)
+        return QString::fromStdString(standard.error()) +
+               QStringLiteral(" Pls give one with --data-folder DIR.");
+    platform.setDataLocations(std::move(*standard));
+    return std::nullopt;
+}
+
 namespace {
 
 // What the command line asks for, once it is understood.
@@ -209,15 +226,10 @@ Expected<GenerateRun, int> readCommandLine(const QStringList &arguments, Desktop
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
             return badCommandLine("--" + option->names().constFirst() + " needs a folder.");
     }
-    if (parser.isSet(dataFolder)) {
-        platform.setDataLocations(
-            dataLocationsIn(absoluteFolder(parser.value(dataFolder)), platform));
-    } else if (auto standard = standardDataLocations(platform)) {
-        platform.setDataLocations(std::move(*standard));
-    } else {
-        return badCommandLine(QString::fromStdString(standard.error()) +
-                              QStringLiteral(" Pls give one with --data-folder DIR."));
-    }
+    if (auto noDataFolder = useDataFolder(
+            parser.isSet(dataFolder) ? std::optional(parser.value(dataFolder)) : std::nullopt,
+            platform))
+        return badCommandLine(*noDataFolder);
 
     GenerateRun run;
     run.answersPath = FilePath(positional.constFirst());
