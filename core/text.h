@@ -25,6 +25,36 @@ inline constexpr char Q = '"';
 // end starts no further line. All other bytes are kept as they are.
 std::vector<std::string> splitLines(std::string_view bytes);
 
+// The lines of file contents one after another, as splitLines gives them,
+// without copying them.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view bytes) : bytes_(bytes) {}
+
+    // The next line, or nothing after the last.
+    std::optional<std::string_view> next()
+    {
+        if (at_ >= bytes_.size())
+            return std::nullopt;
+        const std::size_t start = at_;
+        std::size_t end = start;
+        // A loop of its own: find_first_of looks up each byte in the set.
+        while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n')
+            ++end;
+        if (end == bytes_.size()) {
+            at_ = end;
+            return bytes_.substr(start);
+        }
+        at_ = end +
+              (bytes_[end] == '\r' && end + 1 < bytes_.size() && bytes_[end + 1] == '\n' ? 2 : 1);
+        return bytes_.substr(start, end - start);
+    }
+
+private:
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+};
+
 // Where the last `n` lines (as splitLines gives them) begin: the text before
 // that offset holds all the others. Nothing when the text has fewer lines.
 // Reads the text from its end only.
