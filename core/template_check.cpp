@@ -63,16 +63,19 @@ TemplateCheck checkTemplateLines(const LineList &project, const LineList &form)
     TemplateCheck check;
     check.formLineCount = form.count();
     const std::size_t kept = formTemplateLinesKept(form);
-    for (std::size_t i = 0; i < RecognisedLines.size(); ++i) {
-        const RecognisedLine &line = RecognisedLines[i];
-        TemplateCheck::Found &found = check.found[i];
-        found.line = &line;
-        const bool inForm = line.file == RecognisedLine::File::Form;
-        const LineList &lines = inForm ? form : project;
-        for (std::size_t index = 0; index < lines.count(); ++index) {
-            if (!line.matches(lines.at(index)))
-                continue;
-            (inForm && index >= kept ? found.leftOut : found.at).push_back(index + 1);
+    for (std::size_t i = 0; i < RecognisedLines.size(); ++i)
+        check.found[i].line = &RecognisedLines[i];
+    // One pass over each file, each line given the tests of its file.
+    for (const auto file : {RecognisedLine::File::Project, RecognisedLine::File::Form}) {
+        const bool inForm = file == RecognisedLine::File::Form;
+        std::size_t number = 0;
+        for (const std::string &line : inForm ? form : project) {
+            ++number;
+            for (TemplateCheck::Found &found : check.found) {
+                if (found.line->file != file || !found.line->matches(line))
+                    continue;
+                (inForm && number > kept ? found.leftOut : found.at).push_back(number);
+            }
         }
     }
     return check;

@@ -119,18 +119,18 @@ const PlatformRow *Wizard::chosenRow() const
     return nullptr;
 }
 
-Expected<void, std::string> Wizard::readTemplatesAgain()
+Expected<bool, std::string> Wizard::readTemplatesAgain()
 {
     const PlatformRow *row = chosenRow();
     if (!row)
-        return {};
+        return false;
     auto load = readTemplates(platform_, state_.workDrive + row->projectTemplate(),
                               state_.workDrive + row->formTemplate());
     if (!load)
         return Unexpected(load.error());
     if (load->projectLines == state_.projectTemplateLines &&
         load->formLines == state_.formTemplateLines)
-        return {};
+        return false;
 
     const bool newLicence = load->licenceText && *load->licenceText != state_.templateLicenceText;
     const bool edited = licenceEdited();
@@ -148,7 +148,7 @@ Expected<void, std::string> Wizard::readTemplatesAgain()
                "are now, and the licence box took the template's new licence.";
     }
     inform({NoticeSubject::TemplatesChanged, text, {}});
-    return {};
+    return true;
 }
 
 void Wizard::checkTemplates(bool tellNow)
@@ -558,9 +558,14 @@ Expected<GeneratedFiles, Message> Wizard::createCode()
         return refusal(texts::NoProcessorForRuntime);
     // The templates and the runtime folder as they stand now, as a run from
     // the answers reads them: the window and the command make the same files.
-    if (auto again = readTemplatesAgain(); !again)
-        return refusal(again.error());
-    checkTemplates(true);
+    const auto changed = readTemplatesAgain();
+    if (!changed)
+        return refusal(changed.error());
+    if (*changed)
+        checkTemplates(false);
+    // What they lack is told at every press, for the commands to print.
+    if (const Notice *lacking = state_.notices.find(NoticeSubject::TemplateLines))
+        inform(Notice(*lacking));
     if (state_.plan.runtime())
         readRuntime();
 

@@ -90,15 +90,17 @@ private:
     // One of the window's own messages, in a box.
     void tell(const std::string &text);
     // A notice: what the wizard did on its own, which blocks nothing. It
-    // stands in the state's notices while it is true, and is told to the
-    // messages when `tellNow` (the commands print it) or when it is news.
+    // stands in the state's notices while it is true, raised anew when it is
+    // news; with `tellNow` it is told to the messages too (the commands print
+    // it) and raised anew whatever it says.
     void inform(Notice notice, bool tellNow = true);
     // The templates read for the chosen platform taken over; their licence
     // too, unless `keepLicence`.
     void takeTemplates(LoadedTemplates templates, bool keepLicence);
-    // CREATE CODE's templates as they stand on disk now; says so when they
-    // changed since they were read. The message says why they cannot be read.
-    Expected<void, std::string> readTemplatesAgain();
+    // CREATE CODE's templates as they stand on disk now; true, and said,
+    // when they changed since they were read. The message says why they
+    // cannot be read.
+    Expected<bool, std::string> readTemplatesAgain();
     // Whether the templates read lack lines the wizard fills in: the notice
     // stands or goes, and is told when `tellNow`.
     void checkTemplates(bool tellNow);
