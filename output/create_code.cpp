@@ -396,17 +396,16 @@ std::string writtenSummary(const CreateCodeReport &report)
             list.push_back(file.fileName().toStdString());
         return joinedWithAnd(list);
     };
+    // The folder first: the status line keeps it in sight and cuts the end.
     const std::string folder = quotedPath(report.folder);
     if (report.written.empty())
-        return names(report.kept) + " kept as they were: the files in " + folder +
+        return "Nothing written in " + folder + ": " + names(report.kept) +
                " are already as CREATE CODE writes them.";
-    std::string summary = report.written.size() == 1
-                              ? names(report.written) + " was written in " + folder + "."
-                              : names(report.written) + " were written in " + folder + ".";
+    std::string summary = "Written in " + folder + ": " + names(report.written) + ".";
     if (report.kept.size() == 1)
-        summary += " " + names(report.kept) + " was kept as it was.";
+        summary += " Kept as it was: " + names(report.kept) + ".";
     else if (!report.kept.empty())
-        summary += " " + names(report.kept) + " were kept as they were.";
+        summary += " Kept as they were: " + names(report.kept) + ".";
     return summary;
 }
 
@@ -425,8 +424,9 @@ std::optional<Notice> createCodeNotice(const Expected<CreateCodeReport, Failure>
     const FilePath &kept = failure.files.front();
     const FilePath folder = kept.folder();
     return Notice{NoticeSubject::Result,
-                  kept.fileName().toStdString() + " kept as it was: nothing was written in " +
-                      quotedPath(folder) + ", so that the files there still belong together.",
+                  "Nothing written in " + quotedPath(folder) + ": " +
+                      kept.fileName().toStdString() +
+                      " kept as it was, so that the files there still belong together.",
                   folder.native().toStdString()};
 }
 

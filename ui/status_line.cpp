@@ -62,14 +62,18 @@ QString StatusLine::fitted(const QString &text, const QString &folder, const QFo
     const QString before = text.left(at);
     const QString after = text.mid(at + folder.size());
 
-    // The folder gives up its middle first, and keeps its last name whole.
+    // The folder gives up its middle first, as far as the whole text needs,
+    // but keeps half the line where it can; its last name stays whole.
     const QString ellipsis(QChar(0x2026));
     const qsizetype lastName = std::max(folder.lastIndexOf(QLatin1Char('/')),
                                         folder.lastIndexOf(QLatin1Char('\\')));
     const QString head = folder.left(std::max<qsizetype>(lastName, 0));
     const QString tail = folder.mid(std::max<qsizetype>(lastName, 0));
-    const int room = width - metrics.horizontalAdvance(before) - metrics.horizontalAdvance(after);
-    const int headRoom = room - metrics.horizontalAdvance(tail);
+    const int beforeWidth = metrics.horizontalAdvance(before);
+    const int whole = width - beforeWidth - metrics.horizontalAdvance(after);
+    const int fair = std::min({metrics.horizontalAdvance(folder), width / 2,
+                               width - beforeWidth - metrics.horizontalAdvance(ellipsis)});
+    const int headRoom = std::max(whole, fair) - metrics.horizontalAdvance(tail);
     const QString shortFolder = headRoom > metrics.horizontalAdvance(ellipsis)
                                     ? metrics.elidedText(head, Qt::ElideMiddle, headRoom) + tail
                                     : ellipsis + tail;

@@ -266,30 +266,31 @@ TEST_F(CreateCode, TheNoticeSaysWhatWasWrittenAndWhatWasKept)
         {"first",
          [] {},
          {},
-         "Demo.ebp, Demo.ebf, Demo.vbw and Demo.veltrane.json were written in \"" + folder + "\"."},
+         "Written in \"" + folder + "\": Demo.ebp, Demo.ebf, Demo.vbw and Demo.veltrane.json."},
         {"nothing changed",
          [] {},
          {},
-         "Demo.ebp, Demo.ebf, Demo.vbw and Demo.veltrane.json kept as they were: the files in \"" +
-             folder + "\" are already as CREATE CODE writes them."},
+         "Nothing written in \"" + folder +
+             "\": Demo.ebp, Demo.ebf, Demo.vbw and Demo.veltrane.json are already as CREATE CODE "
+             "writes them."},
         {"the licence",
          [&] { run.state().licenceText = "Another licence"; },
          {},
-         "Demo.ebf and Demo.veltrane.json were written in \"" + folder +
-             "\". Demo.ebp and Demo.vbw were kept as they were."},
+         "Written in \"" + folder +
+             "\": Demo.ebf and Demo.veltrane.json. Kept as they were: Demo.ebp and Demo.vbw."},
         {"the answers alone",
          [&] { QFile::remove(result("Demo.veltrane.json")); },
          {},
-         "Demo.veltrane.json was written in \"" + folder +
-             "\". Demo.ebp, Demo.ebf and Demo.vbw were kept as they were."},
+         "Written in \"" + folder +
+             "\": Demo.veltrane.json. Kept as they were: Demo.ebp, Demo.ebf and Demo.vbw."},
         {"No to a hand edit",
          [&] {
              writeFile(result("Demo.ebf"), contents(result("Demo.ebf")) + "' mine\r\n");
              run.state().licenceText = "A third licence";
          },
          {false},
-         "Demo.ebf kept as it was: nothing was written in \"" + folder +
-             "\", so that the files there still belong together."},
+         "Nothing written in \"" + folder +
+             "\": Demo.ebf kept as it was, so that the files there still belong together."},
         {"refused", [&] { run.state().programName.clear(); }, {}, ""},
     };
     for (const auto &press : presses) {

@@ -314,8 +314,8 @@ void AccessibilityTest::createCodeSaysWhatItWroteAndOpensTheFolder()
     const QString folder = QDir::toNativeSeparators(s.platform.under("Orrisk/CodeResult"));
     auto *status = s.control<QLabel>("StatusLine");
     const QString said = status->text();
-    QVERIFY2(said == "Demo.ebp, Demo.ebf, Demo.vbw and Demo.veltrane.json were written in \"" +
-                         folder + "\".",
+    QVERIFY2(said == "Written in \"" + folder +
+                         "\": Demo.ebp, Demo.ebf, Demo.vbw and Demo.veltrane.json.",
              qPrintable(said));
     QCOMPARE(status->toolTip(), said);
     QCOMPARE(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Description), said);
@@ -327,8 +327,9 @@ void AccessibilityTest::createCodeSaysWhatItWroteAndOpensTheFolder()
     // Again, with nothing changed: the files stand as they are.
     s.control<QPushButton>("Command7")->click();
     const QString again = s.control<QLabel>("StatusLine")->text();
-    QVERIFY2(again.startsWith(QStringLiteral("Demo.ebp, Demo.ebf, Demo.vbw and Demo.veltrane.json "
-                                             "kept as they were")),
+    QVERIFY2(again == "Nothing written in \"" + folder +
+                          "\": Demo.ebp, Demo.ebf, Demo.vbw and Demo.veltrane.json are already as "
+                          "CREATE CODE writes them.",
              qPrintable(again));
 
     s.platform.openingFails = true;

@@ -993,15 +993,18 @@ void Form1Test::handEditedResultIsReplacedOnlyOnYes()
     QCOMPARE(s.platform.opened.size(), 1);
     auto *status = s.control<QLabel>("StatusLine");
     const QString folder = QDir::toNativeSeparators(s.resultFile("").chopped(1));
-    QCOMPARE(status->text(), "Demo.ebf kept as it was: nothing was written in \"" + folder +
-                                 "\", so that the files there still belong together.");
+    QCOMPARE(status->text(),
+             "Nothing written in \"" + folder +
+                 "\": Demo.ebf kept as it was, so that the files there still belong "
+                 "together.");
 
     s.messages.replies = {true};
     s.click("Command7");
     QCOMPARE(shownTexts(s.messages), (std::vector<std::string>{question, question}));
     QCOMPARE(s.platform.opened.size(), 2);
-    QCOMPARE(status->text(), "Demo.ebf and Demo.veltrane.json were written in \"" + folder +
-                                 "\". Demo.ebp and Demo.vbw were kept as they were.");
+    QCOMPARE(status->text(), "Written in \"" + folder +
+                                 "\": Demo.ebf and Demo.veltrane.json. Kept as they were: Demo.ebp "
+                                 "and Demo.vbw.");
 }
 
 // The preview writes nothing and shows the very bytes CREATE CODE then writes.
@@ -1074,7 +1077,9 @@ void Form1Test::templatesAreReadAsTheyStandWhenTheFilesAreMade()
     s.click("Command7");
     QCOMPARE(shownTexts(s.messages), std::vector<std::string>{});
     const QString said = status->text();
-    QVERIFY2(said.startsWith("Demo.ebp, Demo.ebf, Demo.vbw and Demo.veltrane.json were written in"),
+    QVERIFY2(said.startsWith("Written in \"" +
+                             QDir::toNativeSeparators(s.resultFile("").chopped(1)) +
+                             "\": Demo.ebp, Demo.ebf, Demo.vbw and Demo.veltrane.json."),
              qPrintable(said));
     QVERIFY2(said.contains("The templates of PocketPC changed since the platform was chosen: the "
                            "files are made from them as they are now, and the licence box took "
@@ -1097,12 +1102,12 @@ void Form1Test::statusLineShortensALongFolderInTheMiddle()
     const QFontMetrics metrics = s.control<QLabel>("StatusLine")->fontMetrics();
     const QString folder = "/home/someone/" + QStringLiteral("a-long-folder-name/").repeated(8) +
                            "Orrisk/CodeResult";
-    const QString text = "Demo.ebf and Demo.veltrane.json were written in \"" + folder +
-                         "\". Demo.ebp and Demo.vbw were kept as they were.";
-    const QString before = QStringLiteral("Demo.ebf and Demo.veltrane.json were written in \"");
-    const QString after = QStringLiteral("\". Demo.ebp and Demo.vbw were kept as they were.");
+    const QString before = QStringLiteral("Written in \"");
+    const QString after = QStringLiteral("\": Demo.ebf and Demo.veltrane.json. Kept as they were: "
+                                         "Demo.ebp and Demo.vbw.");
+    const QString text = before + folder + after;
 
-    // Room for half the folder: its start and its end stay, and all else.
+    // Room for all but half the folder: its start and its end stay, and the rest.
     int width = metrics.horizontalAdvance(text) - metrics.horizontalAdvance(folder) / 2;
     QString fitted = StatusLine::fitted(text, folder, metrics, width);
     QVERIFY2(metrics.horizontalAdvance(fitted) <= width, qPrintable(fitted));
@@ -1111,11 +1116,21 @@ void Form1Test::statusLineShortensALongFolderInTheMiddle()
     QVERIFY2(fitted.contains(QChar(0x2026)), qPrintable(fitted));
 
     // As little room as the status line has beside its button: the folder
-    // keeps its last name, and what follows it is cut.
+    // keeps half of it, its last name whole, and what follows it is cut.
     width = 400;
     fitted = StatusLine::fitted(text, folder, metrics, width);
     QVERIFY2(metrics.horizontalAdvance(fitted) <= width, qPrintable(fitted));
-    QVERIFY2(fitted.startsWith(before + QChar(0x2026) + "/CodeResult"), qPrintable(fitted));
+    QVERIFY2(fitted.startsWith(before + "/home/"), qPrintable(fitted));
+    QVERIFY2(fitted.contains("/Orrisk/CodeResult\": Demo.ebf"), qPrintable(fitted));
+    QVERIFY2(fitted.endsWith(QChar(0x2026)), qPrintable(fitted));
+
+    // A long text before the folder leaves it the rest of the line.
+    const QString late = QStringLiteral("Add Runtime is ticked, but the runtime folder \"") +
+                         folder + QStringLiteral("\" does not exist.");
+    fitted = StatusLine::fitted(late, folder, metrics, width);
+    QVERIFY2(metrics.horizontalAdvance(fitted) <= width, qPrintable(fitted));
+    QVERIFY2(fitted.contains("/CodeResult"), qPrintable(fitted));
+
     QCOMPARE(StatusLine::fitted(QStringLiteral("Short."), folder, metrics, width),
              QStringLiteral("Short."));
 }
