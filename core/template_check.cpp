@@ -7,6 +7,7 @@ namespace veltrane {
 std::string lineNumbers(const std::vector<std::size_t> &numbers)
 {
     std::vector<std::string> shown;
+    shown.reserve(numbers.size());
     for (const std::size_t number : numbers)
         shown.push_back(std::to_string(number));
     return (numbers.size() == 1 ? "line " : "lines ") + joinedWithAnd(shown);

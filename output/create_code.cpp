@@ -392,6 +392,7 @@ std::string writtenSummary(const CreateCodeReport &report)
 {
     const auto names = [](const std::vector<FilePath> &files) {
         std::vector<std::string> list;
+        list.reserve(files.size());
         for (const FilePath &file : files)
             list.push_back(file.fileName().toStdString());
         return joinedWithAnd(list);

@@ -36,7 +36,8 @@ public:
     // Shows a folder in the desktop's file manager. `failed` is called when
     // the desktop says that nothing could open it, which may come later, from
     // the event loop; never once `owner` is gone.
-    virtual void openFolder(const FilePath &folder, QObject *owner, std::function<void()> failed)
+    virtual void openFolder(const FilePath &folder, QObject *owner,
+                            const std::function<void()> &failed)
     {
         (void)owner;
         if (!openDocument(folder))

@@ -129,7 +129,8 @@ bool PosixPlatform::openDocument(const FilePath &path)
     return QProcess::startDetached(QStringLiteral("xdg-open"), {path.native()});
 }
 
-void PosixPlatform::openFolder(const FilePath &folder, QObject *owner, std::function<void()> failed)
+void PosixPlatform::openFolder(const FilePath &folder, QObject *owner,
+                               const std::function<void()> &failed)
 {
     // Owned by the window: should it close first, xdg-open goes with it, and
     // the file manager it started stays.

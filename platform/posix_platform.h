@@ -31,7 +31,8 @@ public:
     bool openDocument(const FilePath &path) override;
     // The desktop's opener (xdg-open) runs until it says whether the folder
     // was opened: the desktop services start it and never hear its answer.
-    void openFolder(const FilePath &folder, QObject *owner, std::function<void()> failed) override;
+    void openFolder(const FilePath &folder, QObject *owner,
+                    const std::function<void()> &failed) override;
 
     std::optional<std::string> workDriveUnknown() const override;
 

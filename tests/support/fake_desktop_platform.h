@@ -35,7 +35,7 @@ public:
         opened.push_back(path.native());
         return !openingFails;
     }
-    void openFolder(const FilePath &folder, QObject *, std::function<void()> failed) override
+    void openFolder(const FilePath &folder, QObject *, const std::function<void()> &failed) override
     {
         if (!openDocument(folder))
             failed();
