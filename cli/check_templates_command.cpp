@@ -1,8 +1,8 @@
 #include "check_templates_command.h"
 
 #include "built_in_templates.h"
+#include "command_line.h"
 #include "desktop_platform.h"
-#include "generate_command.h"
 #include "platform_table.h"
 #include "template_check.h"
 #include "text.h"
@@ -90,9 +90,7 @@ bool listSet(const PlatformRow &row, DesktopPlatform &platform, QTextStream &out
 int runCheckTemplatesCommand(const QStringList &arguments, DesktopPlatform &platform)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(checkTemplatesHelp());
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({"h", "help"}, QStringLiteral("Shows this help."));
+    const QCommandLineOption help = setUpCommandParser(parser, checkTemplatesHelp());
     const QCommandLineOption dataFolder(
         "data-folder",
         QStringLiteral("Checks the CodeBase folder of DIR instead of that of Orrisk on the work "
@@ -103,23 +101,18 @@ int runCheckTemplatesCommand(const QStringList &arguments, DesktopPlatform &plat
         QStringLiteral("Checks the set of this platform alone: PocketPC, \"WinCE 2.11\", \"CE HPC "
                        "Pro\" or \"PC 2000\"."),
         QStringLiteral("NAME"));
-    parser.addOptions({help, dataFolder, platformOption});
+    parser.addOptions({dataFolder, platformOption});
 
     QTextStream out(stdout);
     const auto badCommandLine = [](const QString &error) {
         QTextStream(stderr) << error << Qt::endl << Usage << Qt::endl;
         return CheckTemplatesBadCommandLine;
     };
-    QStringList own = arguments;
-    if (own.size() > 1)
-        own.removeAt(1);
+    const QStringList own = commandArguments(arguments);
     if (!parser.parse(own))
         return badCommandLine(commandLineError(parser, own));
     if (parser.isSet(help)) {
-        QString help = parser.helpText();
-        help.replace(0, help.indexOf(QLatin1Char('\n')),
-                     QStringLiteral("Usage: veltrane check-templates [options]"));
-        out << help;
+        out << commandHelp(parser, QStringLiteral("veltrane check-templates [options]"));
         return TemplatesWhole;
     }
     if (!parser.positionalArguments().isEmpty()) {
