@@ -24,6 +24,13 @@ enum ImportExit {
     ImportAnswersStand = 4, // an answers file stands there already (--force replaces it)
 };
 
+// What `veltrane check-templates` tells its caller.
+enum CheckTemplatesExit {
+    TemplatesWhole = 0,    // every set checked holds each line the wizard replaces once
+    TemplatesNotWhole = 1, // a set lacks one, holds one twice, is too short or cannot be read
+    CheckTemplatesBadCommandLine = 2,
+};
+
 // What each command of the program means by each exit code: one row per
 // command and code, the one place they are written down. A command's --help,
 // and so the manual page, is made from it; the README's tables say the same
@@ -56,6 +63,12 @@ inline constexpr ExitCodeMeaning ExitCodes[] = {
      "file records none of them"},
     {"import", ImportAnswersStand,
      "an answers file stands beside the project already and was kept (--force replaces it)"},
+    {"check-templates", TemplatesWhole,
+     "every template set checked holds each line the wizard replaces, once"},
+    {"check-templates", TemplatesNotWhole,
+     "a template set lacks a line the wizard replaces, holds one twice, has fewer than two "
+     "lines or cannot be read; each is named with what it lacks"},
+    {"check-templates", CheckTemplatesBadCommandLine, "bad command line, or no data folder known"},
 };
 
 // The command's exit codes for its --help: "Exit codes:" and a line or more

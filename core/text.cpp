@@ -9,20 +9,9 @@ namespace veltrane {
 std::vector<std::string> splitLines(std::string_view bytes)
 {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.emplace_back(bytes.substr(start, i - start));
-            i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < bytes.size())
-        lines.emplace_back(bytes.substr(start));
+    LineCursor cursor(bytes);
+    while (const auto line = cursor.next())
+        lines.emplace_back(*line);
     return lines;
 }
 
@@ -245,6 +234,17 @@ std::string quotedInMessage(std::string_view utf8)
             return "\"" + std::string(utf8.substr(0, i)) + "...\"";
     }
     return "\"" + std::string(utf8) + "\"";
+}
+
+std::string joinedWithAnd(const std::vector<std::string> &items)
+{
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            out += i + 1 == items.size() ? " and " : ", ";
+        out += items[i];
+    }
+    return out;
 }
 
 std::string listedInMessage(const std::vector<std::string> &lines, std::string_view lead,

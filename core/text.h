@@ -48,6 +48,36 @@ private:
     std::vector<std::uint32_t> starts_;
 };
 
+// The lines of file contents one after another, as splitLines gives them,
+// without copying them.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view bytes) : bytes_(bytes) {}
+
+    // The next line, or nothing after the last.
+    std::optional<std::string_view> next()
+    {
+        if (at_ >= bytes_.size())
+            return std::nullopt;
+        const std::size_t start = at_;
+        std::size_t end = start;
+        // A loop of its own: find_first_of looks up each byte in the set.
+        while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n')
+            ++end;
+        if (end == bytes_.size()) {
+            at_ = end;
+            return bytes_.substr(start);
+        }
+        at_ = end +
+              (bytes_[end] == '\r' && end + 1 < bytes_.size() && bytes_[end + 1] == '\n' ? 2 : 1);
+        return bytes_.substr(start, end - start);
+    }
+
+private:
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+};
+
 // Where the last `n` lines (as splitLines gives them) begin: the text before
 // that offset holds all the others. Nothing when the text has fewer lines.
 // Reads the text from its end only.
@@ -75,6 +105,9 @@ std::string quotedInMessage(std::string_view utf8);
 inline constexpr std::size_t MaxListedLines = 10;
 std::string listedInMessage(const std::vector<std::string> &lines, std::string_view lead,
                             std::size_t shown = MaxListedLines);
+
+// Items as a sentence names them: "a", "a and b", "a, b and c".
+std::string joinedWithAnd(const std::vector<std::string> &items);
 
 // A string literal of the generated code that holds the text: Q + text + Q,
 // with every Q doubled, every line break (CR LF, or a lone CR or LF) written

@@ -2,6 +2,7 @@
 
 #include "desktop_platform.h"
 #include "file_access.h"
+#include "text.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -40,18 +41,6 @@ std::string nameOf(const FilePath &path)
     return path.fileName().toStdString();
 }
 
-// "a", "a and b", "a, b and c"
-std::string inWords(const std::vector<std::string> &names)
-{
-    std::string out;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            out += i + 1 == names.size() ? " and " : ", ";
-        out += names[i];
-    }
-    return out;
-}
-
 // A step that failed after others had replaced their files: which stand
 // replaced and which were kept as they were.
 Failure unfinished(std::string reason, const std::vector<ResultFile> &files, std::size_t failedAt,
@@ -77,10 +66,10 @@ Failure unfinished(std::string reason, const std::vector<ResultFile> &files, std
             out.push_back(nameOf(path));
         return out;
     };
-    reason += " " + inWords(names(replaced)) + (replaced.size() == 1 ? " was" : " were") +
+    reason += " " + joinedWithAnd(names(replaced)) + (replaced.size() == 1 ? " was" : " were") +
               " replaced";
     if (!kept.empty()) {
-        reason += "; " + inWords(names(kept)) +
+        reason += "; " + joinedWithAnd(names(kept)) +
                   (kept.size() == 1 ? " was kept as it was" : " were kept as they were");
     }
     return {Failure::Kind::Unfinished, reason + ".", std::move(replaced)};

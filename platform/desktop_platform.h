@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +32,17 @@ public:
     // type; the path goes as one argument, through no shell. False when
     // nothing could open it.
     virtual bool openDocument(const FilePath &path) = 0;
+
+    // Shows a folder in the desktop's file manager. `failed` is called when
+    // the desktop says that nothing could open it, which may come later, from
+    // the event loop; never once `owner` is gone.
+    virtual void openFolder(const FilePath &folder, QObject *owner,
+                            const std::function<void()> &failed)
+    {
+        (void)owner;
+        if (!openDocument(folder))
+            failed();
+    }
 
     // Why the work drive stands for no folder on this system, as the start of a
     // sentence; nothing when it does.

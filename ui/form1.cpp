@@ -121,7 +121,6 @@ Form1::Form1(DesktopPlatform &platform, MessageSink &messages, QWidget *parent)
     constexpr int OpenFolderWidth = 120;
     statusLine_ = new StatusLine(ui_->ClientArea);
     statusLine_->setGeometry(StatusStrip);
-    notices_.setStatusLine(statusLine_);
     openFolder_ = new QPushButton(QStringLiteral("&Open result folder"), ui_->ClientArea);
     openFolder_->setObjectName(QStringLiteral("OpenResultFolder"));
     openFolder_->setAccessibleDescription(
@@ -254,38 +253,42 @@ void Form1::createCode()
                              }));
     };
     const auto report = runCreateCode(wizard_, platform_, request);
-    if (!report) {
-        const Failure &failure = report.error();
-        switch (failure.kind) {
-        case Failure::Kind::Refused:
-        case Failure::Kind::Busy:
-            warn(failure.reason);
-            break;
-        case Failure::Kind::HandEdited:
-            // The user said No: the files stay as they are, which needs no word.
-            break;
-        case Failure::Kind::Unfinished:
-            warn(failure.reason +
-                 " Press CREATE CODE again once the cause is mended: it finishes the set.");
-            break;
-        }
-    } else {
+    if (report) {
         resultFolder_ = report->folder;
         statusLine_->setFixedWidth(openFolder_->x() - statusLine_->x() - 4);
         openFolder_->show();
-        statusLine_->say(QString::fromStdString(writtenSummary(*report)));
+    }
+    // The status line says what the press did, before a box says what went wrong.
+    refresh();
+    if (report) {
         answersWritten(report->answers);
         if (report->notOpened)
             warn(*report->notOpened);
+        return;
     }
-    refresh();
+    const Failure &failure = report.error();
+    switch (failure.kind) {
+    case Failure::Kind::Refused:
+    case Failure::Kind::Busy:
+        warn(failure.reason);
+        break;
+    case Failure::Kind::HandEdited:
+        // The user said No: the status line says what was kept.
+        break;
+    case Failure::Kind::Unfinished:
+        warn(failure.reason +
+             " Press CREATE CODE again once the cause is mended: it finishes the set.");
+        break;
+    }
 }
 
 void Form1::openResultFolder()
 {
-    if (!platform_.openDocument(resultFolder_))
-        warn("The folder " + quotedPath(resultFolder_) +
+    const FilePath folder = resultFolder_;
+    platform_.openFolder(folder, this, [this, folder] {
+        warn("The folder " + quotedPath(folder) +
              " could not be opened: no file manager answered. Open it from the desktop.");
+    });
 }
 
 void Form1::preview()
@@ -459,6 +462,7 @@ void Form1::refresh()
         if (built)
             built->showState(s);
     }
+    statusLine_->showNotices(s.notices);
     answersTouched();
 }
 
@@ -505,14 +509,29 @@ void Form1::keepDraft()
             trouble = "the file " + quotedPath(draft_->file()) +
                       " could not be written: " + kept.error();
     }
-    // Said once, not at every change.
-    if (!trouble.empty() && trouble != draftTrouble_) {
-        notices_.show({tr("The answers could not be kept as a draft (%1). Save them to keep them.")
-                           .arg(QString::fromStdString(trouble))
-                           .toStdString(),
-                       MessageIcon::None, MessageKind::Notice});
+    // Said once, not at every change; it goes once a draft is kept again.
+    if (trouble != draftTrouble_) {
+        Notices &notices = wizard_.state().notices;
+        if (trouble.empty()) {
+            notices.withdraw(NoticeSubject::Draft);
+        } else {
+            notices.raise({NoticeSubject::Draft,
+                           tr("The answers could not be kept as a draft (%1). Save them to keep "
+                              "them.")
+                               .arg(QString::fromStdString(trouble))
+                               .toStdString(),
+                           {}});
+        }
+        statusLine_->showNotices(notices);
     }
     draftTrouble_ = trouble;
+}
+
+void Form1::tell(NoticeSubject subject, const QString &text, const FilePath &folder)
+{
+    Notices &notices = wizard_.state().notices;
+    notices.raise({subject, text.toStdString(), folder.native().toStdString()});
+    statusLine_->showNotices(notices);
 }
 
 void Form1::showTitle()
@@ -601,7 +620,6 @@ std::optional<Replay> Form1::fillFrom(const Answers &answers, const FilePath &fr
         warn(replayProblemsMessage(from, replay) + " Nothing of it was taken over.");
         return std::nullopt;
     }
-    statusLine_->say({});
     refresh();
     if (!replay.complete()) {
         warn(replayProblemsMessage(from, replay) +
@@ -615,7 +633,6 @@ void Form1::startAfresh()
     wizard_.state() = WizardState{};
     wizard_.start();
     document_.close(answersOf(wizard_.state(), platform_));
-    statusLine_->say({});
     refresh();
     showTitle();
     keepDraft();
@@ -707,8 +724,9 @@ bool Form1::saveTo(const FilePath &path)
         return false;
     }
     recent_.add(path);
-    statusLine_->say(
-        tr("The answers were saved in %1.").arg(QString::fromStdString(quotedPath(path))));
+    tell(NoticeSubject::Document,
+         tr("The answers were saved in %1.").arg(QString::fromStdString(quotedPath(path))),
+         path.folder());
     showTitle();
     keepDraft();
     return true;
@@ -743,10 +761,12 @@ void Form1::projectOpened(const QString &path)
     recent_.add(FilePath(path));
     const FilePath results = platform_.dataLocations().codeResult.native;
     if (QFileInfo(path).absoluteDir() != QDir(results.qt())) {
-        statusLine_->say(tr("The pages show the answers read back from %1. CREATE CODE writes the "
-                            "result files to %2, not beside the project.")
-                             .arg(QString::fromStdString(quotedPath(FilePath(path))),
-                                  QString::fromStdString(quotedPath(results))));
+        tell(NoticeSubject::Document,
+             tr("The pages show the answers read back from %1. CREATE CODE writes the result "
+                "files to %2, not beside the project.")
+                 .arg(QString::fromStdString(quotedPath(FilePath(path))),
+                      QString::fromStdString(quotedPath(results))),
+             results);
     }
     showTitle();
     keepDraft();

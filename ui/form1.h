@@ -136,10 +136,13 @@ private:
     // it when they are the same, and marks the title.
     void keepDraft();
     void showTitle();
+    // A notice of the window's own in the status line, for as long as the
+    // state it speaks of stands; `folder` may be shortened where room is short.
+    void tell(NoticeSubject subject, const QString &text, const FilePath &folder);
 
     DesktopPlatform &platform_;
     MessageSink &messages_;
-    NoticesToStatusLine notices_{messages_};
+    WindowMessages notices_{messages_};
     Wizard wizard_;
     std::unique_ptr<Ui::Form1> ui_;
     StatusLine *statusLine_ = nullptr;

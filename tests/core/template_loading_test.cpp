@@ -1,3 +1,4 @@
+#include "text.h"
 #include "wizard_fixture.h"
 
 using namespace veltrane;
@@ -247,6 +248,124 @@ INSTANTIATE_TEST_SUITE_P(
                                  "SetInstalH.ebf"},
                       BrokenCase{"EmptyForm", false, false, "", "SetInstalH.ebf"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The lines a chosen set lacks stand in the status line from the choice on,
+// for the language chosen; CREATE CODE tells them, for the commands to print.
+TEST_F(TemplateLoading, ANoticeNamesWhatTheChosenTemplatesLack)
+{
+    putTemplates("SetInstalP", ProjectTemplate,
+                 "Begin Form\r\nTesto = \"Licence\"\r\nFile1.Open IntPath & \"Setup.lnk\", "
+                 "fsModeInput\r\nApp.End\r\nEnd Sub\r\n");
+    putTemplates("SetInstalC", ProjectTemplate, FormTemplate);
+    const std::string head = "The templates of PocketPC in \"~\\Orrisk\\CodeBase\" are not as "
+                             "the wizard expects them; it makes the files from them all the same.";
+    const std::string output = " SetInstalP.ebf has no line that ends with \"fsModeOutput\", where "
+                               "the wizard writes the opening of the program's shortcut for "
+                               "writing.";
+    const std::string extension = " SetInstalP.ebf has no line that begins with \"Ext\", where the "
+                                  "wizard writes the extension of the other language.";
+    choosePlatform("PocketPC");
+    EXPECT_EQ(notice(NoticeSubject::TemplateLines), head + output);
+    EXPECT_EQ(state().notices.find(NoticeSubject::TemplateLines)->folder, "~\\Orrisk\\CodeBase");
+    wizard.chooseOtherLanguage();
+    EXPECT_EQ(notice(NoticeSubject::TemplateLines), head + extension + output);
+    wizard.chooseNSBasic();
+    EXPECT_EQ(notice(NoticeSubject::TemplateLines), head + output);
+    EXPECT_TRUE(messages.shown.empty()) << "the status line alone, until CREATE CODE";
+
+    state().programName = "Demo";
+    ASSERT_TRUE(wizard.createCode());
+    EXPECT_EQ(messages.shown,
+              (std::vector<Message>{{head + output, MessageIcon::None, MessageKind::Notice}}));
+
+    choosePlatform("WinCE 2.11");
+    EXPECT_EQ(notice(NoticeSubject::TemplateLines), "");
+}
+
+// CREATE CODE and its preview read the templates again, as a run from the
+// answers does. A licence nobody edited takes the template's new one; an
+// edited one is kept. A new choice of platform ends the notice.
+struct ChangeCase {
+    const char *name;
+    friend void PrintTo(const ChangeCase &c, std::ostream *os) { *os << c.name; }
+    std::string formBefore;
+    std::string formAfter;
+    std::optional<std::string> edit; // typed into the licence box after the choice
+    std::string licence;             // in the box after CREATE CODE
+    std::string notice;
+};
+
+const std::string Changed = "The templates of PocketPC changed since the platform was chosen: the "
+                            "files are made from them as they are now";
+const std::string FormWith(const std::string &licence)
+{
+    return "Begin Form\r\nTesto = \"" + licence +
+           "\"\r\nExt = \"nsb\"\r\n"
+           "File1.Open IntPath & \"Setup.lnk\", fsModeInput\r\n"
+           "File1.Open IntPath & \"Setup.lnk\", fsModeOutput\r\nApp.End\r\nEnd Sub\r\n";
+}
+
+class TemplatesChanged : public veltrane::testing::WizardTest,
+                         public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(TemplatesChanged, AreReadAsTheyStandAtCreateCode)
+{
+    const auto &c = GetParam();
+    putTemplates("SetInstalP", ProjectTemplate, c.formBefore);
+    choosePlatform("PocketPC");
+    if (c.edit)
+        state().licenceText = *c.edit;
+    state().programName = "Demo";
+    putTemplates("SetInstalP", ProjectTemplate, c.formAfter);
+
+    ASSERT_TRUE(wizard.createCode());
+    EXPECT_EQ(state().formTemplateLines, LineList(splitLines(c.formAfter)));
+    EXPECT_EQ(state().licenceText, c.licence);
+    const auto &made = state().formLines;
+    EXPECT_NE(std::find(made.begin(), made.end(), licenceLine(c.licence)), made.end());
+    EXPECT_EQ(notice(NoticeSubject::TemplatesChanged), c.notice);
+    EXPECT_EQ(wizard.state().licenceEdited(), c.edit.has_value());
+
+    // Again: nothing changed since, and the notice still holds.
+    ASSERT_TRUE(wizard.createCode());
+    EXPECT_EQ(notice(NoticeSubject::TemplatesChanged), c.notice);
+    choosePlatform("PocketPC");
+    EXPECT_EQ(notice(NoticeSubject::TemplatesChanged), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TemplatesChanged,
+    ::testing::Values(
+        ChangeCase{"Unchanged", FormWith("Old"), FormWith("Old"), std::nullopt, "Old", ""},
+        ChangeCase{"LicenceTaken", FormWith("Old"), FormWith("New"), std::nullopt, "New",
+                   Changed + ", and the licence box took the template's new licence."},
+        ChangeCase{"EditKept", FormWith("Old"), FormWith("New"), "Mine", "Mine",
+                   Changed + ", and the licence you edited is kept rather than the template's "
+                             "new one."},
+        ChangeCase{"OtherLines", FormWith("Old"), "' a comment\r\n" + FormWith("Old"), std::nullopt,
+                   "Old", Changed + "."},
+        // Chosen while the template lacked its licence line, which was put back:
+        // the box's first text was never edited.
+        ChangeCase{"LicenceLineBack",
+                   "Begin Form\r\nTesto\r\nFile1.Open IntPath & \"Setup.lnk\", fsModeInput\r\n"
+                   "File1.Open IntPath & \"Setup.lnk\", fsModeOutput\r\nx\r\ny\r\n",
+                   FormWith("Back"), std::nullopt, "Back",
+                   Changed + ", and the licence box took the template's new licence."}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TemplateLoading, CreateCodeRefusesTemplatesThatCannotBeReadNow)
+{
+    putTemplates("SetInstalP", ProjectTemplate, FormTemplate);
+    choosePlatform("PocketPC");
+    state().programName = "Demo";
+    platform.files.erase("~\\Orrisk\\CodeBase\\SetInstalP.ebf");
+    const auto refused = wizard.createCode();
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().text,
+              "The template \"~\\Orrisk\\CodeBase\\SetInstalP.ebf\" cannot be read: the file "
+              "does not exist. Pls check the templates in the CodeBase folder.");
+    EXPECT_EQ(state().formTemplateLines, LineList(splitLines(FormTemplate)));
+}
 
 TEST_F(TemplateLoading, AFailedFirstChoiceLeavesNoPlatformNamed)
 {

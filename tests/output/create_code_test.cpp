@@ -223,6 +223,59 @@ TEST_F(CreateCode, AHandEditIsReplacedOnlyWhenAllowed)
     }
 }
 
+// What each press did takes the place of what the press before did: what was
+// written and kept, the answers file too, or the file the user chose to keep.
+TEST_F(CreateCode, TheNoticeSaysWhatWasWrittenAndWhatWasKept)
+{
+    const std::string folder = result("").chopped(1).toStdString();
+    const struct {
+        const char *name;
+        std::function<void()> act;
+        std::vector<bool> replies;
+        std::string notice; // empty: none
+    } presses[] = {
+        {"first",
+         [] {},
+         {},
+         "Written in \"" + folder + "\": Demo.ebp, Demo.ebf, Demo.vbw and Demo.veltrane.json."},
+        {"nothing changed",
+         [] {},
+         {},
+         "Nothing written in \"" + folder +
+             "\": Demo.ebp, Demo.ebf, Demo.vbw and Demo.veltrane.json are already as CREATE CODE "
+             "writes them."},
+        {"the licence",
+         [&] { run.state().licenceText = "Another licence"; },
+         {},
+         "Written in \"" + folder +
+             "\": Demo.ebf and Demo.veltrane.json. Kept as they were: Demo.ebp and Demo.vbw."},
+        {"the answers alone",
+         [&] { QFile::remove(result("Demo.veltrane.json")); },
+         {},
+         "Written in \"" + folder +
+             "\": Demo.veltrane.json. Kept as they were: Demo.ebp, Demo.ebf and Demo.vbw."},
+        {"No to a hand edit",
+         [&] {
+             writeFile(result("Demo.ebf"), contents(result("Demo.ebf")) + "' mine\r\n");
+             run.state().licenceText = "A third licence";
+         },
+         {false},
+         "Nothing written in \"" + folder +
+             "\": Demo.ebf kept as it was, so that the files there still belong together."},
+        {"refused", [&] { run.state().programName.clear(); }, {}, ""},
+    };
+    for (const auto &press : presses) {
+        SCOPED_TRACE(press.name);
+        press.act();
+        run.messages.replies = press.replies;
+        run.createCode();
+        const Notice *notice = run.state().notices.find(NoticeSubject::Result);
+        EXPECT_EQ(notice ? notice->text : "", press.notice);
+        if (notice)
+            EXPECT_EQ(notice->folder, folder);
+    }
+}
+
 // A file edited to exactly what would be written loses nothing: it is left
 // as it is, unasked.
 TEST_F(CreateCode, AFileThatHoldsWhatWouldBeWrittenIsLeftUnasked)

@@ -35,6 +35,11 @@ public:
         opened.push_back(path.native());
         return !openingFails;
     }
+    void openFolder(const FilePath &folder, QObject *, const std::function<void()> &failed) override
+    {
+        if (!openDocument(folder))
+            failed();
+    }
 
     // Within the home folder, as on Linux with no $XDG_STATE_HOME.
     FilePath stateFolder() const override { return FilePath(under(".local/state/veltrane")); }

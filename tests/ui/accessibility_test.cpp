@@ -316,9 +316,12 @@ void AccessibilityTest::noticesGoToTheStatusLineAndAreAnnounced()
     QCOMPARE(status->toolTip(), status->text());
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(status);
     QCOMPARE(accessible->text(QAccessible::Name), status->text());
-    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("Status line"));
+    QCOMPARE(accessible->text(QAccessible::Description), status->text());
     QVERIFY(runtime->isChecked());
     QCOMPARE(QApplication::focusWidget(), runtime);
+    // It goes once it is no longer true.
+    QTest::keyClick(runtime, Qt::Key_Space);
+    QCOMPARE(status->text(), QString());
 
     // The window's own messages stay boxes.
     s.control("Text1")->setFocus(Qt::TabFocusReason);
@@ -344,9 +347,13 @@ void AccessibilityTest::createCodeSaysWhatItWroteAndOpensTheFolder()
     QCOMPARE(s.messages.shown.size(), 0u);
 
     const QString folder = QDir::toNativeSeparators(s.platform.under("Orrisk/CodeResult"));
-    const QString said = s.control<QLabel>("StatusLine")->text();
-    QVERIFY2(said == "Demo.ebp, Demo.ebf and Demo.vbw written in \"" + folder + "\".",
+    auto *status = s.control<QLabel>("StatusLine");
+    const QString said = status->text();
+    QVERIFY2(said == "Written in \"" + folder +
+                         "\": Demo.ebp, Demo.ebf, Demo.vbw and Demo.veltrane.json.",
              qPrintable(said));
+    QCOMPARE(status->toolTip(), said);
+    QCOMPARE(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Description), said);
     QVERIFY(open->isVisible());
     s.platform.opened.clear();
     QTest::keyClick(s.form.windowHandle(), Qt::Key_O, Qt::AltModifier);
@@ -355,7 +362,9 @@ void AccessibilityTest::createCodeSaysWhatItWroteAndOpensTheFolder()
     // Again, with nothing changed: the files stand as they are.
     s.control<QPushButton>("Command7")->click();
     const QString again = s.control<QLabel>("StatusLine")->text();
-    QVERIFY2(again.contains(QStringLiteral("Demo.ebp, Demo.ebf and Demo.vbw kept as they were")),
+    QVERIFY2(again == "Nothing written in \"" + folder +
+                          "\": Demo.ebp, Demo.ebf, Demo.vbw and Demo.veltrane.json are already as "
+                          "CREATE CODE writes them.",
              qPrintable(again));
 
     s.platform.openingFails = true;

@@ -10,6 +10,7 @@
 #include "posix_platform.h"
 #include "preview_dialog.h"
 #include "recording_messages.h"
+#include "status_line.h"
 #include "test_files.h"
 #include "window_session.h"
 
@@ -92,6 +93,8 @@ private slots:
     void answersFileThatCannotBeUsedLeavesTheWizardEmpty();
     void handEditedResultIsReplacedOnlyOnYes();
     void previewShowsWhatCreateCodeThenWrites();
+    void templatesAreReadAsTheyStandWhenTheFilesAreMade();
+    void statusLineShortensALongFolderInTheMiddle();
     void filesChosenOrDroppedAreEnteredByName();
     void projectDroppedOnPageZeroIsReadBack();
     void aChoiceTheProjectLeavesOpenIsAskedForOnPageZero();
@@ -910,11 +913,20 @@ void Form1Test::handEditedResultIsReplacedOnlyOnYes()
     QVERIFY(s.messages.details.back().find("\n+' mine\n") != std::string::npos);
     // No keeps the set as it was: nothing is written, so nothing opens.
     QCOMPARE(s.platform.opened.size(), 1);
+    auto *status = s.control<QLabel>("StatusLine");
+    const QString folder = QDir::toNativeSeparators(s.resultFile("").chopped(1));
+    QCOMPARE(status->text(),
+             "Nothing written in \"" + folder +
+                 "\": Demo.ebf kept as it was, so that the files there still belong "
+                 "together.");
 
     s.messages.replies = {true};
     s.click("Command7");
     QCOMPARE(shownTexts(s.messages), (std::vector<std::string>{question, question}));
     QCOMPARE(s.platform.opened.size(), 2);
+    QCOMPARE(status->text(), "Written in \"" + folder +
+                                 "\": Demo.ebf and Demo.veltrane.json. Kept as they were: Demo.ebp "
+                                 "and Demo.vbw.");
 }
 
 // The preview writes nothing and shows the very bytes CREATE CODE then writes.
@@ -932,6 +944,7 @@ void Form1Test::previewShowsWhatCreateCodeThenWrites()
                                               QDir::NoDotAndDotDot);
     std::vector<PreviewFile> shown;
     QString status;
+    QString legend;
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<PreviewDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
@@ -939,10 +952,15 @@ void Form1Test::previewShowsWhatCreateCodeThenWrites()
         QCOMPARE(dialog->tabs()->count(), 4);
         QCOMPARE(dialog->tabs()->tabText(1), QStringLiteral("Demo.ebf"));
         status = dialog->page(1).status;
+        legend = dialog->findChild<QLabel *>(QStringLiteral("Legend"))->text();
         dialog->reject();
     });
     again.click("PreviewButton");
     QCOMPARE(status, QStringLiteral("New file: CREATE CODE would write it, 120 lines."));
+    // It names the folder CREATE CODE writes in.
+    const QString folder = QDir::toNativeSeparators(again.resultFile("").chopped(1));
+    QVERIFY2(legend.startsWith("What CREATE CODE would write now in \"" + folder + "\","),
+             qPrintable(legend));
     QCOMPARE(QDir(again.resultFile(""))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              before);
@@ -956,6 +974,89 @@ void Form1Test::previewShowsWhatCreateCodeThenWrites()
 
 // Files chosen in the file dialog or dropped on the window: their names are
 // entered on the page on view, and the refused are named in one message.
+// A template edited while the window is open, and put back: what the window
+// writes is what `generate` makes from the same answers, and the status line
+// says what the templates lacked, and that they changed.
+void Form1Test::templatesAreReadAsTheyStandWhenTheFilesAreMade()
+{
+    Session s;
+    const QString template_ = s.platform.under("Orrisk/CodeBase/SetInstalP.ebf");
+    const QByteArray shipped = fileBytes(template_);
+    const qsizetype licence = shipped.indexOf("\r\nTesto = ");
+    QVERIFY(licence > 0);
+    QByteArray broken = shipped;
+    broken.remove(licence, shipped.indexOf("\r\n", licence + 2) - licence);
+    testing::writeFile(template_, broken);
+
+    chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
+    auto *status = s.control<QLabel>("StatusLine");
+    const QString lacks = QStringLiteral("SetInstalP.ebf has no line that begins with \"Testo =\", "
+                                         "where the wizard writes the licence text.");
+    QVERIFY2(status->text().endsWith(lacks), qPrintable(status->text()));
+    s.type("Text1", QStringLiteral("Demo"));
+    testing::writeFile(template_, shipped);
+    s.goToPage(4);
+    s.click("Command7");
+    QCOMPARE(shownTexts(s.messages), std::vector<std::string>{});
+    const QString said = status->text();
+    QVERIFY2(said.startsWith("Written in \"" +
+                             QDir::toNativeSeparators(s.resultFile("").chopped(1)) +
+                             "\": Demo.ebp, Demo.ebf, Demo.vbw and Demo.veltrane.json."),
+             qPrintable(said));
+    QVERIFY2(said.contains("The templates of PocketPC changed since the platform was chosen: the "
+                           "files are made from them as they are now, and the licence box took "
+                           "the template's new licence."),
+             qPrintable(said));
+    QVERIFY2(!said.contains(lacks), qPrintable(said));
+    QVERIFY(fileBytes(s.resultFile("Demo.ebf")).contains("\r\nTesto = \"This program is provided"));
+
+    PosixPlatform headless(s.platform.homeFolder());
+    QCOMPARE(runGenerateCommand(
+                 {"veltrane", "generate", s.resultFile("Demo.veltrane.json"), "--check"}, headless),
+             0);
+}
+
+// The status line shortens a long folder in the middle and keeps its end,
+// then cuts what follows it.
+void Form1Test::statusLineShortensALongFolderInTheMiddle()
+{
+    Session s;
+    const QFontMetrics metrics = s.control<QLabel>("StatusLine")->fontMetrics();
+    const QString folder = "/home/someone/" + QStringLiteral("a-long-folder-name/").repeated(8) +
+                           "Orrisk/CodeResult";
+    const QString before = QStringLiteral("Written in \"");
+    const QString after = QStringLiteral("\": Demo.ebf and Demo.veltrane.json. Kept as they were: "
+                                         "Demo.ebp and Demo.vbw.");
+    const QString text = before + folder + after;
+
+    // Room for all but half the folder: its start and its end stay, and the rest.
+    int width = metrics.horizontalAdvance(text) - metrics.horizontalAdvance(folder) / 2;
+    QString fitted = StatusLine::fitted(text, folder, metrics, width);
+    QVERIFY2(metrics.horizontalAdvance(fitted) <= width, qPrintable(fitted));
+    QVERIFY2(fitted.startsWith(before + "/home/someone/a-long"), qPrintable(fitted));
+    QVERIFY2(fitted.endsWith("/Orrisk/CodeResult" + after), qPrintable(fitted));
+    QVERIFY2(fitted.contains(QChar(0x2026)), qPrintable(fitted));
+
+    // As little room as the status line has beside its button: the folder
+    // keeps half of it, its last name whole, and what follows it is cut.
+    width = 400;
+    fitted = StatusLine::fitted(text, folder, metrics, width);
+    QVERIFY2(metrics.horizontalAdvance(fitted) <= width, qPrintable(fitted));
+    QVERIFY2(fitted.startsWith(before + "/home/"), qPrintable(fitted));
+    QVERIFY2(fitted.contains("/Orrisk/CodeResult\": Demo.ebf"), qPrintable(fitted));
+    QVERIFY2(fitted.endsWith(QChar(0x2026)), qPrintable(fitted));
+
+    // A long text before the folder leaves it the rest of the line.
+    const QString late = QStringLiteral("Add Runtime is ticked, but the runtime folder \"") +
+                         folder + QStringLiteral("\" does not exist.");
+    fitted = StatusLine::fitted(late, folder, metrics, width);
+    QVERIFY2(metrics.horizontalAdvance(fitted) <= width, qPrintable(fitted));
+    QVERIFY2(fitted.contains("/CodeResult"), qPrintable(fitted));
+
+    QCOMPARE(StatusLine::fitted(QStringLiteral("Short."), folder, metrics, width),
+             QStringLiteral("Short."));
+}
+
 void Form1Test::filesChosenOrDroppedAreEnteredByName()
 {
     QTemporaryDir files;

@@ -281,11 +281,12 @@ def main():
              % (value_of(platform), focused))
 
     # Add Runtime before the processor: the notice comes in the status line,
-    # announced as a change of its name, and no box takes the next key.
+    # announced as a change of its name, whole in its description too, and no
+    # box takes the next key.
     announced = []
 
     def heard(event):
-        if event.source is not None and event.source.description == "Status line":
+        if event.source is not None:
             announced.append(event.source.name)
 
     pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name")
@@ -299,9 +300,9 @@ def main():
     pyatspi.Registry.deregisterEventListener(heard, "object:property-change:accessible-name")
     if RUNTIME_READ_LATER not in announced:
         fail("the notice was not announced (heard: %r)" % announced)
-    status = find(frame, lambda n: n.description == "Status line", "status line")
-    if status.name != RUNTIME_READ_LATER:
-        fail("the status line says %r" % status.name)
+    status = find(frame, lambda n: n.name == RUNTIME_READ_LATER, "status line")
+    if status.description != RUNTIME_READ_LATER:
+        fail("the status line's description is %r" % status.description)
     if not has_focus(runtime):
         fail("the notice took the focus from Add Runtime")
     key(SPACE)
