@@ -64,7 +64,13 @@ std::optional<QString> useDataFolder(const std::optional<QString> &folder,
     if (folder) {
         if (folder->isEmpty())
             return QStringLiteral("--data-folder needs a folder.");
-        platform.setDataLocations(dataLocationsIn(absoluteFolder(*folder), platform));
+        // A file would be read as a data folder that holds nothing.
+        const FilePath given = absoluteFolder(*folder);
+        if (QFileInfo(given.qt()).exists() && !QFileInfo(given.qt()).isDir()) {
+            return QString::fromStdString("--data-folder needs a folder, and " + quotedPath(given) +
+                                          " is a file.");
+        }
+        platform.setDataLocations(dataLocationsIn(given, platform));
         return std::nullopt;
     }
     auto standard = standardDataLocations(platform);

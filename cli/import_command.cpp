@@ -1,6 +1,7 @@
 #include "import_command.h"
 
 #include "built_in_templates.h"
+#include "command_line.h"
 #include "data_folder.h"
 #include "desktop_platform.h"
 #include "file_access.h"
@@ -61,11 +62,6 @@ void printDifferences(const ImportedProject &imported, const RemadeFiles &remade
     one(imported.workspacePath, files.workspace, remade.workspace);
     std::fwrite(out.data(), 1, out.size(), stdout);
     std::fflush(stdout);
-}
-
-FilePath absolute(const QString &path)
-{
-    return FilePath(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
 }
 
 } // namespace
@@ -141,24 +137,10 @@ int runImportCommand(const QStringList &arguments, DesktopPlatform &platform)
                                   "\" is unknown: it must be one of Arm, Mips, SH3.");
         }
     }
-    if (parser.isSet(dataFolder)) {
-        const QString folder = parser.value(dataFolder);
-        if (folder.isEmpty())
-            return badCommandLine(QStringLiteral("--data-folder needs a folder."));
-        // A file would be read as a data folder that holds nothing.
-        const QFileInfo given(folder);
-        if (given.exists() && !given.isDir()) {
-            return badCommandLine(QString::fromStdString("--data-folder needs a folder, and " +
-                                                         quotedPath(absolute(folder)) +
-                                                         " is a file."));
-        }
-        platform.setDataLocations(dataLocationsIn(absolute(folder), platform));
-    } else if (auto standard = standardDataLocations(platform)) {
-        platform.setDataLocations(std::move(*standard));
-    } else {
-        return badCommandLine(QString::fromStdString(standard.error()) +
-                              QStringLiteral(" Pls give one with --data-folder DIR."));
-    }
+    if (auto noDataFolder = useDataFolder(
+            parser.isSet(dataFolder) ? std::optional(parser.value(dataFolder)) : std::nullopt,
+            platform))
+        return badCommandLine(*noDataFolder);
 
     // Nothing but the answers file is written: where CodeBase is missing,
     // the templates built into the program are read instead of put there.
@@ -171,7 +153,7 @@ int runImportCommand(const QStringList &arguments, DesktopPlatform &platform)
     request.note = [&](const std::string &note) {
         err << QString::fromStdString(note) << Qt::endl;
     };
-    const auto report = importAnswers(absolute(positional.constFirst()), templates, request);
+    const auto report = importAnswers(absoluteFolder(positional.constFirst()), templates, request);
     if (!report) {
         const ImportFailure &failure = report.error();
         const QString text = QString::fromStdString(failure.text);

@@ -148,6 +148,8 @@ TEST_F(CheckTemplates, RefusesABadCommandLine)
          "PC 2000."},
         {{"check-templates", "SetInstalP.ebp"}, "check-templates takes no file"},
         {{"check-templates", "--data-folder", ""}, "--data-folder needs a folder."},
+        {{"check-templates", "--data-folder", VELTRANE_EXECUTABLE},
+         "--data-folder needs a folder, and \""},
         {{"check-templates", "--colour"}, "Unknown option '--colour'."},
     };
     for (const auto &c : cases) {
