@@ -2,6 +2,7 @@
 
 #include "data_folder.h"
 #include "desktop_platform.h"
+#include "file_access.h"
 
 #include <QCommandLineParser>
 #include <QDir>
