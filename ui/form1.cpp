@@ -111,10 +111,9 @@ Form1::Form1(DesktopPlatform &platform, MessageSink &messages, QWidget *parent)
     statusLine_ = new StatusLine(this);
     statusLine_->setGeometry(StatusStrip);
     notices_.setStatusLine(statusLine_);
-    openFolder_ = new QPushButton(QStringLiteral("&Open result folder"), this);
+    openFolder_ = new QPushButton(tr("&Open result folder"), this);
     openFolder_->setObjectName(QStringLiteral("OpenResultFolder"));
-    openFolder_->setAccessibleDescription(
-        QStringLiteral("Show the folder the result files were written in"));
+    openFolder_->setAccessibleDescription(tr("Show the folder the result files were written in"));
     openFolder_->setGeometry(StatusStrip.right() + 1 - OpenFolderWidth, StatusStrip.top(),
                              OpenFolderWidth, StatusStrip.height());
     openFolder_->hide();
@@ -273,9 +272,8 @@ void Form1::browse(bool libraries)
 {
     if (!libraries && !wizard_.mayChooseMoves())
         return;
-    const QStringList paths = chooseFiles_(
-        this, libraries ? QStringLiteral("Libraries to register") : QStringLiteral("Files to move"),
-        lastFolder_);
+    const QStringList paths =
+        chooseFiles_(this, libraries ? tr("Libraries to register") : tr("Files to move"), lastFolder_);
     if (paths.isEmpty())
         return;
     lastFolder_ = QFileInfo(paths.constFirst()).absolutePath();

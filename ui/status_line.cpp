@@ -1,6 +1,7 @@
 #include "status_line.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -12,7 +13,7 @@ StatusLine::StatusLine(QWidget *parent) : QLabel(parent)
     setObjectName(QStringLiteral("StatusLine"));
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setAccessibleDescription(QStringLiteral("Status line"));
+    setAccessibleDescription(QCoreApplication::translate("StatusLine", "Status line"));
 }
 
 void StatusLine::say(const QString &text)
