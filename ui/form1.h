@@ -23,6 +23,7 @@ class Form1;
 namespace veltrane {
 
 class DesktopPlatform;
+class GrowingLayout;
 class MessageSink;
 
 // The wizard's one window: the navigation bar, and the five pages, each built
@@ -71,6 +72,7 @@ private:
     WizardPage &page(int index);
     WizardPage *buildPage(int index);
     void addSidePanel(WizardPage *page, int index);
+    void placeStatusStrip();
 
     void createCode();
     void openResultFolder();
@@ -86,6 +88,7 @@ private:
     NoticesToStatusLine notices_{messages_};
     Wizard wizard_;
     std::unique_ptr<Ui::Form1> ui_;
+    GrowingLayout *layout_ = nullptr;
     StatusLine *statusLine_ = nullptr;
     QPushButton *openFolder_ = nullptr; // shown once the result files are written
     FilePath resultFolder_;

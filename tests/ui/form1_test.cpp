@@ -203,7 +203,8 @@ void Form1Test::startsOnPageZeroWithTheFocusOnNextAndNoMessage()
 
     QCOMPARE(s.form.windowTitle(), QStringLiteral("Veltrane-Vers.2.1   by Dunmarrow"));
     QCOMPARE(s.form.size(), QSize(535, 377));
-    QCOMPARE(s.form.minimumSize(), s.form.maximumSize());
+    // In English the texts fit the form: its size is also the least the window takes.
+    QCOMPARE(s.form.minimumSize(), QSize(535, 377));
     QVERIFY(!s.form.windowIcon().isNull());
     // The other pages are built when first shown.
     for (int page = 1; page < 5; ++page)

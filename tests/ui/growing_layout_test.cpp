@@ -1,0 +1,389 @@
+// The window grows to fit its texts: a control whose text needs more room
+// grows and pushes what stands beside it, and the window grows with it, in
+// every language and at every scale (ctest runs this on a screen of 1280 x
+// 1024 at a scale factor of 1, 1.5 and 2), keeping the form's geometry where
+// the texts fit it.
+#include "data_folder.h"
+#include "fake_desktop_platform.h"
+#include "form1.h"
+#include "growing_layout.h"
+#include "pseudo_language.h"
+#include "recording_messages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
+#include <QtTest>
+
+#include <memory>
+
+using namespace veltrane;
+
+namespace {
+
+// The text as it shows: an access key's '&' is not drawn.
+QString shownText(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    return shown;
+}
+
+// What of a caption, label or button's text does not show, measured with its
+// font's metrics against where its style draws it; empty when all of it shows.
+QString cutText(QWidget *widget)
+{
+    const QFontMetricsF metrics(widget->font());
+    const auto tooSmall = [](QSizeF needed, QRectF room) {
+        return needed.width() > room.width() + 0.01 || needed.height() > room.height() + 0.01
+                   ? QStringLiteral("needs %1 x %2 in %3 x %4")
+                         .arg(needed.width())
+                         .arg(needed.height())
+                         .arg(room.width())
+                         .arg(room.height())
+                   : QString();
+    };
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (label->text().isEmpty() || !label->pixmap().isNull())
+            return {};
+        const int margin = label->margin();
+        const QRectF room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        return tooSmall(metrics.boundingRect(room, flags, label->text()).size(), room);
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        QStyle::SubElement room = QStyle::SE_PushButtonContents;
+        if (qobject_cast<QRadioButton *>(button))
+            room = QStyle::SE_RadioButtonContents;
+        else if (qobject_cast<QCheckBox *>(button))
+            room = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<QPushButton *>(button)->autoDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        const QString text = shownText(button->text());
+        return tooSmall({metrics.horizontalAdvance(text), metrics.height()},
+                        button->style()->subElementRect(room, &option, button));
+    }
+    if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                           QStyle::SC_GroupBoxLabel, group);
+        return group->rect().contains(title) ? QString() : QStringLiteral("the title sticks out");
+    }
+    return {};
+}
+
+// The window on a fresh data folder, in the language installed, shown.
+struct Session {
+    explicit Session(const QString &language)
+    {
+        if (language == QLatin1String("pseudo")) {
+            translator = std::make_unique<testing::PseudoTranslator>();
+        } else if (!language.isEmpty()) {
+            auto file = std::make_unique<QTranslator>();
+            if (file->load(language))
+                translator = std::move(file);
+        }
+        if (translator)
+            QCoreApplication::installTranslator(translator.get());
+        ready = bool(ensureDataFolders(platform.dataLocations()));
+        form = std::make_unique<Form1>(platform, messages);
+        form->show();
+        exposed = QTest::qWaitForWindowExposed(form.get());
+    }
+    ~Session()
+    {
+        form.reset();
+        if (translator)
+            QCoreApplication::removeTranslator(translator.get());
+    }
+
+    template <class T = QWidget> T *control(const QString &name)
+    {
+        auto *widget = form->findChild<T *>(name);
+        if (!widget)
+            qFatal("no control %s on the pages shown so far", qPrintable(name));
+        return widget;
+    }
+
+    void goToPage(int page)
+    {
+        while (form->state().currentPage < page)
+            control<QPushButton>("Command1")->click();
+        while (form->state().currentPage > page)
+            control<QPushButton>("Command3")->click();
+    }
+
+    // The controls Tab stops at after Back, up to NEXT.
+    QStringList tabOrderOfThePage()
+    {
+        QStringList names;
+        QWidget *stop = control("Command3");
+        stop->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(stop, Qt::Key_Tab);
+            stop = QApplication::focusWidget();
+            if (!stop || stop == control("Command1"))
+                break;
+            names << stop->objectName();
+        }
+        return names;
+    }
+
+    std::unique_ptr<QTranslator> translator;
+    testing::FakeDesktopPlatform platform;
+    testing::RecordingMessages messages;
+    bool ready = false;
+    std::unique_ptr<Form1> form;
+    bool exposed = false;
+};
+
+} // namespace
+
+class GrowingLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aControlGrowsToItsTextAndPushesWhatStandsBesideIt();
+    void pseudoLanguageKeepsAccessKeysAndArguments_data();
+    void pseudoLanguageKeepsAccessKeysAndArguments();
+    void everyTextShowsWholeAndTheWindowFitsTheScreen_data();
+    void everyTextShowsWholeAndTheWindowFitsTheScreen();
+    void theWindowMayBeMadeLargerButNotSmallerThanItsTexts();
+};
+
+// A small form: a label with a button beside it, a label under the button at
+// its left edge, and a box under the label as wide as label and button.
+void GrowingLayoutTest::aControlGrowsToItsTextAndPushesWhatStandsBesideIt()
+{
+    QWidget form;
+    form.resize(200, 100);
+    auto *label = new QLabel(QStringLiteral("Name"), &form);
+    label->setWordWrap(true);
+    label->setGeometry(10, 10, 40, 16);
+    auto *button = new QPushButton(QStringLiteral("Go"), &form);
+    button->setGeometry(60, 8, 60, 21);
+    auto *under = new QLabel(QStringLiteral("Under"), &form);
+    under->setGeometry(60, 40, 60, 16);
+    auto *box = new QLineEdit(&form);
+    box->setGeometry(10, 60, 110, 20);
+    const std::vector<std::pair<QWidget *, QRect>> design{{label, label->geometry()},
+                                                          {button, button->geometry()},
+                                                          {under, under->geometry()},
+                                                          {box, box->geometry()}};
+    auto *layout = new GrowingLayout(&form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.size(), QSize(200, 100));
+
+    // One word longer than the label: it grows into the room before the
+    // button, then pushes the button, and what lines up with the button
+    // follows it.
+    label->setText(QStringLiteral("Namelessnesses"));
+    QTRY_VERIFY(cutText(label).isEmpty());
+    QVERIFY(button->x() > 60);
+    QCOMPARE(button->x(), label->geometry().right() + 2);
+    QCOMPARE(button->size(), QSize(60, 21));
+    QCOMPARE(under->x(), button->x());
+    QCOMPARE(box->geometry().right(), button->geometry().right());
+    QVERIFY(form.width() >= button->geometry().right() + 1 + 4);
+    QCOMPARE(form.minimumSize(), layout->minimumSize());
+
+    // Words that wrap: the label grows down and pushes the box below it.
+    label->setText(QStringLiteral("A name of many words that wrap"));
+    QTRY_VERIFY(cutText(label).isEmpty());
+    QVERIFY(label->height() > 16);
+    QCOMPARE(label->width(), 40);
+    QCOMPARE(box->y(), std::max(60, label->geometry().bottom() + 2));
+    QCOMPARE(button->geometry(), QRect(60, 8, 60, 21));
+
+    // A button's caption grows it too.
+    button->setText(QStringLiteral("Go on to the next one"));
+    QTRY_VERIFY(cutText(button).isEmpty());
+
+    // Short texts again: everything stands where the form put it.
+    label->setText(QStringLiteral("Name"));
+    button->setText(QStringLiteral("Go"));
+    QTRY_COMPARE(label->geometry(), design[0].second);
+    for (const auto &[widget, rect] : design)
+        QCOMPARE(widget->geometry(), rect);
+}
+
+void GrowingLayoutTest::pseudoLanguageKeepsAccessKeysAndArguments_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("kept"); // what the pseudo text holds as it is
+
+    QTest::newRow("access key") << "&Open result folder"
+                                << "&O";
+    QTest::newRow("argument") << "Files to move: %1"
+                              << "%1";
+    QTest::newRow("plural") << "%n files"
+                            << "%n";
+}
+
+// The pseudo-language the test below is run in: about 40% longer, with
+// accents, and the keys and arguments the program relies on.
+void GrowingLayoutTest::pseudoLanguageKeepsAccessKeysAndArguments()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, kept);
+    const QString pseudo = testing::pseudoText(source);
+    QVERIFY2(pseudo.contains(kept), qPrintable(pseudo));
+    QVERIFY2(pseudo.size() >= source.size() * 1.35, qPrintable(pseudo));
+    QVERIFY(pseudo != source);
+    QCOMPARE(QKeySequence::mnemonic(pseudo), QKeySequence::mnemonic(source));
+}
+
+void GrowingLayoutTest::everyTextShowsWholeAndTheWindowFitsTheScreen_data()
+{
+    // A language: empty for English, "pseudo" for the pseudo-language, or
+    // the path of a translation's .qm file.
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("pseudo-language") << QStringLiteral("pseudo");
+}
+
+// On every page, in both language choices of page 0 and with the runtime's
+// list shown on page 2: each caption, label and button shows its whole text,
+// each control stands inside the window, Tab goes through the page in the
+// form's order, and the window fits the screen.
+void GrowingLayoutTest::everyTextShowsWholeAndTheWindowFitsTheScreen()
+{
+    QFETCH(QString, language);
+    Session s(language);
+    QVERIFY(s.ready);
+    QVERIFY(s.exposed);
+    if (!language.isEmpty())
+        QVERIFY2(s.translator, qPrintable("cannot load " + language));
+
+    const std::vector<QStringList> tabOrders{
+        {"Combo1", "Text1", "Option1", "Check1", "Combo5"},
+        {"Text2"},
+        {"Combo2", "Command4", "BrowseLibraries", "Command5", "List6"},
+        {"Command6", "Combo3", "Command8", "Combo4", "BrowseFiles"},
+        {"Command7", "PreviewButton"}};
+    const auto checkPageOnView = [&](const QString &what) {
+        for (QWidget *widget : s.form->findChildren<QWidget *>()) {
+            if (!widget->isVisible() || widget->objectName() == QLatin1String("StatusLine"))
+                continue;
+            const QString name = widget->objectName() + " " + what;
+            const QString cut = cutText(widget);
+            QVERIFY2(cut.isEmpty(), qPrintable(name + ": " + cut));
+            if (!widget->objectName().isEmpty())
+                QVERIFY2(s.form->rect().contains(
+                             QRect(widget->mapTo(s.form.get(), QPoint()), widget->size())),
+                         qPrintable(name + " stands outside the window"));
+        }
+    };
+
+    s.control<QAbstractButton>("Check1")->click(); // the list of page 2 shows
+    for (int page = 0; page < 5; ++page) {
+        s.goToPage(page);
+        QApplication::processEvents();
+        const QString what = QStringLiteral("on page %1").arg(page);
+        checkPageOnView(what);
+        QCOMPARE(s.tabOrderOfThePage(), tabOrders[static_cast<std::size_t>(page)]);
+    }
+    s.goToPage(0);
+    s.control<QAbstractButton>("Option2")->click(); // the extension box shows
+    QApplication::processEvents();
+    checkPageOnView(QStringLiteral("on page 0, other language"));
+
+    const QScreen *screen = s.form->screen();
+    if (qEnvironmentVariable("QT_QPA_PLATFORM").contains(QLatin1String("configfile"))) {
+        // The screen is the one asked for, at its scale.
+        const double scale =
+            qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+        QVERIFY(qAbs(screen->geometry().width() * scale - 1280) <= 1);
+        QVERIFY(qAbs(screen->geometry().height() * scale - 1024) <= 1);
+    }
+    QVERIFY2(screen->availableGeometry().contains(s.form->frameGeometry()),
+             qPrintable(QStringLiteral("%1 x %2 at %3, %4 on a screen of %5 x %6")
+                            .arg(s.form->frameGeometry().width())
+                            .arg(s.form->frameGeometry().height())
+                            .arg(s.form->frameGeometry().x())
+                            .arg(s.form->frameGeometry().y())
+                            .arg(screen->availableGeometry().width())
+                            .arg(screen->availableGeometry().height())));
+}
+
+// Made larger, the licence box, the lists and the boxes of file names take
+// the room, and the navigation bar and the status line stay at the window's
+// foot; made smaller than the form, it keeps the form's size; back at that
+// size, every control stands where the form put it.
+void GrowingLayoutTest::theWindowMayBeMadeLargerButNotSmallerThanItsTexts()
+{
+    Session s{QString()};
+    QVERIFY(s.exposed);
+    auto *platform = s.control<QComboBox>("Combo1");
+    platform->setFocus();
+    for (int i = 0; i < platform->count() && platform->currentText() != "PocketPC"; ++i)
+        QTest::keyClick(platform, Qt::Key_Down);
+    auto *processor = s.control<QComboBox>("Combo5");
+    processor->setFocus();
+    QTest::keyClick(processor, Qt::Key_Down);
+    s.control<QAbstractButton>("Check1")->click();
+    s.control<QLineEdit>("Text1")->setText(QStringLiteral("Demo"));
+    for (int page = 1; page < 5; ++page)
+        s.goToPage(page);
+    // Once the files are written, the button that opens their folder shows
+    // at the right end of the status line.
+    s.control<QPushButton>("Command7")->click();
+    auto *status = s.control("StatusLine");
+    auto *open = s.control("OpenResultFolder");
+    const auto statusStrip = [&] {
+        QVERIFY(open->isVisible());
+        QCOMPARE(open->geometry().right(), s.form->width() - 5);
+        QCOMPARE(status->geometry().right() + 5, open->x());
+        QCOMPARE(status->y(), open->y());
+        QCOMPARE(status->geometry().bottom(), s.form->height() - 2);
+    };
+    statusStrip();
+    const QSize form(535, 377);
+    QCOMPARE(s.form->size(), form);
+    const QStringList names{"Text2",  "List6",    "Combo2", "Combo3",
+                            "Combo4", "Command1", "Label5", "Label18"};
+    std::map<QString, QRect> design;
+    for (const QString &name : names)
+        design[name] = s.control(name)->geometry();
+
+    s.form->resize(900, 700);
+    QApplication::processEvents();
+    QCOMPARE(s.form->size(), QSize(900, 700));
+    const auto grown = [&](const char *name) {
+        return s.control(name)->size() - design[name].size();
+    };
+    QCOMPARE(grown("Text2"), QSize(900 - 535, 700 - 377));
+    QCOMPARE(grown("List6"), QSize(900 - 535, 700 - 377));
+    QCOMPARE(grown("Combo2"), QSize(900 - 535, 0));
+    QCOMPARE(grown("Combo4"), QSize(900 - 535, 0));
+    QCOMPARE(grown("Combo3"), QSize(900 - 535, 0));
+    auto *next = s.control("Command1");
+    QCOMPARE(next->geometry(), design["Command1"].translated(0, 700 - 377));
+    statusStrip();
+
+    s.form->resize(400, 300);
+    QApplication::processEvents();
+    QCOMPARE(s.form->size(), form);
+    for (const QString &name : names)
+        QCOMPARE(s.control(name)->geometry(), design[name]);
+    statusStrip();
+}
+
+QTEST_MAIN(GrowingLayoutTest)
+#include "growing_layout_test.moc"
