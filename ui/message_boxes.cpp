@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTextEdit>
 
 namespace veltrane {
 
@@ -24,9 +25,16 @@ bool MessageBoxes::ask(const std::string &question, const std::string &details)
                     QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::No);
     box.setTextFormat(Qt::PlainText);
-    // Shown on request, behind the box's "Show Details..." button.
-    if (!details.empty())
+    // Shown on request, behind the box's "Show Details..." button. Qt keeps
+    // the keyboard out of them; Tab reaches them here, so that a screen reader
+    // reads them too.
+    if (!details.empty()) {
         box.setDetailedText(QString::fromStdString(details));
+        if (auto *shown = box.findChild<QTextEdit *>()) {
+            shown->setFocusPolicy(Qt::StrongFocus);
+            shown->setAccessibleName(QCoreApplication::translate("MessageBoxes", "Details"));
+        }
+    }
     return box.exec() == QMessageBox::Yes;
 }
 
