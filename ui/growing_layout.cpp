@@ -31,6 +31,10 @@ constexpr int LabelGap = 4;
 constexpr int ControlGap = 1;
 // What it leaves toward the far edge of its container.
 constexpr int EdgeGap = 4;
+// Controls this close side by side are a row (a count and its label, a box
+// and its buttons), and move down together; as close one above the other,
+// a column (a caption and its box), they move across together.
+constexpr int RowGap = 8;
 
 struct Span {
     int start = 0;
@@ -61,8 +65,8 @@ struct Solved {
 // nothing before its place in the form; a child pushes a neighbour that stands
 // after it only as far as the room between them, less the gap it keeps, does
 // not take its growth. Starts that lined up in the form move together, and so
-// do ends. A `target` longer than the children need is taken at `stretchAt`
-// (a coordinate of the form): everything from there on moves by the rest.
+// do ends, and the starts of a row or a column. A `target` longer than the children need is taken
+// at `stretchAt` (a coordinate of the form): everything from there on moves by the rest.
 Solved solve(const std::vector<Extent> &extents, int length, int target, int stretchAt)
 {
     // The lines: edges of one kind within SameLine of each other are one.
@@ -101,12 +105,17 @@ Solved solve(const std::vector<Extent> &extents, int length, int target, int str
         int distance;
     };
     std::vector<Push> pushes;
+    std::vector<Push> ties; // rows and columns kept, where the pushes allow it
     // The edge `to` stands at least `distance` after the edge `from`.
-    const auto atLeast = [&](int fromKind, int from, int toKind, int to, int distance) {
+    const auto push = [&](std::vector<Push> &into, int fromKind, int from, int toKind, int to,
+                          int distance) {
         const std::size_t a = line(fromKind, from);
         const std::size_t b = line(toKind, to);
         if (a != b)
-            pushes.push_back({a, b, distance + (from - base[a]) - (to - base[b])});
+            into.push_back({a, b, distance + (from - base[a]) - (to - base[b])});
+    };
+    const auto atLeast = [&](int fromKind, int from, int toKind, int to, int distance) {
+        push(pushes, fromKind, from, toKind, to, distance);
     };
     for (const Extent &one : extents) {
         atLeast(Start, one.design.start, End, one.design.end, one.need);
@@ -119,25 +128,46 @@ Solved solve(const std::vector<Extent> &extents, int length, int target, int str
             const int kept = std::min(gap, one.label && other.label ? LabelGap : ControlGap);
             atLeast(End, one.design.end, Start, other.design.start, kept);
         }
+        for (const Extent &other : extents) {
+            const int apart = other.across.start - one.across.end;
+            const int shared = std::min(one.design.end, other.design.end) -
+                               std::max(one.design.start, other.design.start);
+            if (apart < -SameLine || apart > RowGap || shared <= SameLine)
+                continue;
+            const int offset = other.design.start - one.design.start;
+            push(ties, Start, one.design.start, Start, other.design.start, offset);
+            push(ties, Start, other.design.start, Start, one.design.start, -offset);
+        }
     }
 
     // The longest way along the pushes; the lines of the form have no loop
-    // but one of edges closer than SameLine, which a few rounds settle.
+    // but one of edges closer than SameLine, which a few rounds settle. Rows
+    // and columns that would make one (a row that is pushed down at one end
+    // and holds up what pushes it at the other) are let go.
     std::vector<int> at = base;
-    const auto settle = [&] {
-        for (std::size_t round = 0; round <= at.size(); ++round) {
-            bool moved = false;
-            for (const Push &push : pushes) {
-                if (at[push.to] < at[push.from] + push.distance) {
-                    at[push.to] = at[push.from] + push.distance;
-                    moved = true;
-                }
+    const auto relax = [&](const std::vector<Push> &all) {
+        bool moved = false;
+        for (const Push &one : all) {
+            if (at[one.to] < at[one.from] + one.distance) {
+                at[one.to] = at[one.from] + one.distance;
+                moved = true;
             }
-            if (!moved)
-                return;
         }
+        return moved;
     };
-    settle();
+    const auto settle = [&](bool keepRows) {
+        for (std::size_t round = 0; round <= at.size(); ++round) {
+            const bool pushed = relax(pushes);
+            if (!(keepRows && relax(ties)) && !pushed)
+                return true;
+        }
+        return false;
+    };
+    bool keepRows = settle(true);
+    if (!keepRows) {
+        at = base;
+        settle(false);
+    }
     const auto position = [&](int kind, int value) {
         const std::size_t i = line(kind, value);
         return at[i] + (value - base[i]);
@@ -149,7 +179,7 @@ Solved solve(const std::vector<Extent> &extents, int length, int target, int str
             if (base[i] >= from)
                 at[i] += extra;
         }
-        settle();
+        settle(keepRows);
     }
 
     Solved solved;

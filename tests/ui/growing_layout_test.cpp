@@ -159,6 +159,7 @@ class GrowingLayoutTest : public QObject {
 
 private slots:
     void aControlGrowsToItsTextAndPushesWhatStandsBesideIt();
+    void aRowMovesDownTogether();
     void pseudoLanguageKeepsAccessKeysAndArguments_data();
     void pseudoLanguageKeepsAccessKeysAndArguments();
     void everyTextShowsWholeAndTheWindowFitsTheScreen_data();
@@ -221,6 +222,31 @@ void GrowingLayoutTest::aControlGrowsToItsTextAndPushesWhatStandsBesideIt()
     QTRY_COMPARE(label->geometry(), design[0].second);
     for (const auto &[widget, rect] : design)
         QCOMPARE(widget->geometry(), rect);
+}
+
+// A count and its caption side by side, a wrapped label above the caption
+// alone: when the label grows down, the count goes down with its caption.
+void GrowingLayoutTest::aRowMovesDownTogether()
+{
+    QWidget form;
+    form.resize(160, 60);
+    auto *above = new QLabel(QStringLiteral("Above"), &form);
+    above->setWordWrap(true);
+    above->setGeometry(40, 10, 100, 16);
+    auto *count = new QLabel(QStringLiteral("0"), &form);
+    count->setGeometry(10, 26, 20, 20);
+    auto *caption = new QLabel(QStringLiteral("Entries"), &form);
+    caption->setGeometry(36, 32, 100, 16);
+    new GrowingLayout(&form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    above->setText(QStringLiteral("Above it, a text of many words that wraps"));
+    QTRY_VERIFY(caption->y() > 32);
+    QCOMPARE(caption->y(), above->geometry().bottom() + 1 + 4); // two labels keep 4 pixels apart
+    QCOMPARE(count->y(), caption->y() - 6);
+    QCOMPARE(count->x(), 10);
+    QCOMPARE(caption->x(), 36);
 }
 
 void GrowingLayoutTest::pseudoLanguageKeepsAccessKeysAndArguments_data()
