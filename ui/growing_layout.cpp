@@ -655,10 +655,12 @@ bool GrowingLayout::eventFilter(QObject *watched, QEvent *event)
         if (watched == container_)
             keepOnScreen();
         [[fallthrough]];
-    // A text or a font changed, or a page that may have changed while hidden shows.
+    // A text or a font changed, a page that may have changed while hidden
+    // shows, or the window made room for a bar with its contents margins.
     case QEvent::LayoutRequest:
     case QEvent::FontChange:
     case QEvent::StyleChange:
+    case QEvent::ContentsRectChange:
         if (!updatePosted_) {
             updatePosted_ = true;
             QMetaObject::invokeMethod(

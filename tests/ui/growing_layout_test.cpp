@@ -222,6 +222,15 @@ void GrowingLayoutTest::aControlGrowsToItsTextAndPushesWhatStandsBesideIt()
     QTRY_COMPARE(label->geometry(), design[0].second);
     for (const auto &[widget, rect] : design)
         QCOMPARE(widget->geometry(), rect);
+
+    // A bar above the children, made room for with the contents margins:
+    // they move down by its height, and so does the least size.
+    const QSize least = layout->minimumSize();
+    form.setContentsMargins(0, 20, 0, 0);
+    QTRY_COMPARE(label->geometry(), design[0].second.translated(0, 20));
+    for (const auto &[widget, rect] : design)
+        QCOMPARE(widget->geometry(), rect.translated(0, 20));
+    QCOMPARE(form.minimumSize(), least + QSize(0, 20));
 }
 
 // A count and its caption side by side, a wrapped label above the caption
