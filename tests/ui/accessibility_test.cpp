@@ -77,6 +77,21 @@ struct Session {
     bool active = false;
 };
 
+// The application's palette for as long as it lives: one of testing::themePalette's.
+class PaletteInUse {
+public:
+    explicit PaletteInUse(const QString &name)
+    {
+        QApplication::setPalette(testing::themePalette(name));
+    }
+    ~PaletteInUse() { QApplication::setPalette(before_); }
+    PaletteInUse(const PaletteInUse &) = delete;
+    PaletteInUse &operator=(const PaletteInUse &) = delete;
+
+private:
+    QPalette before_ = QApplication::palette();
+};
+
 // The controls of the page on view, and the navigation bar, that Tab stops
 // at (or that take the focus by `way`).
 QList<QWidget *> tabStopsOnView(QWidget *form, Qt::FocusPolicy way = Qt::TabFocus)
@@ -384,8 +399,7 @@ void AccessibilityTest::textStaysReadableInEveryPalette_data()
 void AccessibilityTest::textStaysReadableInEveryPalette()
 {
     QFETCH(QString, palette);
-    const QPalette before = QApplication::palette();
-    QApplication::setPalette(testing::themePalette(palette));
+    const PaletteInUse inUse(palette);
     {
         Session s;
         s.control<QAbstractButton>("Option2")->click();
@@ -408,7 +422,6 @@ void AccessibilityTest::textStaysReadableInEveryPalette()
         if (palette.isEmpty())
             QCOMPARE(s.control("Label2")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     }
-    QApplication::setPalette(before);
 }
 
 // The keyboard alone opens the details behind a question's "Show Details..."
@@ -467,34 +480,29 @@ void AccessibilityTest::optionMarksStandOutInDarkPalettes_data()
 void AccessibilityTest::optionMarksStandOutInDarkPalettes()
 {
     QFETCH(QString, palette);
-    const QPalette before = QApplication::palette();
-    QApplication::setPalette(testing::themePalette(palette));
-    {
-        Session s;
-        for (const char *name : {"Option1", "Option2", "Check1"}) {
-            auto *button = s.control<QAbstractButton>(name);
-            QStyleOptionButton option;
-            option.initFrom(button);
-            const QRect mark = button->style()->subElementRect(
-                qobject_cast<QCheckBox *>(button) ? QStyle::SE_CheckBoxIndicator
-                                                  : QStyle::SE_RadioButtonIndicator,
-                &option, button);
-            const QImage drawn = button->grab(mark).toImage();
-            const QColor background = backgroundBehind(button);
-            double strongest = 1;
-            for (int y = 0; y < drawn.height(); ++y) {
-                for (int x = 0; x < drawn.width(); ++x)
-                    strongest = std::max(strongest,
-                                         contrastRatio(drawn.pixelColor(x, y), background));
-            }
-            QVERIFY2(strongest >= 3,
-                     qPrintable(QStringLiteral("%1 (%2): %3")
-                                    .arg(name)
-                                    .arg(button->isChecked() ? "chosen" : "not chosen")
-                                    .arg(strongest)));
+    const PaletteInUse inUse(palette);
+    Session s;
+    for (const char *name : {"Option1", "Option2", "Check1"}) {
+        auto *button = s.control<QAbstractButton>(name);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect mark = button->style()->subElementRect(qobject_cast<QCheckBox *>(button)
+                                                               ? QStyle::SE_CheckBoxIndicator
+                                                               : QStyle::SE_RadioButtonIndicator,
+                                                           &option, button);
+        const QImage drawn = button->grab(mark).toImage();
+        const QColor background = backgroundBehind(button);
+        double strongest = 1;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                strongest = std::max(strongest, contrastRatio(drawn.pixelColor(x, y), background));
         }
+        QVERIFY2(strongest >= MarkContrast,
+                 qPrintable(QStringLiteral("%1 (%2): %3")
+                                .arg(name)
+                                .arg(button->isChecked() ? "chosen" : "not chosen")
+                                .arg(strongest)));
     }
-    QApplication::setPalette(before);
 }
 
 void AccessibilityTest::focusIsVisibleOnEveryControl_data()
