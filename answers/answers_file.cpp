@@ -290,12 +290,43 @@ Expected<Answers, std::string> parseAnswers(const QByteArray &json)
     return answers;
 }
 
+namespace {
+
+// Whole megabytes, rounded up: "65 MB" for a byte past 64 MB.
+std::string megabytes(qint64 bytes)
+{
+    constexpr qint64 mega = qint64{1024} * 1024;
+    return std::to_string((bytes + mega - 1) / mega) + " MB";
+}
+
+} // namespace
+
+static_assert(MaxAnswersBytes == MaxReadBytes, "answers are read as any file is");
+
 Expected<Answers, std::string> readAnswersFile(const FilePath &path)
 {
     const auto file = readWholeFile(path);
-    if (!file)
+    if (!file) {
+        if (file.error().kind == ReadError::Kind::TooLarge)
+            return Unexpected("it is larger than " + megabytes(MaxAnswersBytes) +
+                              ", more than any answers file Veltrane writes");
         return Unexpected(file.error().reason);
+    }
     return parseAnswers(QByteArray::fromStdString(*file));
+}
+
+std::optional<std::string> answersTooLarge(const Answers &answers, const QByteArray &json)
+{
+    if (json.size() <= MaxAnswersBytes)
+        return std::nullopt;
+    // In UTF-8 and with JSON's escapes a text takes up to six times the
+    // bytes it takes in the code page; the licence is what grows so.
+    const auto licence = static_cast<qint64>(answers.licence.size());
+    return "it would hold " + megabytes(json.size()) + ", more than the " +
+           megabytes(MaxAnswersBytes) + " that Veltrane reads back, so no run could use it" +
+           (licence * 2 > json.size()
+                ? " (the licence text alone takes " + megabytes(licence) + " of it in UTF-8)"
+                : std::string());
 }
 
 std::string unusableAnswersMessage(const FilePath &path, const std::string &reason)

@@ -34,6 +34,14 @@ private:
 Expected<Answers, std::string> parseAnswers(const QByteArray &json);
 Expected<Answers, std::string> readAnswersFile(const FilePath &path);
 
+// The largest answers file that is read, and so the largest that is
+// written: an answers file no run could read back would keep no promise.
+inline constexpr qint64 MaxAnswersBytes = qint64{64} * 1024 * 1024;
+
+// Why these bytes of the answers cannot be written as an answers file, in
+// words that fit after "cannot be written: "; nothing when they can.
+std::optional<std::string> answersTooLarge(const Answers &answers, const QByteArray &json);
+
 // `The answers file "<path>" cannot be used: <reason>.`
 std::string unusableAnswersMessage(const FilePath &path, const std::string &reason);
 // What a replay of the file could not apply, or nothing: the file cannot be

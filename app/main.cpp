@@ -1,3 +1,4 @@
+#include "check_templates_command.h"
 #include "data_folder.h"
 #include "desktop_platform.h"
 #include "form1.h"
@@ -37,13 +38,22 @@ WindowCommandLine readWindowCommandLine(const QStringList &arguments)
         "veltrane [ANSWERS]\n"
         "    opens the wizard, filled in from an answers file (<name>.veltrane.json)\n"
         "    or from the answers read back from a project written before\n"
-        "    (<name>.ebp) when one is given.\n"
+        "    (<name>.ebp) when one is given. Its File menu opens and saves answers\n"
+        "    files (New, Open answers..., Open Recent, Save answers, Save answers\n"
+        "    as..., Exit); its Help menu opens the manual (F1) and About Veltrane.\n"
+        "    Answers not saved are kept as a draft a moment after every change, in\n"
+        "    the user's state folder: $XDG_STATE_HOME/veltrane, by default\n"
+        "    ~/.local/state/veltrane (on Windows %LOCALAPPDATA%\\veltrane).\n"
+        "    Started without ANSWERS, the wizard offers the draft it left.\n"
         "veltrane generate ANSWERS [options]\n"
         "    writes the result files of an answers file without a window; see\n"
         "    veltrane generate --help.\n"
         "veltrane import PROJECT.ebp [options]\n"
         "    writes the answers read back from a project written before beside it;\n"
-        "    see veltrane import --help."));
+        "    see veltrane import --help.\n"
+        "veltrane check-templates [options]\n"
+        "    lists the lines of each template set that the wizard replaces, and what\n"
+        "    a set lacks; see veltrane check-templates --help."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, QStringLiteral("Shows this help."));
     const QCommandLineOption version({"v", "version"},
@@ -59,8 +69,9 @@ WindowCommandLine readWindowCommandLine(const QStringList &arguments)
         QTextStream(stream) << text;
     };
     const QString usage = QStringLiteral("Usage: veltrane [ANSWERS]; veltrane generate ANSWERS "
-                                         "[options]; veltrane import PROJECT.ebp [options]; see "
-                                         "veltrane --help.\n");
+                                         "[options]; veltrane import PROJECT.ebp [options]; "
+                                         "veltrane check-templates [options]; see veltrane "
+                                         "--help.\n");
     if (!parser.parse(arguments)) {
         print(stderr, veltrane::commandLineError(parser, arguments) + QLatin1Char('\n') + usage);
         return {2, {}};
@@ -122,6 +133,8 @@ int runWithoutWindow(int argc, char *argv[], const QStringList &arguments)
     const auto platform = veltrane::createDesktopPlatform();
     if (arguments.at(1) == QLatin1String("import"))
         return veltrane::runImportCommand(arguments, *platform);
+    if (arguments.at(1) == QLatin1String("check-templates"))
+        return veltrane::runCheckTemplatesCommand(arguments, *platform);
     return veltrane::runGenerateCommand(arguments, *platform);
 }
 
@@ -138,10 +151,11 @@ int main(int argc, char *argv[])
                             << Qt::endl;
         return 2;
     }
-    // `generate` and `import` only as the first word: an answers file may have any name.
+    // A command only as the first word: an answers file may have any name.
     const QStringList arguments = veltrane::programArguments(argc, argv);
     if (arguments.size() > 1 && (arguments.at(1) == QLatin1String("generate") ||
-                                 arguments.at(1) == QLatin1String("import")))
+                                 arguments.at(1) == QLatin1String("import") ||
+                                 arguments.at(1) == QLatin1String("check-templates")))
         return runWithoutWindow(argc, argv, arguments);
     const WindowCommandLine commandLine = readWindowCommandLine(arguments);
     if (commandLine.exitAtOnce)
@@ -181,5 +195,7 @@ int main(int argc, char *argv[])
         form.openProject(commandLine.answers);
     else if (!commandLine.answers.isEmpty())
         form.openAnswers(commandLine.answers);
+    else
+        form.offerDraft();
     return app.exec();
 }

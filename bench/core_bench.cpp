@@ -50,6 +50,28 @@ void BM_AssembleCode(benchmark::State &state)
 }
 BENCHMARK(BM_AssembleCode)->Arg(1000)->Arg(100000);
 
+// CREATE CODE up to the files as values on a form template of n lines, as a
+// second press makes them: the templates read again and found unchanged.
+void BM_CreateCode(benchmark::State &state)
+{
+    testing::MemoryPlatform platform;
+    const std::string base = "~\\Orrisk\\CodeBase\\SetInstalP";
+    platform.files[base + ".ebp"] = "Form=a\r\nTitle=a\r\nExeName32=a\r\n";
+    platform.files[base + ".ebf"] = templateBytes(static_cast<int>(state.range(0))) +
+                                    "Testo = \"licence\"\r\nApp.End\r\nEnd Sub\r\n";
+    platform.files[base + ".vbw"] = "[Workspace]\r\n";
+    testing::RecordingMessages messages;
+    Wizard wizard(platform, messages);
+    wizard.start();
+    wizard.state().platformText = "PocketPC";
+    wizard.choosePlatform();
+    wizard.state().programName = "Demo";
+    benchmark::DoNotOptimize(wizard.createCode());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wizard.createCode());
+}
+BENCHMARK(BM_CreateCode)->Arg(1000)->Arg(30000);
+
 // Entering n libraries and n moves one by one, as pages 2 and 3 do.
 void BM_EnterLibrariesAndMoves(benchmark::State &state)
 {

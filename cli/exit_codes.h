@@ -18,10 +18,17 @@ enum GenerateExit {
 // What `veltrane import` tells its caller.
 enum ImportExit {
     ImportExact = 0,  // answers written; they make the project's files byte for byte
-    ImportFailed = 1, // the project cannot be read or matches no template set; nothing written
+    ImportFailed = 1, // not read back, or the answers not written; nothing written
     ImportBadCommandLine = 2,
     ImportDiffers = 3,      // answers written without fingerprints; the differences are shown
     ImportAnswersStand = 4, // an answers file stands there already (--force replaces it)
+};
+
+// What `veltrane check-templates` tells its caller.
+enum CheckTemplatesExit {
+    TemplatesWhole = 0,    // every set checked holds each line the wizard replaces once
+    TemplatesNotWhole = 1, // a set lacks one, holds one twice, is too short or cannot be read
+    CheckTemplatesBadCommandLine = 2,
 };
 
 // What each command of the program means by each exit code: one row per
@@ -48,14 +55,20 @@ inline constexpr ExitCodeMeaning ExitCodes[] = {
      "the answers read back make the project's three files byte for byte; the answers file "
      "records them as Veltrane's own"},
     {"import", ImportFailed,
-     "the project cannot be read, or matches no template set; the message names the file and "
-     "line, and nothing is written"},
+     "the project cannot be read, or matches no template set (the message names the file and "
+     "line), or its answers file cannot be written (the message says why); nothing is written"},
     {"import", ImportBadCommandLine, "bad command line, or no data folder known"},
     {"import", ImportDiffers,
      "the answers were read back, but make other files (shown as a unified diff); the answers "
      "file records none of them"},
     {"import", ImportAnswersStand,
      "an answers file stands beside the project already and was kept (--force replaces it)"},
+    {"check-templates", TemplatesWhole,
+     "every template set checked holds each line the wizard replaces, once"},
+    {"check-templates", TemplatesNotWhole,
+     "a template set lacks a line the wizard replaces, holds one twice, has fewer than two "
+     "lines or cannot be read; each is named with what it lacks"},
+    {"check-templates", CheckTemplatesBadCommandLine, "bad command line, or no data folder known"},
 };
 
 // The command's exit codes for its --help: "Exit codes:" and a line or more

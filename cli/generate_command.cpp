@@ -1,5 +1,6 @@
 #include "generate_command.h"
 
+#include "command_line.h"
 #include "line_diff.h"
 
 #include "answers_file.h"
@@ -31,11 +32,6 @@ public:
         QTextStream(stderr) << QString::fromStdString(message.text) << Qt::endl;
     }
 };
-
-FilePath absoluteFolder(const QString &folder)
-{
-    return FilePath(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
-}
 
 const char *const Usage =
     "Usage: veltrane generate ANSWERS [--data-folder DIR] [--output DIR] [--check] [--diff] "
@@ -115,30 +111,6 @@ QString generateHelp()
            exitCodeHelp("generate");
 }
 
-} // namespace
-
-QString commandLineError(const QCommandLineParser &parser, const QStringList &arguments)
-{
-    QString error = parser.errorText();
-    const QStringList unknown = parser.unknownOptionNames();
-    if (unknown.isEmpty() || !error.startsWith(QLatin1String("Unknown option")))
-        return error;
-    const QString &name = unknown.constFirst();
-    for (const QString &argument : arguments.mid(1)) {
-        if (argument == QLatin1String("--"))
-            break;
-        const QString typed = argument.section(QLatin1Char('='), 0, 0);
-        QString bare = typed;
-        while (bare.startsWith(QLatin1Char('-')))
-            bare.remove(0, 1);
-        if (typed.startsWith(QLatin1Char('-')) && bare == name)
-            return QStringLiteral("Unknown option '%1'.").arg(typed);
-    }
-    return QStringLiteral("Unknown option '--%1'.").arg(name);
-}
-
-namespace {
-
 // What the command line asks for, once it is understood.
 struct GenerateRun {
     FilePath answersPath;
@@ -152,9 +124,7 @@ struct GenerateRun {
 Expected<GenerateRun, int> readCommandLine(const QStringList &arguments, DesktopPlatform &platform)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(generateHelp());
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({"h", "help"}, QStringLiteral("Shows this help."));
+    const QCommandLineOption help = setUpCommandParser(parser, generateHelp());
     const QCommandLineOption dataFolder(
         "data-folder",
         QStringLiteral("Uses DIR as the data folder (CodeBase, CodeResult and the runtime "
@@ -173,7 +143,7 @@ Expected<GenerateRun, int> readCommandLine(const QStringList &arguments, Desktop
         "force", QStringLiteral("Replaces result files that were changed by hand."));
     const QCommandLineOption open(
         "open", QStringLiteral("Opens the result project afterwards, as the window does."));
-    parser.addOptions({help, dataFolder, output, check, diff, force, open});
+    parser.addOptions({dataFolder, output, check, diff, force, open});
     parser.addPositionalArgument(QStringLiteral("ANSWERS"),
                                  QStringLiteral("The answers file, <name>.veltrane.json."));
 
@@ -181,18 +151,12 @@ Expected<GenerateRun, int> readCommandLine(const QStringList &arguments, Desktop
         QTextStream(stderr) << error << Qt::endl << Usage << Qt::endl;
         return Unexpected(int{GenerateBadCommandLine});
     };
-    // The command's own arguments follow the word "generate".
-    QStringList own = arguments;
-    if (own.size() > 1)
-        own.removeAt(1);
+    const QStringList own = commandArguments(arguments);
     if (!parser.parse(own))
         return badCommandLine(commandLineError(parser, own));
     if (parser.isSet(help)) {
-        // The usage line names the program as it was started: it is ours to word.
-        QString text = parser.helpText();
-        text.replace(0, text.indexOf(QLatin1Char('\n')),
-                     QStringLiteral("Usage: veltrane generate [options] ANSWERS"));
-        QTextStream(stdout) << text;
+        QTextStream(stdout) << commandHelp(parser,
+                                           QStringLiteral("veltrane generate [options] ANSWERS"));
         return Unexpected(int{GenerateWritten});
     }
     const QStringList positional = parser.positionalArguments();
@@ -209,15 +173,10 @@ Expected<GenerateRun, int> readCommandLine(const QStringList &arguments, Desktop
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
             return badCommandLine("--" + option->names().constFirst() + " needs a folder.");
     }
-    if (parser.isSet(dataFolder)) {
-        platform.setDataLocations(
-            dataLocationsIn(absoluteFolder(parser.value(dataFolder)), platform));
-    } else if (auto standard = standardDataLocations(platform)) {
-        platform.setDataLocations(std::move(*standard));
-    } else {
-        return badCommandLine(QString::fromStdString(standard.error()) +
-                              QStringLiteral(" Pls give one with --data-folder DIR."));
-    }
+    if (auto noDataFolder = useDataFolder(
+            parser.isSet(dataFolder) ? std::optional(parser.value(dataFolder)) : std::nullopt,
+            platform))
+        return badCommandLine(*noDataFolder);
 
     GenerateRun run;
     run.answersPath = FilePath(positional.constFirst());

@@ -1,17 +1,12 @@
 #include "import_command.h"
 
-#include "answers_file.h"
 #include "built_in_templates.h"
 #include "data_folder.h"
 #include "desktop_platform.h"
 #include "file_access.h"
-#include "file_role.h"
-#include "fingerprint.h"
 #include "imported_project.h"
 #include "line_diff.h"
-#include "names.h"
 #include "platform_table.h"
-#include "result_writer.h"
 #include "text.h"
 #include "wizard.h"
 
@@ -29,11 +24,6 @@ namespace {
 
 const char *const Usage = "Usage: veltrane import PROJECT.ebp [--data-folder DIR] [--platform "
                           "NAME] [--processor NAME] [--force]; see veltrane import --help.";
-
-QByteArray toBytes(const std::string &text)
-{
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // What the command does, with its exit codes: the head of its --help.
 QString importHelp()
@@ -152,9 +142,17 @@ int runImportCommand(const QStringList &arguments, DesktopPlatform &platform)
         }
     }
     if (parser.isSet(dataFolder)) {
-        if (parser.value(dataFolder).isEmpty())
+        const QString folder = parser.value(dataFolder);
+        if (folder.isEmpty())
             return badCommandLine(QStringLiteral("--data-folder needs a folder."));
-        platform.setDataLocations(dataLocationsIn(absolute(parser.value(dataFolder)), platform));
+        // A file would be read as a data folder that holds nothing.
+        const QFileInfo given(folder);
+        if (given.exists() && !given.isDir()) {
+            return badCommandLine(QString::fromStdString("--data-folder needs a folder, and " +
+                                                         quotedPath(absolute(folder)) +
+                                                         " is a file."));
+        }
+        platform.setDataLocations(dataLocationsIn(absolute(folder), platform));
     } else if (auto standard = standardDataLocations(platform)) {
         platform.setDataLocations(std::move(*standard));
     } else {
@@ -162,77 +160,74 @@ int runImportCommand(const QStringList &arguments, DesktopPlatform &platform)
                               QStringLiteral(" Pls give one with --data-folder DIR."));
     }
 
-    const auto fail = [&](const std::string &text) {
-        err << QString::fromStdString(text) << Qt::endl
-            << QStringLiteral("No answers file was written.") << Qt::endl;
-        return ImportFailed;
-    };
-
     // Nothing but the answers file is written: where CodeBase is missing,
     // the templates built into the program are read instead of put there.
     BuiltInTemplates builtIn(platform);
     DesktopPlatform &templates = builtIn.codeBaseMissing() ? static_cast<DesktopPlatform &>(builtIn)
                                                            : platform;
-    const auto imported = importProject(absolute(positional.constFirst()), templates, choices);
-    if (!imported) {
-        const ImportRefusal &refusal = imported.error();
-        switch (refusal.kind) {
-        case ImportRefusal::Kind::Refused:
-            return fail(refusal.text);
-        case ImportRefusal::Kind::ChoosePlatform:
-            return fail(refusal.text + " Pls give it with --platform NAME.");
-        case ImportRefusal::Kind::ChooseProcessor:
-            return fail(refusal.text + " Pls give it with --processor NAME.");
+    ImportRequest request;
+    request.choices = choices;
+    request.force = parser.isSet(force);
+    request.note = [&](const std::string &note) {
+        err << QString::fromStdString(note) << Qt::endl;
+    };
+    const auto report = importAnswers(absolute(positional.constFirst()), templates, request);
+    if (!report) {
+        const ImportFailure &failure = report.error();
+        const QString text = QString::fromStdString(failure.text);
+        const QString nothing = QStringLiteral("No answers file was written.");
+        switch (failure.kind) {
+        case ImportFailure::Kind::Refused:
+            err << text << Qt::endl << nothing << Qt::endl;
+            return ImportFailed;
+        case ImportFailure::Kind::ChoosePlatform:
+            err << text << " Pls give it with --platform NAME." << Qt::endl << nothing << Qt::endl;
+            return ImportFailed;
+        case ImportFailure::Kind::ChooseProcessor:
+            err << text << " Pls give it with --processor NAME." << Qt::endl << nothing << Qt::endl;
+            return ImportFailed;
+        case ImportFailure::Kind::NotWritten:
+            err << text << Qt::endl;
+            return ImportFailed;
+        case ImportFailure::Kind::AnswersStand:
+            err << text << Qt::endl;
+            return ImportAnswersStand;
         }
     }
-    const FilePath &answersPath = imported->answersPath;
-    if (!parser.isSet(force) && QFileInfo::exists(answersPath.qt())) {
-        err << QString::fromStdString("The answers file " + quotedPath(answersPath) +
-                                      " stands there already. It was kept; to replace it with "
-                                      "the answers read back, give --force.")
-            << Qt::endl;
-        return ImportAnswersStand;
-    }
-    for (const auto &note : imported->recovered.notes)
-        err << QString::fromStdString(note) << Qt::endl;
-
-    Answers answers = imported->recovered.answers;
-    const auto remade = remakeFiles(templates, answers);
-    if (!remade)
-        return fail(remade.error());
-    const auto &files = imported->files;
-    const bool exact = files.project.bytes == remade->project && files.form.bytes == remade->form &&
-                       files.workspace && files.workspace->bytes == remade->workspace;
-    if (exact) {
-        const std::pair<FileRole, const std::string *> made[] = {
-            {FileRole::Project, &remade->project},
-            {FileRole::Form, &remade->form},
-            {FileRole::Workspace, &remade->workspace}};
-        for (const auto &[role, bytes] : made)
-            answers.written[std::string(attributesOf(role).extension)] = {
-                fingerprint(toBytes(*bytes))};
-    }
-    if (auto written = WriteResultFiles(answersPath.folder(),
-                                        {{answersPath, answersJson(answers)}});
-        !written) {
-        return fail(written.error().reason);
-    }
-    if (exact) {
-        err << QString::fromStdString("The answers are in " + quotedPath(answersPath) +
-                                      ". They make the project's three files byte for byte, so "
-                                      "veltrane generate replaces them without asking.")
+    const QString answersPath = QString::fromStdString(quotedPath(report->imported.answersPath));
+    if (report->exact) {
+        if (report->links.empty()) {
+            err << "The answers are in " << answersPath
+                << ". They make the project's three files byte for byte, so veltrane generate "
+                   "replaces them without asking."
+                << Qt::endl;
+            return ImportExact;
+        }
+        // generate leaves a link that holds what it would write, and never
+        // writes through one: only that is promised.
+        QStringList links;
+        for (const FilePath &link : report->links)
+            links << link.fileName();
+        err << "The answers are in " << answersPath
+            << ". They make the project's three files byte for byte, so veltrane generate takes "
+               "them as its own. "
+            << links.join(QStringLiteral(", "))
+            << (links.size() == 1 ? " is a link, which it does not write through: it leaves it "
+                                    "while it holds what would be written, and refuses to "
+                                    "replace it."
+                                  : " are links, which it does not write through: it leaves "
+                                    "them while they hold what would be written, and refuses "
+                                    "to replace them.")
             << Qt::endl;
         return ImportExact;
     }
-    err << QString::fromStdString(
-               "The answers are in " + quotedPath(answersPath) +
-               ", but they make other files than the project's (lines changed by hand, a file "
-               "missing, or templates or runtime folders changed since): the differences "
-               "follow. The "
-               "answers file records none of the files as Veltrane's, so the next CREATE CODE "
-               "or veltrane generate asks before replacing them.")
+    err << "The answers are in " << answersPath
+        << ", but they make other files than the project's (lines changed by hand, a file "
+           "missing, or templates or runtime folders changed since): the differences follow. "
+           "The answers file records none of the files as Veltrane's, so the next CREATE CODE "
+           "or veltrane generate asks before replacing them."
         << Qt::endl;
-    printDifferences(*imported, *remade, templates);
+    printDifferences(report->imported, report->remade, templates);
     return ImportDiffers;
 }
 

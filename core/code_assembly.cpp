@@ -45,17 +45,18 @@ std::string extensionLine(const std::string &extension)
 
 Assembly assembleCode(const AssemblyInput &input)
 {
+    const auto &[formEntry, title, exeName, licence, ext, openInput, openOutput] = RecognisedLines;
     Assembly out;
     const LineList subst = settingLines(input.programName);
 
     out.projectLines = input.projectTemplate;
     for (std::size_t i = 0; i < out.projectLines.count(); ++i) {
         // Each test reads the line afresh: it sees what an earlier test put there.
-        if (startsWith(out.projectLines.at(i), "Form="))
+        if (formEntry.matches(out.projectLines.at(i)))
             out.projectLines.replace(i, subst.at(0));
-        if (startsWith(out.projectLines.at(i), "Title"))
+        if (title.matches(out.projectLines.at(i)))
             out.projectLines.replace(i, subst.at(1));
-        if (startsWith(out.projectLines.at(i), "ExeName32"))
+        if (exeName.matches(out.projectLines.at(i)))
             out.projectLines.replace(i, subst.at(2));
     }
 
@@ -64,13 +65,13 @@ Assembly assembleCode(const AssemblyInput &input)
     if (kept < out.formLines.count())
         out.formLines.removeRuns({{kept, out.formLines.count() - kept}});
     for (std::size_t i = 0; i < out.formLines.count(); ++i) {
-        if (startsWith(out.formLines.at(i), "Testo ="))
+        if (licence.matches(out.formLines.at(i)))
             out.formLines.replace(i, licenceLine(input.licenceText));
-        if (input.otherLanguage && startsWith(out.formLines.at(i), "Ext"))
+        if (input.otherLanguage && ext.matches(out.formLines.at(i)))
             out.formLines.replace(i, extensionLine(input.extension));
-        if (endsWith(out.formLines.at(i), "fsModeInput"))
+        if (openInput.matches(out.formLines.at(i)))
             out.formLines.replace(i, subst.at(3));
-        if (endsWith(out.formLines.at(i), "fsModeOutput"))
+        if (openOutput.matches(out.formLines.at(i)))
             out.formLines.replace(i, subst.at(4));
     }
     out.formLines.append(input.installStatements);

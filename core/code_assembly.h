@@ -2,12 +2,51 @@
 
 #include "line_list.h"
 #include "names.h"
+#include "text.h"
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace veltrane {
+
+// A line of a template that CREATE CODE replaces, told by how it begins or
+// ends (exact, case-sensitive). Form lines count among the template's lines
+// the form file keeps: all but its last two.
+struct RecognisedLine {
+    enum class File { Project, Form };
+    enum class Test { BeginsWith, EndsWith };
+    File file;
+    Test test;
+    std::string_view text;
+    bool otherLanguageOnly; // replaced only while a language other than NS Basic is chosen
+    std::string_view role;  // what the wizard writes there, for messages
+
+    bool matches(std::string_view line) const
+    {
+        return test == Test::BeginsWith ? startsWith(line, text) : endsWith(line, text);
+    }
+};
+
+// Every line the wizard replaces, in the order its tests are made on a line.
+inline constexpr std::array<RecognisedLine, 7> RecognisedLines{{
+    {RecognisedLine::File::Project, RecognisedLine::Test::BeginsWith, "Form=", false,
+     "the name of the form file"},
+    {RecognisedLine::File::Project, RecognisedLine::Test::BeginsWith, "Title", false,
+     "the program's title"},
+    {RecognisedLine::File::Project, RecognisedLine::Test::BeginsWith, "ExeName32", false,
+     "the name of the compiled program"},
+    {RecognisedLine::File::Form, RecognisedLine::Test::BeginsWith, "Testo =", false,
+     "the licence text"},
+    {RecognisedLine::File::Form, RecognisedLine::Test::BeginsWith, "Ext", true,
+     "the extension of the other language"},
+    {RecognisedLine::File::Form, RecognisedLine::Test::EndsWith, "fsModeInput", false,
+     "the opening of the program's shortcut for reading"},
+    {RecognisedLine::File::Form, RecognisedLine::Test::EndsWith, "fsModeOutput", false,
+     "the opening of the program's shortcut for writing"},
+}};
 
 struct AssemblyInput {
     std::string programName;

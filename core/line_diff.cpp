@@ -3,86 +3,128 @@
 #include <dtl/dtl.hpp>
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
+#include <numeric>
 
 namespace veltrane {
 
-std::vector<DiffLine> diffLinesOf(std::string_view bytes)
-{
-    std::vector<DiffLine> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t stop = bytes.find_first_of("\r\n", start);
-        if (stop == std::string_view::npos) {
-            lines.push_back({bytes.substr(start), bytes.substr(bytes.size())});
-            break;
-        }
-        const std::size_t endLength =
-            bytes[stop] == '\r' && stop + 1 < bytes.size() && bytes[stop + 1] == '\n' ? 2 : 1;
-        lines.push_back({bytes.substr(start, stop - start), bytes.substr(stop, endLength)});
-        start = stop + endLength;
-    }
-    return lines;
-}
+namespace {
 
-std::vector<LineEdit> diffLines(const std::vector<DiffLine> &before,
-                                const std::vector<DiffLine> &after)
+// Appends runs in order, a step at a time, joining a step to the run before
+// it where it goes on from there.
+class RunsOut {
+public:
+    void same(std::size_t count) { add(EditRun::Kind::Same, count, count, count); }
+    // Removes the old lines up to `toBefore`, then adds the new ones up to `toAfter`.
+    void gap(std::size_t toBefore, std::size_t toAfter)
+    {
+        add(EditRun::Kind::Removed, toBefore - before_, 0, toBefore - before_);
+        add(EditRun::Kind::Added, 0, toAfter - after_, toAfter - after_);
+    }
+    std::vector<EditRun> take() { return std::move(runs_); }
+
+private:
+    void add(EditRun::Kind kind, std::size_t beforeStep, std::size_t afterStep, std::size_t count)
+    {
+        if (count == 0)
+            return;
+        if (!runs_.empty() && runs_.back().kind == kind)
+            runs_.back().count += count;
+        else
+            runs_.push_back({kind, before_, after_, count});
+        before_ += beforeStep;
+        after_ += afterStep;
+    }
+
+    std::vector<EditRun> runs_;
+    std::size_t before_ = 0;
+    std::size_t after_ = 0;
+};
+
+} // namespace
+
+std::vector<EditRun> diffLines(const TextLines &before, const TextLines &after)
 {
     // The same head and tail need no search: in the usual re-run only a few
     // lines between them changed.
+    const std::size_t sizeA = before.size();
+    const std::size_t sizeB = after.size();
     std::size_t head = 0;
-    while (head < before.size() && head < after.size() && before[head] == after[head])
+    while (head < sizeA && head < sizeB && before.whole(head) == after.whole(head))
         ++head;
     std::size_t tail = 0;
-    while (tail < before.size() - head && tail < after.size() - head &&
-           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+    while (tail < sizeA - head && tail < sizeB - head &&
+           before.whole(sizeA - 1 - tail) == after.whole(sizeB - 1 - tail))
         ++tail;
+    const std::size_t middleA = sizeA - head - tail;
+    const std::size_t middleB = sizeB - head - tail;
 
-    std::vector<LineEdit> edits;
-    edits.reserve(std::max(before.size(), after.size()) + 1);
-    for (std::size_t i = 0; i < head; ++i)
-        edits.push_back({LineEdit::Kind::Same, i, i});
-
-    // The lines between become numbers, one per distinct line, so that the
-    // search compares numbers, not texts.
-    std::unordered_map<std::string_view, long long> numbers;
-    const auto numbered = [&](const std::vector<DiffLine> &lines) {
-        std::vector<long long> out;
-        out.reserve(lines.size() - head - tail);
-        for (std::size_t i = head; i < lines.size() - tail; ++i) {
-            const auto [it, added] = numbers.try_emplace(lines[i].whole(),
-                                                         static_cast<long long>(numbers.size()));
-            out.push_back(it->second);
-        }
-        return out;
+    RunsOut runs;
+    runs.same(head);
+    // The lines between become numbers, one per distinct line, found by
+    // sorting (a few bytes a line, where a table of the lines would take
+    // dozens), so that the search compares numbers, not texts.
+    const auto lineOf = [&](std::uint32_t k) {
+        return k < middleA ? before.whole(head + k) : after.whole(head + k - middleA);
     };
-    const std::vector<long long> middleA = numbered(before);
-    const std::vector<long long> middleB = numbered(after);
-    if (!middleA.empty() || !middleB.empty()) {
-        dtl::Diff<long long> diff(middleA, middleB, true);
+    std::vector<std::uint32_t> number(middleA + middleB);
+    std::uint32_t distinct = 0;
+    {
+        std::vector<std::uint32_t> order(number.size());
+        std::iota(order.begin(), order.end(), 0U);
+        std::sort(order.begin(), order.end(),
+                  [&](std::uint32_t x, std::uint32_t y) { return lineOf(x) < lineOf(y); });
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            if (k > 0 && lineOf(order[k]) != lineOf(order[k - 1]))
+                ++distinct;
+            number[order[k]] = distinct;
+        }
+    }
+    // A line that only one file has is removed or added whatever else
+    // changed: only the lines both have go into the search.
+    std::vector<std::uint8_t> sides(number.empty() ? 0 : distinct + 1);
+    for (std::size_t k = 0; k < number.size(); ++k)
+        sides[number[k]] |= k < middleA ? 1 : 2;
+    std::vector<std::uint32_t> sharedA;
+    std::vector<std::uint32_t> sharedB;
+    std::vector<std::uint32_t> whereA; // each shared line's place in the middle
+    std::vector<std::uint32_t> whereB;
+    for (std::size_t k = 0; k < number.size(); ++k) {
+        if (sides[number[k]] != 3)
+            continue;
+        if (k < middleA) {
+            sharedA.push_back(number[k]);
+            whereA.push_back(static_cast<std::uint32_t>(k));
+        } else {
+            sharedB.push_back(number[k]);
+            whereB.push_back(static_cast<std::uint32_t>(k - middleA));
+        }
+    }
+    number = {};
+    sides = {};
+
+    if (!sharedA.empty() && !sharedB.empty()) {
+        dtl::Diff<std::uint32_t> diff(sharedA, sharedB, true);
+        sharedA = {};
+        sharedB = {};
         // Bounds the memory of the search on long files that differ much.
         diff.enableHuge();
         diff.compose();
         for (const auto &[line, info] : diff.getSes().getSequence()) {
+            if (info.type != dtl::SES_COMMON)
+                continue;
             // dtl counts from 1.
-            const auto at = [&](long long index) {
-                return head + static_cast<std::size_t>(index - 1);
-            };
-            if (info.type == dtl::SES_COMMON)
-                edits.push_back({LineEdit::Kind::Same, at(info.beforeIdx), at(info.afterIdx)});
-            else if (info.type == dtl::SES_DELETE)
-                edits.push_back({LineEdit::Kind::Removed, at(info.beforeIdx), 0});
-            else
-                edits.push_back({LineEdit::Kind::Added, 0, at(info.afterIdx)});
+            runs.gap(head + whereA[static_cast<std::size_t>(info.beforeIdx - 1)],
+                     head + whereB[static_cast<std::size_t>(info.afterIdx - 1)]);
+            runs.same(1);
         }
     }
-    for (std::size_t i = 0; i < tail; ++i) {
-        edits.push_back({LineEdit::Kind::Same, before.size() - tail + i, after.size() - tail + i});
-    }
-    return edits;
+    runs.gap(head + middleA, head + middleB);
+    runs.same(tail);
+    return runs.take();
 }
 
-DiffSummary summarize(const std::vector<LineEdit> &edits)
+DiffSummary summarize(const std::vector<EditRun> &edits)
 {
     DiffSummary summary;
     std::size_t removed = 0;
@@ -95,10 +137,10 @@ DiffSummary summarize(const std::vector<LineEdit> &edits)
         removed = added = 0;
     };
     for (const auto &edit : edits) {
-        if (edit.kind == LineEdit::Kind::Same)
+        if (edit.kind == EditRun::Kind::Same)
             closeRun();
         else
-            ++(edit.kind == LineEdit::Kind::Removed ? removed : added);
+            (edit.kind == EditRun::Kind::Removed ? removed : added) += edit.count;
     }
     closeRun();
     return summary;
@@ -121,18 +163,29 @@ std::string describe(const DiffSummary &summary)
     return out;
 }
 
+std::string moreLines(std::size_t count, EditRun::Kind kind)
+{
+    // 1998950 as 1,998,950
+    std::string digits = std::to_string(count);
+    for (std::size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, ",");
+    return "... and " + digits + (count == 1 ? " more line " : " more lines ") +
+           (kind == EditRun::Kind::Added ? "added" : "removed");
+}
+
 namespace {
 
-void putLine(std::string &out, char mark, const DiffLine &line)
+void putLine(std::string &out, char mark, const TextLines &lines, std::size_t index)
 {
     out += mark;
-    out.append(line.text);
+    out.append(lines[index]);
     out += '\n';
-    if (line.end == "\n")
+    const std::string_view end = lines.end(index);
+    if (end == "\n")
         out += "\\ line ends with LF\n";
-    else if (line.end == "\r")
+    else if (end == "\r")
         out += "\\ line ends with CR\n";
-    else if (line.end.empty())
+    else if (end.empty())
         out += "\\ No newline at end of file\n";
 }
 
@@ -148,63 +201,71 @@ std::string range(std::size_t first, std::size_t count)
 std::string unifiedDiff(const std::string &beforeName, std::string_view before,
                         const std::string &afterName, std::string_view after, std::size_t context)
 {
-    const auto a = diffLinesOf(before);
-    const auto b = diffLinesOf(after);
-    const auto edits = diffLines(a, b);
-    if (std::all_of(edits.begin(), edits.end(),
-                    [](const LineEdit &edit) { return edit.kind == LineEdit::Kind::Same; }))
+    const TextLines a(before);
+    const TextLines b(after);
+    const auto runs = diffLines(a, b);
+    const auto same = [&](std::size_t r) { return runs[r].kind == EditRun::Kind::Same; };
+    if (std::all_of(runs.begin(), runs.end(),
+                    [](const EditRun &run) { return run.kind == EditRun::Kind::Same; }))
         return {};
 
     std::string out = "--- " + beforeName + "\n+++ " + afterName + "\n";
-    std::size_t i = 0;
-    while (i < edits.size()) {
+    std::size_t r = 0;
+    while (r < runs.size()) {
         // The next change, and the hunk around it: changes closer together
         // than twice the context share one.
-        while (i < edits.size() && edits[i].kind == LineEdit::Kind::Same)
-            ++i;
-        if (i == edits.size())
+        while (r < runs.size() && same(r))
+            ++r;
+        if (r == runs.size())
             break;
-        const std::size_t first = i >= context ? i - context : 0;
-        std::size_t last = i;
-        for (std::size_t j = i; j < edits.size(); ++j) {
-            if (edits[j].kind != LineEdit::Kind::Same) {
-                last = j;
-            } else if (j - last > 2 * context) {
+        const std::size_t first = r;
+        std::size_t last = r;
+        for (std::size_t k = r + 1; k < runs.size(); ++k) {
+            if (!same(k))
+                last = k;
+            else if (runs[k].count > 2 * context || k + 1 == runs.size())
                 break;
-            }
         }
-        const std::size_t end = std::min(edits.size(), last + 1 + context);
+        const std::size_t lead = first > 0 ? std::min(context, runs[first - 1].count) : 0;
+        const std::size_t trail = last + 1 < runs.size() ? std::min(context, runs[last + 1].count)
+                                                         : 0;
 
         // Where the hunk starts in each file, and how many lines of each it holds.
-        std::size_t beforeStart = 0;
-        std::size_t afterStart = 0;
-        for (std::size_t j = 0; j < first; ++j) {
-            beforeStart += edits[j].kind != LineEdit::Kind::Added ? 1 : 0;
-            afterStart += edits[j].kind != LineEdit::Kind::Removed ? 1 : 0;
-        }
-        std::size_t beforeCount = 0;
-        std::size_t afterCount = 0;
-        for (std::size_t j = first; j < end; ++j) {
-            beforeCount += edits[j].kind != LineEdit::Kind::Added ? 1 : 0;
-            afterCount += edits[j].kind != LineEdit::Kind::Removed ? 1 : 0;
+        const std::size_t beforeStart = runs[first].before - lead;
+        const std::size_t afterStart = runs[first].after - lead;
+        std::size_t beforeCount = lead + trail;
+        std::size_t afterCount = lead + trail;
+        for (std::size_t k = first; k <= last; ++k) {
+            beforeCount += runs[k].kind != EditRun::Kind::Added ? runs[k].count : 0;
+            afterCount += runs[k].kind != EditRun::Kind::Removed ? runs[k].count : 0;
         }
         out += "@@ -" + range(beforeStart, beforeCount) + " +" + range(afterStart, afterCount) +
                " @@\n";
-        for (std::size_t j = first; j < end; ++j) {
-            const LineEdit &edit = edits[j];
-            switch (edit.kind) {
-            case LineEdit::Kind::Same:
-                putLine(out, ' ', a[edit.before]);
-                break;
-            case LineEdit::Kind::Removed:
-                putLine(out, '-', a[edit.before]);
-                break;
-            case LineEdit::Kind::Added:
-                putLine(out, '+', b[edit.after]);
-                break;
+        for (std::size_t i = 0; i < lead; ++i)
+            putLine(out, ' ', a, beforeStart + i);
+        for (std::size_t k = first; k <= last; ++k) {
+            const EditRun &run = runs[k];
+            if (run.kind == EditRun::Kind::Same) {
+                for (std::size_t i = 0; i < run.count; ++i)
+                    putLine(out, ' ', a, run.before + i);
+                continue;
             }
+            const bool removed = run.kind == EditRun::Kind::Removed;
+            const std::size_t shown = std::min(run.count, ShownLinesOfARun);
+            for (std::size_t i = 0; i < shown; ++i) {
+                if (removed)
+                    putLine(out, '-', a, run.before + i);
+                else
+                    putLine(out, '+', b, run.after + i);
+            }
+            if (shown < run.count)
+                out += moreLines(run.count - shown, run.kind) + "\n";
         }
-        i = end;
+        const std::size_t next = runs[last].before +
+                                 (runs[last].kind != EditRun::Kind::Added ? runs[last].count : 0);
+        for (std::size_t i = 0; i < trail; ++i)
+            putLine(out, ' ', a, next + i);
+        r = last + 1;
     }
     return out;
 }

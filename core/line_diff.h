@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -7,35 +9,29 @@
 
 namespace veltrane {
 
-// One line of a file as a comparison sees it: its text and its line end
-// ("\r\n", "\n", "\r", or "" for a last line without one), so that a change
-// of line ends alone is a change. Both are views into the file's bytes.
-struct DiffLine {
-    std::string_view text;
-    std::string_view end;
+// A comparison sees each line of a file with its line end ("\r\n", "\n",
+// "\r", or "" for a last line without one), so that a change of line ends
+// alone is a change: the lines of a TextLines, compared by whole().
 
-    // The line with its end, as it stands in the bytes.
-    std::string_view whole() const { return {text.data(), text.size() + end.size()}; }
-    friend bool operator==(const DiffLine &a, const DiffLine &b) { return a.whole() == b.whole(); }
-};
-
-// The lines of the bytes, as splitLines reads them, each with its line end.
-// They point into `bytes`, which must outlive them.
-std::vector<DiffLine> diffLinesOf(std::string_view bytes);
-
-// One step from the old lines to the new: a line both have, one only the old
-// has, or one only the new has. Indexes count from 0.
-struct LineEdit {
+// A run of steps from the old lines to the new: lines both have, lines only
+// the old has, or lines only the new has, `count` of them from `before` in
+// the old and `after` in the new (indexes from 0; the one a kind does not
+// move along stays where the run stands). Runs come in order, and where
+// lines are removed and added at one place, the removals come first. A file
+// of millions of lines that differs in a few places is a few runs.
+struct EditRun {
     enum class Kind { Same, Removed, Added };
     Kind kind = Kind::Same;
-    std::size_t before = 0; // in the old lines: Same, Removed
-    std::size_t after = 0;  // in the new lines: Same, Added
+    std::size_t before = 0;
+    std::size_t after = 0;
+    std::size_t count = 0;
+
+    friend bool operator==(const EditRun &, const EditRun &) = default;
 };
 
-// The shortest way from `before` to `after`, in order; where lines are
-// removed and added at one place, the removals come first.
-std::vector<LineEdit> diffLines(const std::vector<DiffLine> &before,
-                                const std::vector<DiffLine> &after);
+// The shortest way from `before` to `after`. Memory goes by the lines, a few
+// bytes each, and by the lines the two files have in common.
+std::vector<EditRun> diffLines(const TextLines &before, const TextLines &after);
 
 // How much changed, counted as a reader does: in each run of removals and
 // additions at one place, as many lines as both have are changed, the rest
@@ -48,16 +44,24 @@ struct DiffSummary {
     bool none() const { return added == 0 && removed == 0 && changed == 0; }
     friend bool operator==(const DiffSummary &, const DiffSummary &) = default;
 };
-DiffSummary summarize(const std::vector<LineEdit> &edits);
+DiffSummary summarize(const std::vector<EditRun> &edits);
 // "12 lines added, 1 changed", or "no line changed".
 std::string describe(const DiffSummary &summary);
+
+// A screenful: of a run of lines removed or added, a diff shows this many
+// and then says how many more there are.
+inline constexpr std::size_t ShownLinesOfARun = 50;
+// "... and 1,998,950 more lines removed"
+std::string moreLines(std::size_t count, EditRun::Kind kind);
 
 // A unified diff of the two texts (bytes as they are on disk), with `---` and
 // `+++` headers naming them and `context` lines around each change, every
 // line ended by LF. A line whose own line end is not CR LF is followed by a
 // line that says so ("\ line ends with LF", "\ line ends with CR", or "\ No
-// newline at end of file"), so that a change of line ends shows. Empty when
-// the texts are the same.
+// newline at end of file"), so that a change of line ends shows. A run of
+// more than ShownLinesOfARun lines removed or added shows that many, then
+// the line of moreLines; the hunk's head counts them all. Empty when the
+// texts are the same.
 std::string unifiedDiff(const std::string &beforeName, std::string_view before,
                         const std::string &afterName, std::string_view after,
                         std::size_t context = 3);

@@ -3,7 +3,9 @@
 #include "text.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace veltrane {
 
@@ -17,14 +19,49 @@ LineList LineList::ofText(std::shared_ptr<const std::string> text, std::size_t l
     return list;
 }
 
+bool LineList::sameLines(const LineList &other) const
+{
+    const auto text = [](const LineList &list) {
+        return std::string_view(*list.text_).substr(0, list.length_);
+    };
+    if (text_ && other.text_ && text(*this) == text(other))
+        return true;
+    // One line after another from either form, as the lists would read them.
+    struct Lines {
+        const std::vector<std::string> *split = nullptr;
+        std::size_t index = 0;
+        LineCursor cursor{{}};
+        std::optional<std::string_view> next()
+        {
+            if (!split)
+                return cursor.next();
+            if (index == split->size())
+                return std::nullopt;
+            return std::string_view((*split)[index++]);
+        }
+    };
+    const auto lines = [&](const LineList &list) {
+        return list.text_ && !list.lines_ ? Lines{nullptr, 0, LineCursor(text(list))}
+                                          : Lines{&list.read()};
+    };
+    Lines a = lines(*this);
+    Lines b = lines(other);
+    for (;;) {
+        const auto one = a.next();
+        const auto two = b.next();
+        if (!one || !two)
+            return !one && !two;
+        if (*one != *two)
+            return false;
+    }
+}
+
 const std::vector<std::string> &LineList::read() const
 {
     static const std::vector<std::string> none;
-    if (text_) {
+    if (text_ && !lines_) {
         lines_ = std::make_shared<std::vector<std::string>>(
             splitLines(std::string_view(*text_).substr(0, length_)));
-        text_.reset();
-        length_ = 0;
     }
     return lines_ ? *lines_ : none;
 }
@@ -32,6 +69,9 @@ const std::vector<std::string> &LineList::read() const
 std::vector<std::string> &LineList::write()
 {
     read();
+    // Changed, the list is no longer its text.
+    text_.reset();
+    length_ = 0;
     if (!lines_)
         lines_ = std::make_shared<std::vector<std::string>>();
     else if (lines_.use_count() > 1)

@@ -46,17 +46,22 @@ public:
     auto begin() const { return read().cbegin(); }
     auto end() const { return read().cend(); }
 
-    friend bool operator==(const LineList &a, const LineList &b) { return a.lines() == b.lines(); }
+    // Line by line. Lists made from texts, and not changed since, compare
+    // their bytes first, and one not split yet is not split for it: finding
+    // a file unchanged costs no copy of its lines.
+    friend bool operator==(const LineList &a, const LineList &b) { return a.sameLines(b); }
 
 private:
+    bool sameLines(const LineList &other) const;
     const std::vector<std::string> &read() const;
     // The lines of this list alone, ready to be changed.
     std::vector<std::string> &write();
 
-    mutable std::shared_ptr<std::vector<std::string>> lines_; // none: no lines
-    // Text not split yet, and how much of it belongs to the list.
-    mutable std::shared_ptr<const std::string> text_;
-    mutable std::size_t length_ = 0;
+    mutable std::shared_ptr<std::vector<std::string>> lines_; // none: not split yet, or no lines
+    // The text the list was made from, and how much of it belongs to the
+    // list, until the list changes.
+    std::shared_ptr<const std::string> text_;
+    std::size_t length_ = 0;
 };
 
 } // namespace veltrane

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace veltrane {
 
@@ -24,6 +26,15 @@ struct Message {
     friend bool operator==(const Message &, const Message &) = default;
 };
 
+// A question answered with one of a few answers of its own, each a button
+// of its box: the first is the default, the last is what closing the box (or
+// Escape) gives, and should lose nothing. Texts are UTF-8.
+struct Choice {
+    std::string question;
+    std::vector<std::string> answers;
+    std::string details; // shown on request, when given
+};
+
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
@@ -36,6 +47,13 @@ public:
         (void)details;
         show({question, MessageIcon::Question});
         return false;
+    }
+    // The index of the answer given to the choice. Where nobody can answer,
+    // the question is shown and the answer is the last.
+    virtual std::size_t choose(const Choice &choice)
+    {
+        show({choice.question, MessageIcon::Question});
+        return choice.answers.empty() ? 0 : choice.answers.size() - 1;
     }
 };
 
@@ -60,6 +78,13 @@ inline std::string noRuntimeFiles(const std::string &folder, bool folderMissing)
            (folderMissing ? " does not exist" : " holds no file") +
            ", so the set-up program will put no runtime on the device. Pls put the runtime "
            "files there, or untick Add Runtime.";
+}
+// A platform chosen while the licence box holds the user's own text: Yes
+// takes the platform's template licence, No keeps the user's text.
+inline std::string replaceEditedLicence(const std::string &platform)
+{
+    return "You changed the licence text on page 1. Replace it with the licence of the " +
+           platform + " template? No keeps your text.";
 }
 inline constexpr const char *NoProcessorForRuntime =
     "Add Runtime is ticked, but no processor is chosen, so Veltrane cannot tell which runtime "

@@ -1,6 +1,5 @@
 #include "names.h"
 
-#include "messages.h"
 #include "text.h"
 
 #include <algorithm>
@@ -62,23 +61,21 @@ std::optional<std::string> programNameProblem(
     const std::function<std::size_t(const std::string &)> &storedLength)
 {
     if (name.empty())
-        return std::string(texts::ProgramNameMissing);
+        return std::string("The program's name is empty");
     const std::string head = "The program's name " + quotedInMessage(shown) +
                              " cannot be used as a file name";
     if (auto bad = badNameCharacter(name, NameUse::FileName)) {
-        return head + ": it holds " + *bad +
-               ", which Windows does not allow in file names. Pls go back and check";
+        return head + ": it holds " + *bad + ", which Windows does not allow in file names";
     }
     if (name.back() == ' ' || name.back() == '.')
-        return head + ": it ends with a blank or a point. Pls go back and check";
+        return head + ": it ends with a blank or a point";
     if (isReservedDeviceName(name)) {
-        return head + ": Windows reserves " + deviceBase(shown) +
-               " for a device. Pls go back and check";
+        return head + ": Windows reserves " + deviceBase(shown) + " for a device";
     }
     if (storedLength(name) > MaxProgramNameLength) {
         return "The program's name is too long to be used as a file name: it may have at most " +
                std::to_string(MaxProgramNameLength) +
-               " characters, and a letter outside A to Z may count as two. Pls go back and check";
+               " characters, and a letter outside A to Z may count as two";
     }
     return std::nullopt;
 }

@@ -20,7 +20,8 @@ enum class NameUse {
 std::optional<std::string> badNameCharacter(const std::string &text, NameUse use);
 
 // Why a program name cannot name the result files on Windows or here, in the
-// user's terms; nothing when it can. `shown` is the name as the user typed it
+// user's terms and without a closing point, for the caller to say what to
+// do; nothing when it can. `shown` is the name as the user typed it
 // (UTF-8); `storedLength` tells how long the file system counts a file name
 // (UTF-8 bytes here, UTF-16 units on Windows).
 std::optional<std::string> programNameProblem(

@@ -56,6 +56,14 @@ public:
     // the one thing a caller does with it is show it.
     virtual Expected<std::string, std::string> toCodePage(const std::string &utf8) = 0;
     virtual std::string fromCodePage(const std::string &bytes) = 0;
+
+    // A name (UTF-8) as a message shows it, so that two names that differ
+    // never look alike: a character that shows nothing of its own is written
+    // by its code. A control character, such as a byte the code page leaves
+    // undefined, reads \x81; a format character, a blank other than the
+    // plain one, a combining mark with no letter to sit on and a code that
+    // names no character read U+0301.
+    virtual std::string visibleName(const std::string &utf8) = 0;
 };
 
 } // namespace veltrane

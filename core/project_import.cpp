@@ -35,11 +35,18 @@ class Reader {
 public:
     explicit Reader(Platform &platform) : platform_(platform) {}
     // A line of a file, as a message quotes it.
-    std::string shown(const std::string &line) const
+    std::string shown(std::string_view line) const
     {
-        return quotedInMessage(platform_.fromCodePage(line));
+        return quotedInMessage(platform_.fromCodePage(std::string(line)));
     }
     std::string text(const std::string &bytes) const { return platform_.fromCodePage(bytes); }
+    // A name of the file, as a message shows it: a character that shows
+    // nothing is written by its code.
+    std::string name(const std::string &bytes) const
+    {
+        return platform_.visibleName(platform_.fromCodePage(bytes));
+    }
+    std::string quotedName(const std::string &bytes) const { return quotedInMessage(name(bytes)); }
     Platform &platform() const { return platform_; }
 
 private:
@@ -80,12 +87,12 @@ std::optional<std::string> notInCodePage(const ProjectFile &file)
     return std::nullopt;
 }
 
-bool projectLineRewritten(const std::string &line)
+bool projectLineRewritten(std::string_view line)
 {
     return startsWith(line, "Form=") || startsWith(line, "Title") || startsWith(line, "ExeName32");
 }
 
-bool formLineRewritten(const std::string &line)
+bool formLineRewritten(std::string_view line)
 {
     return startsWith(line, "Testo =") || startsWith(line, "Ext") ||
            endsWith(line, "fsModeInput") || endsWith(line, "fsModeOutput");
@@ -106,8 +113,8 @@ struct SetMatch {
 };
 
 void compareFile(SetMatch &match, const Reader &reader, const ProjectFile &file,
-                 const std::vector<std::string> &lines, const LineList &templateLines,
-                 std::size_t count, const char *extension, bool (*rewritten)(const std::string &))
+                 const TextLines &lines, const LineList &templateLines, std::size_t count,
+                 const char *extension, bool (*rewritten)(std::string_view))
 {
     const auto differ = [&](std::string words) {
         ++match.differing;
@@ -142,8 +149,8 @@ void compareFile(SetMatch &match, const Reader &reader, const ProjectFile &file,
 }
 
 SetMatch matchSet(const PlatformRow &row, LoadedTemplates templates, const Reader &reader,
-                  const ProjectFiles &files, const std::vector<std::string> &projectLines,
-                  const std::vector<std::string> &formLines)
+                  const ProjectFiles &files, const TextLines &projectLines,
+                  const TextLines &formLines)
 {
     SetMatch match;
     match.row = &row;
@@ -187,14 +194,22 @@ struct Statement {
 
 struct FormBody {
     std::vector<Statement> statements;
-    std::vector<std::size_t> unknown;        // lines that are no statement of the wizard's
+    // Lines that are no statement of the wizard's: the first few, and how
+    // many, so that a file of a million such lines takes no more room.
+    std::vector<std::size_t> unknown;
+    std::size_t unknownCount = 0;
+    void addUnknown(std::size_t line)
+    {
+        if (unknown.size() < ShownDifferences)
+            unknown.push_back(line);
+        ++unknownCount;
+    }
     std::optional<std::size_t> runtimeLines; // where the .nsb lines start
 };
 
 // The statements between the template's lines and the closing lines.
 Expected<FormBody, std::string> readStatements(const Reader &reader, const ProjectFile &file,
-                                               const std::vector<std::string> &lines,
-                                               std::size_t first)
+                                               const TextLines &lines, std::size_t first)
 {
     const std::size_t count = lines.size();
     if (count < first + 2 || lines[count - 2] != "App.End" || lines[count - 1] != "End Sub") {
@@ -211,10 +226,12 @@ Expected<FormBody, std::string> readStatements(const Reader &reader, const Proje
     // added by hand after them are no statements.
     const LineList &association = associationLines();
     for (std::size_t at = end; at >= first + association.count(); --at) {
-        if (std::equal(association.begin(), association.end(),
-                       lines.begin() + static_cast<std::ptrdiff_t>(at - association.count()))) {
+        bool closing = true;
+        for (std::size_t k = 0; closing && k < association.count(); ++k)
+            closing = lines[at - association.count() + k] == association.at(k);
+        if (closing) {
             for (std::size_t i = at; i < end; ++i)
-                body.unknown.push_back(i);
+                body.addUnknown(i);
             end = at - association.count();
             body.runtimeLines = end;
             break;
@@ -233,7 +250,7 @@ Expected<FormBody, std::string> readStatements(const Reader &reader, const Proje
     const auto badName = [&](std::size_t index, const std::string &what, const std::string &name,
                              NameUse use) -> std::optional<std::string> {
         if (auto bad = badNameCharacter(name, use)) {
-            return lineOf(file.name, index) + ": the " + what + " " + reader.shown(name) +
+            return lineOf(file.name, index) + ": the " + what + " " + reader.quotedName(name) +
                    " holds " + *bad + ", which no Windows " +
                    (use == NameUse::FileName ? "file name" : "path") +
                    " may hold, so Veltrane would not have written it.";
@@ -242,16 +259,16 @@ Expected<FormBody, std::string> readStatements(const Reader &reader, const Proje
     };
 
     for (std::size_t i = first; i < end;) {
-        const std::string &line = lines[i];
+        const std::string_view line = lines[i];
         if (startsWith(line, registrationHead) && endsWith(line, registrationTail) &&
             line.size() > registrationHead.size() + registrationTail.size()) {
-            std::string name = line.substr(registrationHead.size(), line.size() -
-                                                                        registrationHead.size() -
-                                                                        registrationTail.size());
+            std::string name(
+                line.substr(registrationHead.size(),
+                            line.size() - registrationHead.size() - registrationTail.size()));
             if (auto bad = badName(i, "library name", name, NameUse::FileName))
                 return Unexpected(*bad);
             if (endsWith(name, ".exe")) {
-                return refused(i, "the library " + reader.shown(name) +
+                return refused(i, "the library " + reader.quotedName(name) +
                                       " is a program, which Veltrane never registers.");
             }
             body.statements.push_back({Statement::Kind::Library, std::move(name), {}, i, 1});
@@ -259,7 +276,7 @@ Expected<FormBody, std::string> readStatements(const Reader &reader, const Proje
             continue;
         }
         if (!startsWith(line, "If Len(FileSystem1.Dir(")) {
-            body.unknown.push_back(i);
+            body.addUnknown(i);
             ++i;
             continue;
         }
@@ -268,7 +285,7 @@ Expected<FormBody, std::string> readStatements(const Reader &reader, const Proje
                                    "it: ";
         if (i + 1 >= end)
             return refused(i, broken + "no line follows it before the closing lines.");
-        const std::string &move = lines[i + 1];
+        const std::string_view move = lines[i + 1];
         const std::size_t quote = move.find(Q, moveHead.size());
         if (!startsWith(move, moveHead) || quote == std::string::npos ||
             move.compare(quote, 2, "\",") != 0 || move.size() < quote + 4 || move.back() != Q ||
@@ -276,8 +293,8 @@ Expected<FormBody, std::string> readStatements(const Reader &reader, const Proje
             return refused(i, broken + "line " + std::to_string(i + 2) + " reads " +
                                   reader.shown(move) + ", where the move of a file was expected.");
         }
-        std::string name = move.substr(moveHead.size(), quote - moveHead.size());
-        const std::string target = move.substr(quote + 3, move.size() - quote - 4);
+        std::string name(move.substr(moveHead.size(), quote - moveHead.size()));
+        const std::string target(move.substr(quote + 3, move.size() - quote - 4));
         if (name.empty() || !endsWith(target, name) || target.size() == name.size() ||
             !endsWith(std::string_view(target).substr(0, target.size() - name.size()), "\\")) {
             return refused(i + 1, "the move " + reader.shown(move) +
@@ -414,13 +431,12 @@ struct DecidingLine {
 
 std::optional<DecidingLine> decidingLine(const SetMatch &chosen, const SetMatch &other,
                                          const ProjectFiles &files, const Reader &reader,
-                                         const std::vector<std::string> &projectLines,
-                                         const std::vector<std::string> &formLines)
+                                         const TextLines &projectLines, const TextLines &formLines)
 {
-    const auto search = [&](const ProjectFile &file, const std::vector<std::string> &lines,
-                            const LineList &mine, std::size_t mineKept, const LineList &theirs,
-                            std::size_t theirsKept, const char *extension,
-                            bool (*rewritten)(const std::string &)) -> std::optional<DecidingLine> {
+    const auto search = [&](const ProjectFile &file, const TextLines &lines, const LineList &mine,
+                            std::size_t mineKept, const LineList &theirs, std::size_t theirsKept,
+                            const char *extension,
+                            bool (*rewritten)(std::string_view)) -> std::optional<DecidingLine> {
         for (std::size_t i = 0; i < mineKept && i < lines.size(); ++i) {
             if (rewritten(mine.at(i)) || lines[i] != mine.at(i))
                 continue;
@@ -452,7 +468,7 @@ Expected<std::string, std::string> programOfProject(Platform &platform, const Pr
     if (auto problem = notInCodePage(project))
         return Unexpected(*problem);
     const Reader reader(platform);
-    const auto lines = splitLines(project.bytes);
+    const TextLines lines(project.bytes);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!startsWith(lines[i], "Form="))
             continue;
@@ -460,11 +476,12 @@ Expected<std::string, std::string> programOfProject(Platform &platform, const Pr
             return Unexpected(lineOf(project.name, i) + " reads " + reader.shown(lines[i]) +
                               ", where Veltrane writes the form file's name as Form=<name>.ebf.");
         }
-        std::string name = lines[i].substr(5, lines[i].size() - 9);
+        std::string name(lines[i].substr(5, lines[i].size() - 9));
         if (auto problem = programNameProblem(
-                name, platform.fromCodePage(name),
+                name, platform.visibleName(platform.fromCodePage(name)),
                 [&](const std::string &text) { return platform.fileNameLength(text); })) {
-            return Unexpected(lineOf(project.name, i) + ": " + *problem + ".");
+            return Unexpected(lineOf(project.name, i) + ": " + *problem +
+                              ", so Veltrane would not have written this project.");
         }
         return name;
     }
@@ -485,23 +502,53 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
     const auto name = programOfProject(platform, files.project);
     if (!name)
         return Unexpected(name.error());
-    const auto projectLines = splitLines(files.project.bytes);
-    const auto formLines = splitLines(files.form.bytes);
+    const TextLines projectLines(files.project.bytes);
+    const TextLines formLines(files.form.bytes);
 
     // Every template set that can be read, against the files.
     const std::string drive = platform.currentDrive();
     std::vector<SetMatch> sets;
     std::vector<std::string> unreadable;
+    // A platform that is given is held to the other sets too: it settles a
+    // tie, but does not make a project of another platform its own.
     for (const auto &row : PlatformTable::rows()) {
-        if (!choices.platform.empty() && row.name != choices.platform)
-            continue;
+        const bool given = choices.platform.empty() || row.name == choices.platform;
         auto load = readTemplates(platform, drive + row.projectTemplate(),
                                   drive + row.formTemplate());
         if (!load) {
-            unreadable.push_back(std::move(load).error());
+            if (given)
+                unreadable.push_back(std::move(load).error());
             continue;
         }
         sets.push_back(matchSet(row, std::move(*load), reader, files, projectLines, formLines));
+    }
+    if (!choices.platform.empty()) {
+        const auto given = std::find_if(sets.begin(), sets.end(), [&](const SetMatch &set) {
+            return set.row->name == choices.platform;
+        });
+        if (given == sets.end()) {
+            sets.clear();
+        } else {
+            const auto best = std::min_element(
+                sets.begin(), sets.end(),
+                [](const SetMatch &a, const SetMatch &b) { return a.differing < b.differing; });
+            if (best->differing < given->differing) {
+                const auto set = [](const SetMatch &match) {
+                    return Q + match.row->name + Q + " (" + match.row->templateStem + ")";
+                };
+                return Unexpected(
+                    files.project.name + " does not match the template set of the platform " +
+                    set(*given) + ", which was given: " + given->differences.front() + ". " +
+                    (best->differing == 0
+                         ? "It matches the template set of " + set(*best) + "."
+                         : "The template set closest to it is that of " + set(*best) +
+                               ", which differs in " + std::to_string(best->differing) +
+                               " of the " + std::to_string(best->compared) + " lines."));
+            }
+            SetMatch chosen = std::move(*given);
+            sets.clear();
+            sets.push_back(std::move(chosen));
+        }
     }
     if (sets.empty()) {
         if (!choices.platform.empty() && unreadable.empty())
@@ -602,7 +649,8 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
             notes.push_back("- " + line.line + ", where " + line.other);
     }
     if (!files.workspace)
-        notes.push_back("The workspace file " + *name + ".vbw is not beside the project.");
+        notes.push_back("The workspace file " + reader.name(*name) +
+                        ".vbw is not beside the project.");
 
     // The form's rewritten lines: the licence and the extension.
     const LineList &formTemplate = chosen.templates.formLines;
@@ -611,7 +659,7 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
     const std::size_t kept = formTemplateLinesKept(formTemplate);
     for (std::size_t i = 0; i < kept && i < formLines.size(); ++i) {
         const std::string &model = formTemplate.at(i);
-        const std::string &line = formLines[i];
+        const std::string_view line = formLines[i];
         if (startsWith(model, "Testo =") && !licence) {
             const std::string head = "Testo = \"";
             if (!startsWith(line, head) || line.size() <= head.size() || line.back() != Q) {
@@ -631,10 +679,10 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
             const std::string head = "Ext = \"";
             if (!startsWith(line, head) || line.size() <= head.size() || line.back() != Q)
                 continue; // a line changed by hand: the comparison shows it
-            std::string text = line.substr(head.size(), line.size() - head.size() - 1);
+            std::string text(line.substr(head.size(), line.size() - head.size() - 1));
             if (text.size() > 3 || badNameCharacter(text, NameUse::FileName)) {
                 return Unexpected(lineOf(files.form.name, i) + " gives the extension " +
-                                  reader.shown(text) +
+                                  reader.quotedName(text) +
                                   ", which is no extension Veltrane writes: it takes at most 3 "
                                   "characters that a file name may hold.");
             }
@@ -652,12 +700,12 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
     auto body = bodyOf(chosen);
     if (!body)
         return Unexpected(body.error());
-    for (std::size_t i = 0; i < body->unknown.size() && i < ShownDifferences; ++i) {
-        notes.push_back(lineOf(files.form.name, body->unknown[i]) + " is no statement Veltrane " +
+    for (const std::size_t line : body->unknown) {
+        notes.push_back(lineOf(files.form.name, line) + " is no statement Veltrane " +
                         "writes: it is left out of the answers.");
     }
-    if (body->unknown.size() > ShownDifferences) {
-        notes.push_back("... and " + std::to_string(body->unknown.size() - ShownDifferences) +
+    if (body->unknownCount > ShownDifferences) {
+        notes.push_back("... and " + std::to_string(body->unknownCount - ShownDifferences) +
                         " more lines that are no statement Veltrane writes.");
     }
 
@@ -740,7 +788,7 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
         if (!block.leftOut.empty()) {
             std::vector<std::string> shown;
             for (const auto &name : block.leftOut)
-                shown.push_back(reader.text(name));
+                shown.push_back(reader.name(name));
             notes.push_back("These runtime files are not in the project and are recorded as left "
                             "out (a file put into the folder since cannot be told from one left "
                             "out): " +

@@ -2,26 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 namespace veltrane {
 
 std::vector<std::string> splitLines(std::string_view bytes)
 {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.emplace_back(bytes.substr(start, i - start));
-            i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < bytes.size())
-        lines.emplace_back(bytes.substr(start));
+    LineCursor cursor(bytes);
+    while (const auto line = cursor.next())
+        lines.emplace_back(*line);
     return lines;
 }
 
@@ -31,6 +21,58 @@ bool isLineEnd(char c)
 {
     return c == '\r' || c == '\n';
 }
+
+} // namespace
+
+TextLines::TextLines(std::string_view bytes) : bytes_(bytes)
+{
+    if (bytes.size() > UINT32_MAX)
+        throw std::length_error("TextLines: a text of 4 GB or more");
+    // Counted first, so that the index takes no room to grow into.
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' ||
+            (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
+            ++count;
+    }
+    if (!bytes.empty() && !isLineEnd(bytes.back()))
+        ++count;
+    starts_.reserve(count);
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        starts_.push_back(static_cast<std::uint32_t>(start));
+        const std::size_t stop = bytes.find_first_of("\r\n", start);
+        if (stop == std::string_view::npos)
+            break;
+        start = stop +
+                (bytes[stop] == '\r' && stop + 1 < bytes.size() && bytes[stop + 1] == '\n' ? 2 : 1);
+    }
+}
+
+std::string_view TextLines::whole(std::size_t index) const
+{
+    const std::size_t start = starts_.at(index);
+    const std::size_t stop = index + 1 < starts_.size() ? starts_[index + 1] : bytes_.size();
+    return bytes_.substr(start, stop - start);
+}
+
+std::string_view TextLines::end(std::size_t index) const
+{
+    const std::string_view line = whole(index);
+    if (endsWith(line, "\r\n"))
+        return line.substr(line.size() - 2);
+    if (!line.empty() && isLineEnd(line.back()))
+        return line.substr(line.size() - 1);
+    return line.substr(line.size());
+}
+
+std::string_view TextLines::operator[](std::size_t index) const
+{
+    const std::string_view line = whole(index);
+    return line.substr(0, line.size() - end(index).size());
+}
+
+namespace {
 
 // The start of the line that ends at `end`, which is 0 or just after a line end.
 std::size_t lineStart(std::string_view bytes, std::size_t end)
@@ -192,6 +234,17 @@ std::string quotedInMessage(std::string_view utf8)
             return "\"" + std::string(utf8.substr(0, i)) + "...\"";
     }
     return "\"" + std::string(utf8) + "\"";
+}
+
+std::string joinedWithAnd(const std::vector<std::string> &items)
+{
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            out += i + 1 == items.size() ? " and " : ", ";
+        out += items[i];
+    }
+    return out;
 }
 
 std::string listedInMessage(const std::vector<std::string> &lines, std::string_view lead,

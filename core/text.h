@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,58 @@ inline constexpr char Q = '"';
 // lone LF; a last line without a line end counts, and a line end at the very
 // end starts no further line. All other bytes are kept as they are.
 std::vector<std::string> splitLines(std::string_view bytes);
+
+// The lines of a text as splitLines reads them, each kept as where it
+// starts: four bytes a line whatever its length, where a string of its own
+// takes a few dozen, so that a file of many short lines takes memory in
+// proportion to its size. The text must outlive it, and be under 4 GB.
+class TextLines {
+public:
+    explicit TextLines(std::string_view bytes);
+
+    std::size_t size() const { return starts_.size(); }
+    bool empty() const { return starts_.empty(); }
+    // The line, without its line end.
+    std::string_view operator[](std::size_t index) const;
+    // Its line end: "\r\n", "\n", "\r", or "" for a last line without one.
+    std::string_view end(std::size_t index) const;
+    // The line with its line end, as it stands in the text.
+    std::string_view whole(std::size_t index) const;
+
+private:
+    std::string_view bytes_;
+    std::vector<std::uint32_t> starts_;
+};
+
+// The lines of file contents one after another, as splitLines gives them,
+// without copying them.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view bytes) : bytes_(bytes) {}
+
+    // The next line, or nothing after the last.
+    std::optional<std::string_view> next()
+    {
+        if (at_ >= bytes_.size())
+            return std::nullopt;
+        const std::size_t start = at_;
+        std::size_t end = start;
+        // A loop of its own: find_first_of looks up each byte in the set.
+        while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n')
+            ++end;
+        if (end == bytes_.size()) {
+            at_ = end;
+            return bytes_.substr(start);
+        }
+        at_ = end +
+              (bytes_[end] == '\r' && end + 1 < bytes_.size() && bytes_[end + 1] == '\n' ? 2 : 1);
+        return bytes_.substr(start, end - start);
+    }
+
+private:
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+};
 
 // Where the last `n` lines (as splitLines gives them) begin: the text before
 // that offset holds all the others. Nothing when the text has fewer lines.
@@ -52,6 +105,9 @@ std::string quotedInMessage(std::string_view utf8);
 inline constexpr std::size_t MaxListedLines = 10;
 std::string listedInMessage(const std::vector<std::string> &lines, std::string_view lead,
                             std::size_t shown = MaxListedLines);
+
+// Items as a sentence names them: "a", "a and b", "a, b and c".
+std::string joinedWithAnd(const std::vector<std::string> &items);
 
 // A string literal of the generated code that holds the text: Q + text + Q,
 // with every Q doubled, every line break (CR LF, or a lone CR or LF) written

@@ -3,6 +3,7 @@
 #include "messages.h"
 #include "platform.h"
 #include "statements.h"
+#include "template_check.h"
 #include "templates.h"
 #include "text.h"
 
@@ -15,6 +16,12 @@ namespace {
 
 inline constexpr const char *ExeSuffix = ".exe";
 
+void noteOnce(std::vector<std::string> &names, std::string name)
+{
+    if (std::find(names.begin(), names.end(), name) == names.end())
+        names.push_back(std::move(name));
+}
+
 } // namespace
 
 Wizard::Wizard(Platform &platform, MessageSink &messages) : platform_(platform), messages_(messages)
@@ -26,9 +33,14 @@ void Wizard::tell(const std::string &text)
     messages_.show({text, MessageIcon::None});
 }
 
-void Wizard::inform(const std::string &text)
+void Wizard::inform(Notice notice, bool tellNow)
 {
-    messages_.show({text, MessageIcon::None, MessageKind::Notice});
+    const Notice *standing = state_.notices.find(notice.subject);
+    if (tellNow)
+        messages_.show({notice.text, MessageIcon::None, MessageKind::Notice});
+    // Said again in the same words only when it is told again.
+    if (tellNow || !standing || *standing != notice)
+        state_.notices.raise(std::move(notice));
 }
 
 void Wizard::start()
@@ -71,17 +83,92 @@ Outcome Wizard::choosePlatform()
         state_.licenceBox.width = 5200;
         state_.licenceBox.height = 1755;
     }
-    auto &templates = *load;
-    state_.projectTemplateLines = templates.projectLines;
-    state_.formTemplateLines = templates.formLines;
-    state_.projectLines = std::move(templates.projectLines);
-    state_.formLines = std::move(templates.formLines);
-    if (templates.licenceText)
-        state_.licenceText = *templates.licenceText;
+    // A licence the user edited is replaced only when the user says so.
+    const bool keepLicence = load->licenceText && *load->licenceText != state_.licenceText &&
+                             state_.licenceEdited() &&
+                             !messages_.ask(texts::replaceEditedLicence(row->name),
+                                            platform_.fromCodePage(*load->licenceText));
+    takeTemplates(std::move(*load), keepLicence);
+    state_.notices.withdraw(NoticeSubject::TemplatesChanged);
+    checkTemplates(false);
     // The runtime of the platform now chosen takes the old one's place.
     if (state_.plan.runtime())
         readRuntime();
     return {};
+}
+
+void Wizard::takeTemplates(LoadedTemplates templates, bool keepLicence)
+{
+    state_.projectTemplateLines = templates.projectLines;
+    state_.formTemplateLines = templates.formLines;
+    state_.projectLines = std::move(templates.projectLines);
+    state_.formLines = std::move(templates.formLines);
+    if (templates.licenceText) {
+        if (!keepLicence)
+            state_.licenceText = *templates.licenceText;
+        state_.templateLicenceText = std::move(*templates.licenceText);
+    }
+}
+
+const PlatformRow *Wizard::chosenRow() const
+{
+    for (const auto &row : PlatformTable::rows()) {
+        if (!state_.platformCode.empty() && row.code == state_.platformCode)
+            return &row;
+    }
+    return nullptr;
+}
+
+Expected<bool, std::string> Wizard::readTemplatesAgain()
+{
+    const PlatformRow *row = chosenRow();
+    if (!row)
+        return false;
+    auto load = readTemplates(platform_, state_.workDrive + row->projectTemplate(),
+                              state_.workDrive + row->formTemplate());
+    if (!load)
+        return Unexpected(load.error());
+    if (load->projectLines == state_.projectTemplateLines &&
+        load->formLines == state_.formTemplateLines)
+        return false;
+
+    const bool newLicence = load->licenceText && *load->licenceText != state_.templateLicenceText;
+    const bool edited = state_.licenceEdited();
+    takeTemplates(std::move(*load), edited);
+    std::string text = "The templates of " + row->name +
+                       " changed since the platform was chosen: the files are made from them as "
+                       "they are now.";
+    if (newLicence && edited) {
+        text = "The templates of " + row->name +
+               " changed since the platform was chosen: the files are made from them as they "
+               "are now, and the licence you edited is kept rather than the template's new one.";
+    } else if (newLicence) {
+        text = "The templates of " + row->name +
+               " changed since the platform was chosen: the files are made from them as they "
+               "are now, and the licence box took the template's new licence.";
+    }
+    inform({NoticeSubject::TemplatesChanged, text, {}});
+    return true;
+}
+
+void Wizard::checkTemplates(bool tellNow)
+{
+    const PlatformRow *row = chosenRow();
+    if (!row)
+        return;
+    const auto problems =
+        templateProblems(checkTemplateLines(state_.projectTemplateLines, state_.formTemplateLines),
+                         {row->templateStem + ".ebp", row->templateStem + ".ebf"},
+                         state_.language == Language::Others);
+    if (problems.empty()) {
+        state_.notices.withdraw(NoticeSubject::TemplateLines);
+        return;
+    }
+    std::string folder = state_.workDrive + CodeBaseFolder;
+    folder = platform_.displayPath(folder.substr(0, folder.size() - 1));
+    inform(
+        {NoticeSubject::TemplateLines, templateProblemsNotice(row->name, folder, problems), folder},
+        tellNow);
 }
 
 void Wizard::chooseProcessor()
@@ -96,6 +183,7 @@ void Wizard::chooseNSBasic()
     state_.language = Language::NSBasic;
     state_.extensionBoxVisible = false;
     state_.addRuntimeVisible = true;
+    checkTemplates(false);
 }
 
 void Wizard::chooseOtherLanguage()
@@ -103,6 +191,7 @@ void Wizard::chooseOtherLanguage()
     state_.language = Language::Others;
     state_.extensionBoxVisible = true;
     state_.addRuntimeVisible = false;
+    checkTemplates(false);
 }
 
 void Wizard::checkBeforeProgramName()
@@ -159,6 +248,14 @@ void Wizard::previousPage()
 
 Outcome Wizard::addLibrary()
 {
+    std::vector<std::string> repeated;
+    Outcome outcome = enterLibrary(repeated);
+    noteRepeated(repeated);
+    return outcome;
+}
+
+Outcome Wizard::enterLibrary(std::vector<std::string> &repeated)
+{
     const std::string name = state_.libraryText;
     if (name.empty())
         return refusal("Type the Library name with the extension, then press ADD");
@@ -169,6 +266,9 @@ Outcome Wizard::addLibrary()
     }
     if (auto problem = nameProblem("library name", name, NameUse::FileName))
         return refusal(*problem + ", then press ADD");
+    const auto &entries = state_.libraryEntries();
+    if (std::find(entries.begin(), entries.end(), name) != entries.end())
+        noteOnce(repeated, platform_.fromCodePage(name));
     state_.plan.addLibrary(name);
     state_.libraryText.clear();
     state_.chosenLibrary.reset();
@@ -194,6 +294,7 @@ Outcome Wizard::cancelLibrary()
     }
     if (name.empty() || !entry)
         return refusal(texts::NoDllSelected);
+    state_.notices.withdraw(NoticeSubject::Entries);
     state_.plan.cancelLibraryEntry(*entry);
     state_.libraryText.clear();
     state_.chosenLibrary.reset();
@@ -201,6 +302,14 @@ Outcome Wizard::cancelLibrary()
 }
 
 Outcome Wizard::applyMove()
+{
+    std::vector<std::string> repeated;
+    Outcome outcome = enterMove(repeated);
+    noteRepeated(repeated);
+    return outcome;
+}
+
+Outcome Wizard::enterMove(std::vector<std::string> &repeated)
 {
     if (state_.fileNameText.empty()) {
         return refusal(
@@ -218,6 +327,9 @@ Outcome Wizard::applyMove()
     std::string folder = state_.deviceFolderText;
     if (!endsWith(folder, "\\"))
         folder += '\\';
+    const auto &entries = state_.movedFileEntries();
+    if (std::find(entries.begin(), entries.end(), state_.fileNameText) != entries.end())
+        noteOnce(repeated, platform_.fromCodePage(state_.fileNameText));
     state_.plan.addMove(state_.fileNameText, std::move(folder));
     state_.fileNameText.clear();
     state_.deviceFolderText.clear();
@@ -229,8 +341,24 @@ Outcome Wizard::cancelMove()
     const std::string name = state_.fileNameText;
     if (name.empty() || !state_.plan.cancelMoves(name))
         return refusal(texts::NoFileSelected);
+    state_.notices.withdraw(NoticeSubject::Entries);
     state_.fileNameText.clear();
     return {};
+}
+
+void Wizard::noteRepeated(const std::vector<std::string> &repeated)
+{
+    if (repeated.empty()) {
+        state_.notices.withdraw(NoticeSubject::Entries);
+        return;
+    }
+    // Entered all the same, as a list may hold a name twice; told again
+    // when it is entered again.
+    state_.notices.raise({NoticeSubject::Entries,
+                          repeated.size() == 1
+                              ? repeated.front() + " is already on the list: added again."
+                              : joinedWithAnd(repeated) + " are already on the list: added again.",
+                          {}});
 }
 
 Outcome Wizard::enterEach(const std::vector<std::string> &names, std::vector<std::string> refused,
@@ -261,10 +389,12 @@ Outcome Wizard::enterLibraries(const std::vector<std::string> &names,
                                std::vector<std::string> refused)
 {
     const std::string typed = state_.libraryText;
-    Outcome outcome = enterEach(names, std::move(refused), [this](std::string name) {
+    std::vector<std::string> repeated;
+    Outcome outcome = enterEach(names, std::move(refused), [&](std::string name) {
         state_.libraryText = std::move(name);
-        return addLibrary();
+        return enterLibrary(repeated);
     });
+    noteRepeated(repeated);
     state_.libraryText = typed;
     state_.chosenLibrary.reset();
     return outcome;
@@ -277,11 +407,13 @@ Outcome Wizard::enterMoves(const std::vector<std::string> &names, std::vector<st
     const std::string folder = state_.deviceFolderText;
     const std::string typed = state_.fileNameText;
     // Apply empties the folder box: each file goes to the folder chosen.
+    std::vector<std::string> repeated;
     Outcome outcome = enterEach(names, std::move(refused), [&](std::string name) {
         state_.fileNameText = std::move(name);
         state_.deviceFolderText = folder;
-        return applyMove();
+        return enterMove(repeated);
     });
+    noteRepeated(repeated);
     state_.fileNameText = typed;
     state_.deviceFolderText = folder;
     return outcome;
@@ -324,12 +456,13 @@ void Wizard::applyRuntimeTick()
     state_.chosenLibrary.reset();
     if (!state_.addRuntime) {
         state_.plan.removeRuntime();
+        state_.notices.withdraw(NoticeSubject::Runtime);
         return;
     }
     if (state_.platformCode.empty() || state_.processorName.empty()) {
         // The folder to read depends on both: nothing is read until they are chosen.
         state_.plan.putRuntime({});
-        inform(texts::RuntimeReadLater);
+        inform({NoticeSubject::Runtime, texts::RuntimeReadLater, {}});
         return;
     }
     readRuntime();
@@ -352,16 +485,22 @@ void Wizard::readRuntime()
     const auto nothingIn = [](const RuntimeFiles &read) {
         return read.libraries.empty() && read.programs.empty() && read.unusable.empty();
     };
-    if (nothingIn(files) &&
-        (!toldBefore || !nothingIn(before->files) || before->files.folder != files.folder)) {
-        inform(texts::noRuntimeFiles(platform_.displayPath(files.folder),
-                                     !platform_.folderExists(files.folder)));
-    }
-    if (!files.unusable.empty() && (!toldBefore || files.unusable != unusableBefore)) {
-        inform("These files of the runtime folder " + platform_.displayPath(files.folder) +
-               " were left out, as the set-up program could not name them:" +
-               listedInMessage(files.unusable, "") +
-               "\nRename them and tick Add Runtime again to include them.");
+    // The notice stands while it is true; it is told again only when it is news.
+    const std::string folder = platform_.displayPath(files.folder);
+    if (nothingIn(files)) {
+        inform({NoticeSubject::Runtime,
+                texts::noRuntimeFiles(folder, !platform_.folderExists(files.folder)), folder},
+               !toldBefore || !nothingIn(before->files) || before->files.folder != files.folder);
+    } else if (!files.unusable.empty()) {
+        inform({NoticeSubject::Runtime,
+                "These files of the runtime folder " + folder +
+                    " were left out, as the set-up program could not name them:" +
+                    listedInMessage(files.unusable, "") +
+                    "\nRename them and tick Add Runtime again to include them.",
+                folder},
+               !toldBefore || files.unusable != unusableBefore);
+    } else {
+        state_.notices.withdraw(NoticeSubject::Runtime);
     }
     state_.plan.putRuntime(std::move(files));
 }
@@ -409,20 +548,28 @@ Expected<GeneratedFiles, Message> Wizard::createCode()
     if (auto problem = programNameProblem(
             state_.programName, platform_.fromCodePage(state_.programName),
             [this](const std::string &name) { return platform_.fileNameLength(name); })) {
-        return refusal(*problem);
+        return refusal(*problem + ". Pls go back and check");
     }
     if (state_.language == Language::Others) {
         if (auto problem = extensionProblem())
             return refusal(*problem);
     }
-    if (state_.plan.runtime()) {
-        if (state_.processorName.empty())
-            return refusal(texts::NoProcessorForRuntime);
-        // What the folder holds now, as a run from the answers reads it.
+    if (state_.plan.runtime() && state_.processorName.empty())
+        return refusal(texts::NoProcessorForRuntime);
+    // The templates and the runtime folder as they stand now, as a run from
+    // the answers reads them: the window and the command make the same files.
+    const auto changed = readTemplatesAgain();
+    if (!changed)
+        return refusal(changed.error());
+    if (*changed)
+        checkTemplates(false);
+    // What they lack is told at every press, for the commands to print.
+    if (const Notice *lacking = state_.notices.find(NoticeSubject::TemplateLines))
+        inform(Notice(*lacking));
+    if (state_.plan.runtime())
         readRuntime();
-    }
 
-    // Always from the templates as loaded, so that a second press writes
+    // Always from the templates as read, so that a second press writes
     // exactly what a first press would with the answers as they are now.
     auto assembly = assembleCode({state_.programName, state_.licenceText,
                                   state_.language == Language::Others, state_.extension,

@@ -3,6 +3,7 @@
 #include "code_assembly.h"
 #include "expected.h"
 #include "messages.h"
+#include "templates.h"
 #include "wizard_state.h"
 
 #include <functional>
@@ -84,8 +85,26 @@ public:
 private:
     // One of the window's own messages, in a box.
     void tell(const std::string &text);
-    // A notice: what the wizard did on its own, which blocks nothing.
-    void inform(const std::string &text);
+    // A notice: what the wizard did on its own, which blocks nothing. It
+    // stands in the state's notices while it is true, raised anew when it is
+    // news; with `tellNow` it is told to the messages too (the commands print
+    // it) and raised anew whatever it says.
+    void inform(Notice notice, bool tellNow = true);
+    // The templates read for the chosen platform taken over; their licence
+    // too, unless `keepLicence`.
+    void takeTemplates(LoadedTemplates templates, bool keepLicence);
+    // CREATE CODE's templates as they stand on disk now; true, and said,
+    // when they changed since they were read. The message says why they
+    // cannot be read.
+    Expected<bool, std::string> readTemplatesAgain();
+    // Whether the templates read lack lines the wizard fills in: the notice
+    // stands or goes, and is told when `tellNow`.
+    void checkTemplates(bool tellNow);
+    const PlatformRow *chosenRow() const;
+    Outcome enterLibrary(std::vector<std::string> &repeated);
+    Outcome enterMove(std::vector<std::string> &repeated);
+    // The entries of this reaction that were on the list already.
+    void noteRepeated(const std::vector<std::string> &repeated);
     Outcome enterEach(const std::vector<std::string> &names, std::vector<std::string> refused,
                       const std::function<Outcome(std::string)> &enter);
     // Reads the runtime folder into the runtime block, once platform and

@@ -2,6 +2,7 @@
 
 #include "install_plan.h"
 #include "line_list.h"
+#include "notices.h"
 #include "platform_table.h"
 
 #include <optional>
@@ -11,6 +12,8 @@
 namespace veltrane {
 
 enum class Language { NSBasic, Others };
+
+inline constexpr const char *InitialLicenceText = "Text2";
 
 // Everything the wizard knows during one run. Texts are 8-bit text in the
 // Windows code page; the window converts what the user types.
@@ -27,10 +30,10 @@ struct WizardState {
     std::vector<std::string> platformItems;
     std::string processorText; // the processor box
     std::vector<std::string> processorItems;
-    Language language = Language::NSBasic; // NSBasic or another
-    std::string extension;                 // of the other language
-    std::string programName;               // the program name box
-    std::string licenceText = "Text2";     // the licence box; line breaks are CR LF
+    Language language = Language::NSBasic;        // NSBasic or another
+    std::string extension;                        // of the other language
+    std::string programName;                      // the program name box
+    std::string licenceText = InitialLicenceText; // the licence box; line breaks are CR LF
     Geometry licenceBox = InitialLicenceBox;
     bool addRuntime = false;                  // Add Runtime ticked
     std::string libraryText;                  // the library box (page 2)
@@ -48,9 +51,16 @@ struct WizardState {
     LineList projectLines; // the project file, as loaded or made
     LineList formLines;    // the form file, as loaded or made
 
-    // The chosen templates as loaded; CREATE CODE always starts from these.
+    // The chosen templates as last read: when the platform was chosen, or
+    // by CREATE CODE or its preview, which read them again.
     LineList projectTemplateLines;
     LineList formTemplateLines;
+    // The licence text the templates last read put into the licence box; the
+    // box's first text until they do. The box holds an edit while it differs.
+    std::string templateLicenceText = InitialLicenceText;
+
+    // What the wizard tells on its own, for as long as it is true.
+    Notices notices;
 
     // What the set-up program installs.
     InstallPlan plan;
@@ -63,6 +73,10 @@ struct WizardState {
     const LineList &unregisteredFiles() const { return plan.unregisteredFiles(); }
     // The lines that register the .nsb file type, while the runtime is included.
     const LineList &runtimeStatements() const;
+
+    // The licence box holds text of the user's: it differs from the licence
+    // the templates last read put there (or from its first text, before any).
+    bool licenceEdited() const { return licenceText != templateLicenceText; }
 
     // The counters of pages 2 and 3: one per entry.
     std::string libraryCount() const { return std::to_string(libraryEntries().count()); }

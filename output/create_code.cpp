@@ -87,7 +87,8 @@ struct Compared {
     std::string unreadable;  // Unreadable: why
 };
 
-// Step 1: the code, made from the wizard's state; a refusal makes nothing.
+// Step 1: the code, made from the wizard's state and the templates as they
+// stand; a refusal makes nothing.
 Expected<GeneratedFiles, Failure> generate(Wizard &wizard)
 {
     return wizard.createCode().transform_error(
@@ -171,10 +172,12 @@ Comparison compareWithDisk(const ResultSet &set)
     for (std::size_t i = 0; i < set.files.size(); ++i) {
         const auto &file = set.files[i];
         Compared &one = compared[i];
-        // A link is not written through: the writer refuses it, and what it
-        // leads to is no result file to compare.
+        // A link is never written through, nor replaced: one that leads to
+        // the very bytes to be written is up to date and left as it is; any
+        // other stands in the way, and the writer refuses it.
         if (linkTarget(file.path)) {
-            one.state = OnDisk::InTheWay;
+            const auto target = readWholeFile(file.path);
+            one.state = target && sameBytes(*target, file.bytes) ? OnDisk::Same : OnDisk::InTheWay;
             continue;
         }
         // A file that cannot be compared may hold anyone's work.
@@ -350,13 +353,14 @@ Expected<std::vector<HandEditedFile>, Failure> settleHandEdits(const ResultSet &
 }
 
 // Step 6: the four files, so that they belong together after any failure.
+// True when the answers file was written; it is kept where it says the same.
 // Before the first result file is replaced, the answers file records for
 // each file both what stands there now (when Veltrane wrote it) and what is
 // to come; once all stand, it records what came. Whatever step fails or is
 // cut short, every result file then matches the record beside it, and the
 // next run finishes the set without calling Veltrane's own files changed.
-Expected<void, Failure> commitResults(const ResultSet &set, const Comparison &comparison,
-                                      const CommitSeam &seam)
+Expected<bool, Failure> commitResults(const HeldFolder &held, const ResultSet &set,
+                                      const Comparison &comparison, const CommitSeam &seam)
 {
     std::map<std::string, std::vector<std::string>> onTheWay;
     std::vector<ResultFile> files;
@@ -380,8 +384,14 @@ Expected<void, Failure> commitResults(const ResultSet &set, const Comparison &co
         files.push_back({set.answersPath, std::move(finalAnswers)});
     }
     if (files.empty())
-        return {};
-    return WriteResultFiles(set.folder, files, seam);
+        return false;
+    // The first answers file is the largest: it records two fingerprints a file.
+    if (auto tooLarge = answersTooLarge(set.answers, files.front().bytes)) {
+        return Unexpected(refused("The answers file " + quotedPath(set.answersPath) +
+                                  " cannot be written: " + *tooLarge + ". " +
+                                  nothingWritten(Writing::ResultFiles) + "."));
+    }
+    return WriteResultFiles(held, files, seam).transform([] { return true; });
 }
 
 } // namespace
@@ -389,22 +399,44 @@ Expected<void, Failure> commitResults(const ResultSet &set, const Comparison &co
 std::string writtenSummary(const CreateCodeReport &report)
 {
     const auto names = [](const std::vector<FilePath> &files) {
-        std::string list;
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            if (i > 0)
-                list += i + 1 == files.size() ? " and " : ", ";
-            list += files[i].fileName().toStdString();
-        }
-        return list;
+        std::vector<std::string> list;
+        list.reserve(files.size());
+        for (const FilePath &file : files)
+            list.push_back(file.fileName().toStdString());
+        return joinedWithAnd(list);
     };
-    // The names first: the line shows its start when the folder's path is long.
+    // The folder first: the status line keeps it in sight and cuts the end.
+    const std::string folder = quotedPath(report.folder);
     if (report.written.empty())
-        return names(report.kept) + " kept as they were: the result files in " +
-               quotedPath(report.folder) + " are already as CREATE CODE writes them.";
-    std::string summary = names(report.written) + " written in " + quotedPath(report.folder) + ".";
-    if (!report.kept.empty())
+        return "Nothing written in " + folder + ": " + names(report.kept) +
+               " are already as CREATE CODE writes them.";
+    std::string summary = "Written in " + folder + ": " + names(report.written) + ".";
+    if (report.kept.size() == 1)
+        summary += " Kept as it was: " + names(report.kept) + ".";
+    else if (!report.kept.empty())
         summary += " Kept as they were: " + names(report.kept) + ".";
     return summary;
+}
+
+std::optional<Notice> createCodeNotice(const Expected<CreateCodeReport, Failure> &outcome)
+{
+    if (outcome) {
+        if (outcome->kind != CreateCodeReport::Kind::Written)
+            return std::nullopt;
+        return Notice{NoticeSubject::Result, writtenSummary(*outcome),
+                      outcome->folder.native().toStdString()};
+    }
+    const Failure &failure = outcome.error();
+    if (failure.kind != Failure::Kind::HandEdited || failure.files.empty())
+        return std::nullopt;
+    // The user answered No: the run stopped before it wrote anything.
+    const FilePath &kept = failure.files.front();
+    const FilePath folder = kept.folder();
+    return Notice{NoticeSubject::Result,
+                  "Nothing written in " + quotedPath(folder) + ": " +
+                      kept.fileName().toStdString() +
+                      " kept as it was, so that the files there still belong together.",
+                  folder.native().toStdString()};
 }
 
 std::string handEditFact(const HandEditedFile &file)
@@ -426,10 +458,18 @@ std::string handEditFact(const HandEditedFile &file)
                   "that Veltrane wrote it.";
 }
 
-Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatform &platform,
-                                                  const CreateCodeRequest &request)
+namespace {
+
+Expected<CreateCodeReport, Failure> createCodeSteps(Wizard &wizard, DesktopPlatform &platform,
+                                                    const CreateCodeRequest &request)
 {
-    // The code, the folders, and the files as values.
+    // The code, the folders, and the files as values. A run that writes puts
+    // a missing CodeBase in place first, as the window's start does: the
+    // code is made from the templates there.
+    if (!request.checkOnly) {
+        if (auto codeBase = ensureDataFolders(platform.dataLocations(), false); !codeBase)
+            return Unexpected(std::move(codeBase).error());
+    }
     auto set = generate(wizard).and_then([&](const GeneratedFiles &generated) {
         return prepareFolders(platform, request).and_then([&] {
             return resultSet(generated, wizard, platform, request);
@@ -463,17 +503,20 @@ Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatfor
         if (!open)
             return Unexpected(std::move(open).error());
         if (open->empty()) {
-            if (auto committed = commitResults(*set, comparison, request.commitSeam); !committed)
+            auto committed = commitResults(*lock, *set, comparison, request.commitSeam);
+            if (!committed)
                 return Unexpected(std::move(committed).error());
             for (std::size_t i = 0; i < set->files.size(); ++i) {
                 auto &into = comparison.files[i].state == OnDisk::Same ? report.kept
                                                                        : report.written;
                 into.push_back(set->files[i].path);
             }
+            (*committed ? report.written : report.kept).push_back(set->answersPath);
             report.folder = set->folder;
+            report.answers = set->answersPath;
             break;
         }
-        (*lock)->unlock();
+        lock->release();
         if (round == 2) {
             return Unexpected(refused("The result files in " + quotedPath(set->folder) +
                                       " keep changing while Veltrane is about to write them. No "
@@ -500,6 +543,21 @@ Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatfor
         }
     }
     return report;
+}
+
+} // namespace
+
+Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatform &platform,
+                                                  const CreateCodeRequest &request)
+{
+    auto outcome = createCodeSteps(wizard, platform, request);
+    // What this press did takes the place of what the last one did.
+    Notices &notices = wizard.state().notices;
+    if (auto notice = createCodeNotice(outcome))
+        notices.raise(std::move(*notice));
+    else
+        notices.withdraw(NoticeSubject::Result);
+    return outcome;
 }
 
 Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,

@@ -4,6 +4,7 @@
 #include "failure.h"
 #include "file_path.h"
 #include "file_role.h"
+#include "notices.h"
 #include "result_writer.h"
 
 #include <QByteArray>
@@ -72,13 +73,20 @@ struct CreateCodeReport {
     std::vector<FilePath> differing;      // OutOfDate: the result files that would change
     std::optional<std::string> notOpened; // the project was written but not opened: why
     FilePath folder;                      // Written: where the result files stand
-    std::vector<FilePath> written;        // Written: the result files written
-    std::vector<FilePath> kept;           // Written: those that stood there as they would be
+    FilePath answers;                     // Written: the answers file beside them
+    // Written: the result files written, and the answers file last, when it was.
+    std::vector<FilePath> written;
+    std::vector<FilePath> kept; // Written: those that stood there as they would be
 };
 
 // What CREATE CODE wrote and where, and the files it kept as they were, in a
 // sentence or two for the user.
 std::string writtenSummary(const CreateCodeReport &report);
+
+// What the status line says of a press of CREATE CODE: what it wrote and
+// kept, or the file the user chose to keep, which stopped it. Nothing after
+// a failure that a message tells.
+std::optional<Notice> createCodeNotice(const Expected<CreateCodeReport, Failure> &outcome);
 
 // One file as CREATE CODE would write it now, against what stands there.
 struct PreviewFile {
@@ -110,7 +118,8 @@ Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
 // as a few named steps: generate the files as values, prepare the folders,
 // compare with what stands there, settle hand edits, commit the four files
 // (the result files and the answers file beside them), launch. What the
-// reactions only tell goes to the wizard's messages.
+// reactions only tell goes to the wizard's messages; what the press did
+// stands in the wizard's notices (createCodeNotice).
 Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatform &platform,
                                                   const CreateCodeRequest &request);
 

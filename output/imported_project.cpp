@@ -3,36 +3,65 @@
 #include "answers_file.h"
 #include "desktop_platform.h"
 #include "file_access.h"
+#include "file_role.h"
+#include "fingerprint.h"
 #include "names.h"
 #include "text.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace veltrane {
 
 namespace {
 
-Expected<ProjectFile, std::string> readProjectFile(const FilePath &path, const std::string &what)
+QByteArray toBytes(const std::string &text)
+{
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Expected<ProjectFile, ReadError> readProjectFile(const FilePath &path)
 {
     auto read = readWholeFile(path);
-    if (!read) {
-        const ReadError &error = read.error();
-        return Unexpected("The " + what + " " + quotedPath(path) +
-                          (error.kind == ReadError::Kind::Missing
-                               ? std::string(" is missing")
-                               : " cannot be read: " + error.reason) +
-                          ".");
-    }
+    if (!read)
+        return Unexpected(std::move(read).error());
     return ProjectFile{path.fileName().toStdString(), std::move(*read)};
 }
 
-bool sameFileName(const QString &a, const QString &b)
+// "The form file "..." is missing." or "... cannot be read: <reason>."
+std::string unreadable(const FilePath &path, const std::string &what, const ReadError &error)
 {
-#ifdef Q_OS_WIN
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-#else
-    return a == b;
-#endif
+    return "The " + what + " " + quotedPath(path) +
+           (error.kind == ReadError::Kind::Missing ? std::string(" is missing")
+                                                   : " cannot be read: " + error.reason) +
+           ".";
+}
+
+// The file of that name in the folder: the one whose name is the same in
+// Unicode's composed form when no file is spelled exactly so, as a folder
+// copied from another system may spell it; else the name as it is given.
+FilePath besideProject(const FilePath &folder, const QString &name)
+{
+    FilePath exact = folder / name;
+    if (QFileInfo::exists(exact.qt()) || linkTarget(exact))
+        return exact;
+    const QStringList entries = QDir(folder.qt())
+                                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                               QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        if (sameFileName(entry, name))
+            return folder / entry;
+    }
+    return exact;
+}
+
+std::optional<ImportRefusal> notAProjectFile(const FilePath &project)
+{
+    if (project.fileName().endsWith(QStringLiteral(".ebp"), Qt::CaseInsensitive))
+        return std::nullopt;
+    return ImportRefusal(quotedPath(project) +
+                         " is no project file: Veltrane reads back the project file, "
+                         "<name>.ebp, which names its form and workspace files.");
 }
 
 } // namespace
@@ -41,46 +70,140 @@ Expected<ImportedProject, ImportRefusal> importProject(const FilePath &project,
                                                        DesktopPlatform &platform,
                                                        const ImportChoices &choices)
 {
-    if (!project.fileName().endsWith(QStringLiteral(".ebp"), Qt::CaseInsensitive)) {
-        return Unexpected(quotedPath(project) +
-                          " is no project file: Veltrane reads back the project file, "
-                          "<name>.ebp, which names its form and workspace files.");
-    }
+    if (auto refusal = notAProjectFile(project))
+        return Unexpected(std::move(*refusal));
     ImportedProject imported;
     imported.projectPath = project;
-    auto projectFile = readProjectFile(project, "project file");
+    auto projectFile = readProjectFile(project);
     if (!projectFile)
-        return Unexpected(projectFile.error());
+        return Unexpected(ImportRefusal(unreadable(project, "project file", projectFile.error())));
     imported.files.project = std::move(*projectFile);
     const auto name = programOfProject(platform, imported.files.project);
     if (!name)
         return Unexpected(name.error());
-    const QString shown = QString::fromStdString(platform.fromCodePage(*name));
-    if (!sameFileName(QFileInfo(project.fileName()).completeBaseName(), shown)) {
-        return Unexpected(
-            imported.files.project.name + " is the project of the program " +
-            quotedInMessage(shown.toStdString()) + " (its line Form=" + shown.toStdString() +
-            ".ebf), and Veltrane names the project after its program. Pls rename it to " +
-            shown.toStdString() + ".ebp, with its form and workspace files, and import it again.");
+    const QString program = QString::fromStdString(platform.fromCodePage(*name));
+    const QString stem = QFileInfo(project.fileName()).completeBaseName();
+    if (!sameFileName(stem, program)) {
+        const std::string shown = visibleName(program);
+        return Unexpected(visibleName(project.fileName()) + " is the project of the program " +
+                          quotedInMessage(shown) + " (its line Form=" + shown +
+                          ".ebf), and Veltrane names the project after its program. Pls rename "
+                          "it to " +
+                          shown + ".ebp, with its form and workspace files, and import it again.");
     }
+    // The files beside it are spelled as the project's own name is.
     const FilePath folder = project.folder();
-    imported.formPath = folder / (shown + QStringLiteral(".ebf"));
-    imported.workspacePath = folder / (shown + QStringLiteral(".vbw"));
-    imported.answersPath = folder / (shown + QString::fromLatin1(AnswersFileEnding));
-    auto form = readProjectFile(imported.formPath, "form file");
+    imported.formPath = besideProject(folder, stem + QStringLiteral(".ebf"));
+    imported.workspacePath = besideProject(folder, stem + QStringLiteral(".vbw"));
+    imported.answersPath = besideProject(folder, stem + QString::fromLatin1(AnswersFileEnding));
+    auto form = readProjectFile(imported.formPath);
     if (!form) {
-        return Unexpected(form.error() + " It is the form file that " +
-                          imported.files.project.name + " names.");
+        return Unexpected(unreadable(imported.formPath, "form file", form.error()) +
+                          " It is the form file that " + imported.files.project.name + " names.");
     }
     imported.files.form = std::move(*form);
-    if (auto workspace = readProjectFile(imported.workspacePath, "workspace file"))
+    // A workspace file that is missing is only not compared; one that stands
+    // there and cannot be read is as unreadable as the other two.
+    auto workspace = readProjectFile(imported.workspacePath);
+    if (workspace) {
         imported.files.workspace = std::move(*workspace);
+    } else if (workspace.error().kind != ReadError::Kind::Missing) {
+        return Unexpected(
+            ImportRefusal(unreadable(imported.workspacePath, "workspace file", workspace.error())));
+    }
 
     auto recovered = recoverAnswers(platform, imported.files, choices);
     if (!recovered)
         return Unexpected(std::move(recovered).error());
     imported.recovered = std::move(*recovered);
     return imported;
+}
+
+Expected<ImportReport, ImportFailure> importAnswers(const FilePath &project,
+                                                    DesktopPlatform &platform,
+                                                    const ImportRequest &request)
+{
+    const auto refused = [](const ImportRefusal &refusal) {
+        ImportFailure failure{ImportFailure::Kind::Refused, refusal.text};
+        if (refusal.kind == ImportRefusal::Kind::ChoosePlatform)
+            failure.kind = ImportFailure::Kind::ChoosePlatform;
+        else if (refusal.kind == ImportRefusal::Kind::ChooseProcessor)
+            failure.kind = ImportFailure::Kind::ChooseProcessor;
+        return Unexpected(std::move(failure));
+    };
+    const auto notWritten = [](std::string text) {
+        return Unexpected(ImportFailure{ImportFailure::Kind::NotWritten, std::move(text)});
+    };
+    if (auto refusal = notAProjectFile(project))
+        return refused(*refusal);
+
+    // From the first look at the files to the write, no other run writes
+    // there: the answers record the files that stand beside them. A folder
+    // that is not there holds no project, and is not made.
+    std::optional<HeldFolder> held;
+    if (QFileInfo(project.folder().qt()).isDir()) {
+        auto locked = lockResultFolder(project.folder(), request.lockWait, Writing::AnswersFile);
+        if (!locked)
+            return notWritten(std::move(locked).error().reason);
+        held.emplace(std::move(*locked));
+    }
+    auto imported = importProject(project, platform, request.choices);
+    if (!imported)
+        return refused(imported.error());
+
+    ImportReport report;
+    report.imported = std::move(*imported);
+    const FilePath &answersPath = report.imported.answersPath;
+    if (!request.force && QFileInfo::exists(answersPath.qt())) {
+        return Unexpected(ImportFailure{
+            ImportFailure::Kind::AnswersStand,
+            "The answers file " + quotedPath(answersPath) +
+                " stands there already. It was kept; to replace it with the answers read back, "
+                "give --force."});
+    }
+    if (request.note) {
+        for (const auto &note : report.imported.recovered.notes)
+            request.note(note);
+    }
+
+    Answers answers = report.imported.recovered.answers;
+    auto remade = remakeFiles(platform, answers);
+    if (!remade)
+        return refused(ImportRefusal(remade.error()));
+    report.remade = std::move(*remade);
+    const ProjectFiles &files = report.imported.files;
+    report.exact = files.project.bytes == report.remade.project &&
+                   files.form.bytes == report.remade.form && files.workspace &&
+                   files.workspace->bytes == report.remade.workspace;
+    if (report.exact) {
+        const std::pair<FileRole, const std::string *> made[] = {
+            {FileRole::Project, &report.remade.project},
+            {FileRole::Form, &report.remade.form},
+            {FileRole::Workspace, &report.remade.workspace}};
+        for (const auto &[role, bytes] : made)
+            answers.written[std::string(attributesOf(role).extension)] = {
+                fingerprint(toBytes(*bytes))};
+        for (const FilePath *path : {&report.imported.projectPath, &report.imported.formPath,
+                                     &report.imported.workspacePath}) {
+            if (linkTarget(*path))
+                report.links.push_back(*path);
+        }
+    }
+    const QByteArray json = answersJson(answers);
+    if (auto tooLarge = answersTooLarge(answers, json)) {
+        return notWritten("The answers file " + quotedPath(answersPath) + " cannot be written: " +
+                          *tooLarge + ". " + nothingWritten(Writing::AnswersFile) + ".");
+    }
+    if (!held) {
+        // The project was read from a folder that was not there a moment
+        // before: some other program is at work there.
+        return notWritten("The folder " + quotedPath(project.folder()) +
+                          " was made while the project was read. " +
+                          nothingWritten(Writing::AnswersFile) + ".");
+    }
+    if (auto written = WriteResultFiles(*held, {{answersPath, json}}, request.commitSeam); !written)
+        return notWritten(std::move(written).error().reason);
+    return report;
 }
 
 } // namespace veltrane

@@ -2,6 +2,7 @@
 
 #include "desktop_platform.h"
 #include "file_access.h"
+#include "text.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -29,7 +30,6 @@ namespace {
 // need leave no room for them.
 // The lock's probe (below) is one of them too.
 const QString StagingNames = QStringLiteral("^\\.veltrane-([A-Za-z0-9]{6}|probe)\\.tmp$");
-const std::string NothingWritten = " No result file was written.";
 
 Unexpected<Failure> failed(std::string reason)
 {
@@ -41,21 +41,10 @@ std::string nameOf(const FilePath &path)
     return path.fileName().toStdString();
 }
 
-// "a", "a and b", "a, b and c"
-std::string inWords(const std::vector<std::string> &names)
-{
-    std::string out;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            out += i + 1 == names.size() ? " and " : ", ";
-        out += names[i];
-    }
-    return out;
-}
-
 // A step that failed after others had replaced their files: which stand
 // replaced and which were kept as they were.
-Failure unfinished(std::string reason, const std::vector<ResultFile> &files, std::size_t failedAt)
+Failure unfinished(std::string reason, const std::vector<ResultFile> &files, std::size_t failedAt,
+                   Writing writing)
 {
     std::vector<FilePath> replaced;
     std::vector<FilePath> kept;
@@ -69,7 +58,7 @@ Failure unfinished(std::string reason, const std::vector<ResultFile> &files, std
             into.push_back(path);
     }
     if (replaced.empty())
-        return refused(reason + NothingWritten);
+        return refused(reason + " " + nothingWritten(writing) + ".");
     const auto names = [](const std::vector<FilePath> &paths) {
         std::vector<std::string> out;
         out.reserve(paths.size());
@@ -77,10 +66,10 @@ Failure unfinished(std::string reason, const std::vector<ResultFile> &files, std
             out.push_back(nameOf(path));
         return out;
     };
-    reason += " " + inWords(names(replaced)) + (replaced.size() == 1 ? " was" : " were") +
+    reason += " " + joinedWithAnd(names(replaced)) + (replaced.size() == 1 ? " was" : " were") +
               " replaced";
     if (!kept.empty()) {
-        reason += "; " + inWords(names(kept)) +
+        reason += "; " + joinedWithAnd(names(kept)) +
                   (kept.size() == 1 ? " was kept as it was" : " were kept as they were");
     }
     return {Failure::Kind::Unfinished, reason + ".", std::move(replaced)};
@@ -158,20 +147,27 @@ Expected<StagedFile, std::string> stage(const FilePath &folder, const QByteArray
 
 } // namespace
 
-Expected<void, Failure> WriteResultFiles(const FilePath &folder,
+std::string nothingWritten(Writing writing)
+{
+    return writing == Writing::AnswersFile ? "No answers file was written"
+                                           : "No result file was written";
+}
+
+Expected<void, Failure> WriteResultFiles(const HeldFolder &held,
                                          const std::vector<ResultFile> &files,
                                          const CommitSeam &seam)
 {
+    const FilePath &folder = held.folder();
+    const std::string closing = " " + nothingWritten(held.writing()) + ".";
     // Everything that can be known before writing is checked first, so that
     // a refusal changes no file.
     if (auto made = makeFolder(folder); !made)
-        return failed(folderError(folder, made.error()) + NothingWritten);
+        return failed(folderError(folder, made.error()) + closing);
     for (const auto &file : files) {
         // A folder in a result file's place would stop the writing half way.
         if (QFileInfo(file.path.qt()).isDir() && !linkTarget(file.path)) {
             return failed("The file " + quotedPath(file.path) +
-                          " could not be written: a folder of that name is in the way." +
-                          NothingWritten);
+                          " could not be written: a folder of that name is in the way." + closing);
         }
         // Writing through a link would replace a file somewhere else.
         if (const auto target = linkTarget(file.path)) {
@@ -179,11 +175,11 @@ Expected<void, Failure> WriteResultFiles(const FilePath &folder,
                           quotedPath(*target) +
                           ", and Veltrane does not write through links: it would change a file "
                           "outside the result folder. Pls remove the link." +
-                          NothingWritten);
+                          closing);
         }
         if (auto reason = notReplaceable(file.path)) {
             return failed("The file " + quotedPath(file.path) +
-                          " could not be written: " + *reason + "." + NothingWritten);
+                          " could not be written: " + *reason + "." + closing);
         }
     }
 
@@ -199,7 +195,7 @@ Expected<void, Failure> WriteResultFiles(const FilePath &folder,
     for (const auto &result : files) {
         auto file = stage(folder, result.bytes, result.path);
         if (!file)
-            return failed(cannotWrite(result.path, file.error()) + NothingWritten);
+            return failed(cannotWrite(result.path, file.error()) + closing);
         staged.push_back(std::move(*file));
     }
     for (std::size_t i = 0; i < staged.size(); ++i) {
@@ -211,7 +207,8 @@ Expected<void, Failure> WriteResultFiles(const FilePath &folder,
                             })
                             .and_then([&] { return replaceFile(staged[i].path(), result.path); });
         if (!replaced)
-            return Unexpected(unfinished(cannotWrite(result.path, replaced.error()), files, i));
+            return Unexpected(
+                unfinished(cannotWrite(result.path, replaced.error()), files, i, held.writing()));
         staged[i].placed();
         const qint64 size = QFileInfo(result.path.qt()).size();
         if (size != result.bytes.size()) {
@@ -219,12 +216,17 @@ Expected<void, Failure> WriteResultFiles(const FilePath &folder,
                 unfinished(cannotWrite(result.path, "only " + std::to_string(size) + " of its " +
                                                         std::to_string(result.bytes.size()) +
                                                         " bytes reached the disk"),
-                           files, i + 1));
+                           files, i + 1, held.writing()));
         }
     }
     return {};
 }
 
+namespace {
+
+// Removes the temporary files that runs stopped on their way (a killed
+// process, a power cut) left in the folder. Only while the folder is held:
+// then no run that lives writes there.
 void removeLeftovers(const FilePath &folder)
 {
     const QRegularExpression leftover(StagingNames);
@@ -235,19 +237,17 @@ void removeLeftovers(const FilePath &folder)
     }
 }
 
-namespace {
-
 const QString LockName = QStringLiteral(".veltrane.lock");
 
 // Something in the lock's place that no run of Veltrane holds, and that no
 // waiting will take away: what it is and what to do. A link and a folder
 // are alike to the caller, which refuses either at once, so the words are all.
-std::optional<std::string> notALock(const FilePath &folder, const FilePath &lock)
+std::optional<std::string> notALock(const FilePath &folder, const FilePath &lock, Writing writing)
 {
     const std::string head = "The result files in " + quotedPath(folder) +
                              " cannot be written: .veltrane.lock, the lock file that a run of "
                              "Veltrane holds there while it writes, ";
-    const std::string tail = " No result file was written: pls remove it and try again.";
+    const std::string tail = " " + nothingWritten(writing) + ": pls remove it and try again.";
     if (const auto target = linkTarget(lock)) {
         return head + "is a link to " + quotedPath(*target) +
                (QFileInfo::exists(lock.qt()) ? "" : ", which does not exist") +
@@ -274,10 +274,26 @@ std::optional<LockHolder> holderOf(const QLockFile &lock)
 
 } // namespace
 
-Expected<std::unique_ptr<QLockFile>, Failure> lockResultFolder(const FilePath &folder, int wait)
+HeldFolder::HeldFolder(FilePath folder, Writing writing, std::unique_ptr<QLockFile> lock)
+    : folder_(std::move(folder)), writing_(writing), lock_(std::move(lock))
 {
+}
+
+HeldFolder::HeldFolder(HeldFolder &&) noexcept = default;
+HeldFolder &HeldFolder::operator=(HeldFolder &&) noexcept = default;
+HeldFolder::~HeldFolder() = default;
+
+void HeldFolder::release()
+{
+    if (lock_)
+        lock_->unlock();
+}
+
+Expected<HeldFolder, Failure> lockResultFolder(const FilePath &folder, int wait, Writing writing)
+{
+    const std::string closing = " " + nothingWritten(writing) + ".";
     if (auto made = makeFolder(folder); !made)
-        return failed(folderError(folder, made.error()) + NothingWritten);
+        return failed(folderError(folder, made.error()) + closing);
     const FilePath path = folder / LockName;
     auto lock = std::make_unique<QLockFile>(path.qt());
     // Held for as long as a run writes: only a run that died leaves a lock
@@ -287,11 +303,11 @@ Expected<std::unique_ptr<QLockFile>, Failure> lockResultFolder(const FilePath &f
     const bool localDisk = onLocalDisk(folder);
     const QDeadlineTimer deadline(wait);
     for (;;) {
-        if (auto reason = notALock(folder, path))
+        if (auto reason = notALock(folder, path, writing))
             return failed(std::move(*reason));
         if (lock->tryLock(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 100)))) {
             removeLeftovers(folder);
-            return lock;
+            return HeldFolder(folder, writing, std::move(lock));
         }
         if (lock->error() != QLockFile::LockFailedError || deadline.hasExpired())
             break;
@@ -317,21 +333,21 @@ Expected<std::unique_ptr<QLockFile>, Failure> lockResultFolder(const FilePath &f
                 "The result files in " + quotedPath(folder) +
                     " are locked by a run of Veltrane on the computer \"" +
                     holder->host.toStdString() + "\" (process " + std::to_string(holder->pid) +
-                    "), as .veltrane.lock there says. No result file was written. Pls try again "
-                    "when that run has finished; if no run of Veltrane goes on there (the folder "
-                    "was copied or synced from it), remove .veltrane.lock and try again.",
+                    "), as .veltrane.lock there says." + closing +
+                    " Pls try again when that run has finished; if no run of Veltrane goes on "
+                    "there (the folder was copied or synced from it), remove .veltrane.lock and "
+                    "try again.",
                 {}});
         }
         std::string who = "another run of Veltrane";
         if (holder)
             who += " (process " + std::to_string(holder->pid) + " on " +
                    holder->host.toStdString() + ")";
-        return Unexpected(Failure{Failure::Kind::Busy,
-                                  "The result files in " + quotedPath(folder) +
-                                      " are being written by " + who +
-                                      ". No result file was written: pls try again when it has "
-                                      "finished.",
-                                  {}});
+        return Unexpected(
+            Failure{Failure::Kind::Busy,
+                    "The result files in " + quotedPath(folder) + " are being written by " + who +
+                        ". " + nothingWritten(writing) + ": pls try again when it has finished.",
+                    {}});
     }
     // The lock file says no more than that it could not be made: a file of
     // our own tells why (a full disk, a read-only folder).
@@ -342,7 +358,7 @@ Expected<std::unique_ptr<QLockFile>, Failure> lockResultFolder(const FilePath &f
     probe.close();
     QFile::remove(probe.fileName());
     return failed("Nothing can be written in the folder " + quotedPath(folder) + ": " + why + "." +
-                  NothingWritten);
+                  closing);
 }
 
 } // namespace veltrane

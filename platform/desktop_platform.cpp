@@ -8,6 +8,9 @@
 #include "posix_platform.h"
 #endif
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -39,6 +42,22 @@ bool inFolder(const QString &path, const QString &folder, Qt::CaseSensitivity na
 
 } // namespace
 
+FilePath DesktopPlatform::stateFolder() const
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0) && !defined(_WIN32)
+    return FilePath(QStandardPaths::writableLocation(QStandardPaths::StateLocation));
+#elif defined(_WIN32) || defined(__APPLE__)
+    return FilePath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+#else
+    // Before Qt 6.7 Qt knows no state folder; the XDG base directories'
+    // rules: an unset or relative $XDG_STATE_HOME stands for ~/.local/state.
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || QDir::isRelativePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return FilePath(state) / QCoreApplication::applicationName();
+#endif
+}
+
 std::optional<QString> DesktopPlatform::inDataLocations(const QString &wizardPath,
                                                         const WizardText &text,
                                                         Qt::CaseSensitivity names) const
@@ -61,6 +80,11 @@ std::optional<QString> DesktopPlatform::inDataLocations(const QString &wizardPat
     // is taken as it is.
     return closest->native.qt() +
            wizardPath.mid(closestLength).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+std::string DesktopPlatform::visibleName(const std::string &utf8)
+{
+    return veltrane::visibleName(QString::fromStdString(utf8));
 }
 
 std::unique_ptr<DesktopPlatform> createDesktopPlatform()

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,9 +33,28 @@ public:
     // nothing could open it.
     virtual bool openDocument(const FilePath &path) = 0;
 
+    // Shows a folder in the desktop's file manager. `failed` is called when
+    // the desktop says that nothing could open it, which may come later, from
+    // the event loop; never once `owner` is gone.
+    virtual void openFolder(const FilePath &folder, QObject *owner,
+                            const std::function<void()> &failed)
+    {
+        (void)owner;
+        if (!openDocument(folder))
+            failed();
+    }
+
     // Why the work drive stands for no folder on this system, as the start of a
     // sentence; nothing when it does.
     virtual std::optional<std::string> workDriveUnknown() const { return std::nullopt; }
+
+    std::string visibleName(const std::string &utf8) override;
+
+    // Where the window keeps what is the user's own between runs (drafts of
+    // unsaved answers, the answers files opened last): the user's state
+    // folder, $XDG_STATE_HOME/veltrane on Linux, the local application data
+    // folder on Windows.
+    virtual FilePath stateFolder() const;
 
     // Where the wizard's data lies, set once at the start. Until then every
     // path is made native by its syntax alone.

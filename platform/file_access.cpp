@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QUrl>
 
 #include <algorithm>
@@ -274,6 +275,50 @@ std::string quotedPath(const FilePath &path)
     return "\"" + path.native().toStdString() + "\"";
 }
 
+std::string visibleName(const QString &name)
+{
+    QString out;
+    // Whether the character before can carry a combining mark.
+    bool base = false;
+    for (const char32_t c : name.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+        const bool mark = category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
+        const bool invisible = category == QChar::Other_Format ||
+                               category == QChar::Other_NotAssigned ||
+                               category == QChar::Separator_Line ||
+                               category == QChar::Separator_Paragraph ||
+                               (category == QChar::Separator_Space && c != U' ') || (mark && !base);
+        const auto code = [&](int digits) {
+            return QString::number(static_cast<uint>(c), 16)
+                .rightJustified(digits, QLatin1Char('0'))
+                .toUpper();
+        };
+        if (control) {
+            out += QStringLiteral("\\x") + code(2);
+        } else if (invisible) {
+            out += QStringLiteral("U+") + code(4);
+        } else {
+            out += QString::fromUcs4(&c, 1);
+            base = mark || category != QChar::Separator_Space;
+            continue;
+        }
+        base = false;
+    }
+    return out.toStdString();
+}
+
+bool sameFileName(const QString &a, const QString &b)
+{
+#ifdef _WIN32
+    constexpr Qt::CaseSensitivity names = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity names = Qt::CaseSensitive;
+#endif
+    return a.normalized(QString::NormalizationForm_C)
+               .compare(b.normalized(QString::NormalizationForm_C), names) == 0;
+}
+
 Expected<void, std::string> makeFolder(const FilePath &folder)
 {
     const QFileInfo info(folder.qt());
@@ -287,6 +332,20 @@ Expected<void, std::string> makeFolder(const FilePath &folder)
     std::filesystem::create_directories(folder.fs(), error);
     if (error)
         return Unexpected(reasonInSentence(QString::fromStdString(error.message())));
+    return {};
+}
+
+Expected<void, std::string> writeWholeFile(const FilePath &path, const QByteArray &bytes)
+{
+    QSaveFile file(path.qt());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return Unexpected(reasonInSentence(file.errorString()));
+    if (auto synced = syncToDisk(file); !synced) {
+        file.cancelWriting();
+        return synced;
+    }
+    if (!file.commit())
+        return Unexpected(reasonInSentence(file.errorString()));
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include "file_path.h"
 #include "platform.h"
 
+#include <QByteArray>
 #include <QFileDevice>
 #include <QString>
 
@@ -48,6 +49,13 @@ Expected<void, std::string> replaceFile(const FilePath &from, const FilePath &to
 // system's reason when it cannot, as when another folder stands there.
 Expected<void, std::string> moveIntoPlace(const FilePath &from, const FilePath &to);
 
+// Writes `bytes` to the file at `path` in one step: a temporary file beside
+// it, handed to the disk, then put in its place, so that a reader (or a run
+// after a kill) finds either what stood there or all of `bytes`. The
+// system's reason, in words that fit after "could not be written: ", when
+// it cannot.
+Expected<void, std::string> writeWholeFile(const FilePath &path, const QByteArray &bytes);
+
 // Whether the folder lies on a disk of this computer, where the system's
 // file locks are known to hold; false for network shares and file systems
 // in user space (a synced folder, say), and when it cannot be told.
@@ -74,5 +82,14 @@ std::string reasonInSentence(const QString &systemMessage);
 
 // A path as the user reads it in a message, in quotation marks.
 std::string quotedPath(const FilePath &path);
+
+// A name as a message shows it (UTF-8): see Platform::visibleName.
+std::string visibleName(const QString &name);
+
+// Whether two file names name the same file: compared in Unicode's composed
+// form (NFC) on every system, so that a name one system spells with a
+// combining accent and another with the accented letter are one name; on
+// Windows whatever their case, as its file systems compare them.
+bool sameFileName(const QString &a, const QString &b);
 
 } // namespace veltrane

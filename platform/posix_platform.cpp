@@ -129,4 +129,28 @@ bool PosixPlatform::openDocument(const FilePath &path)
     return QProcess::startDetached(QStringLiteral("xdg-open"), {path.native()});
 }
 
+void PosixPlatform::openFolder(const FilePath &folder, QObject *owner,
+                               const std::function<void()> &failed)
+{
+    // Owned by the window: should it close first, xdg-open goes with it, and
+    // the file manager it started stays.
+    auto *opener = new QProcess(owner);
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, failed](int code, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || code != 0)
+                             failed();
+                         opener->deleteLater();
+                     });
+    QObject::connect(opener, &QProcess::errorOccurred, opener,
+                     [opener, failed](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         failed();
+                         opener->deleteLater();
+                     });
+    opener->start(QStringLiteral("xdg-open"), {folder.native()});
+}
+
 } // namespace veltrane

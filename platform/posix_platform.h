@@ -29,6 +29,10 @@ public:
 
     FilePath nativePath(const std::string &path) override;
     bool openDocument(const FilePath &path) override;
+    // The desktop's opener (xdg-open) runs until it says whether the folder
+    // was opened: the desktop services start it and never hear its answer.
+    void openFolder(const FilePath &folder, QObject *owner,
+                    const std::function<void()> &failed) override;
 
     std::optional<std::string> workDriveUnknown() const override;
 

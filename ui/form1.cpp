@@ -10,6 +10,7 @@
 #include "desktop_platform.h"
 #include "file_access.h"
 #include "growing_layout.h"
+#include "help.h"
 #include "imported_project.h"
 #include "libraries_page.h"
 #include "licence_page.h"
@@ -19,13 +20,18 @@
 #include "preview_model.h"
 #include "target_page.h"
 #include "text.h"
+#include "window_place.h"
 
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -90,8 +96,9 @@ std::vector<QWidget *> tabStops(QWidget *page)
 } // namespace
 
 Form1::Form1(DesktopPlatform &platform, MessageSink &messages, QWidget *parent)
-    : QWidget(parent), platform_(platform), messages_(messages), wizard_(platform, notices_),
-      ui_(std::make_unique<Ui::Form1>())
+    : QMainWindow(parent), platform_(platform), messages_(messages), wizard_(platform, notices_),
+      ui_(std::make_unique<Ui::Form1>()),
+      recent_(platform.stateFolder() / QStringLiteral("recent.ini"))
 {
     initFormResources();
     ui_->setupUi(this);
@@ -101,8 +108,9 @@ Form1::Form1(DesktopPlatform &platform, MessageSink &messages, QWidget *parent)
     setPalette(buttonFace);
     setAutoFillBackground(true);
 
-    // The window opens at a fixed place, at the size of the form where its texts fit it.
-    setGeometry(QRect(QPoint(pixels(2175), pixels(1695)), QSize(pixels(8025), pixels(5655))));
+    // The menu bar stands above the form's client area, which has the form's
+    // size where its texts fit it (the window is placed once it is laid out).
+    ui_->ClientArea->resize(pixels(8025), pixels(5655));
 
     // The navigation bar, each control with its reaction.
     onClick(*this, this, ui_->Command1, &Wizard::nextPage);               // NEXT
@@ -110,12 +118,11 @@ Form1::Form1(DesktopPlatform &platform, MessageSink &messages, QWidget *parent)
     connect(ui_->Command2, &QPushButton::clicked, this, &QWidget::close); // Exit
 
     // Below the navigation bar, in the strip the form leaves free.
-    statusLine_ = new StatusLine(this);
+    statusLine_ = new StatusLine(ui_->ClientArea);
     statusLine_->setGeometry(StatusStrip);
     // It shortens a text too long for it, and takes the window's width.
     statusLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    notices_.setStatusLine(statusLine_);
-    openFolder_ = new QPushButton(tr("&Open result folder"), this);
+    openFolder_ = new QPushButton(tr("&Open result folder"), ui_->ClientArea);
     openFolder_->setObjectName(QStringLiteral("OpenResultFolder"));
     openFolder_->setAccessibleDescription(tr("Show the folder the result files were written in"));
     openFolder_->setGeometry(StatusStrip.right() + 1 - OpenFolderWidth, StatusStrip.top(),
@@ -126,9 +133,13 @@ Form1::Form1(DesktopPlatform &platform, MessageSink &messages, QWidget *parent)
     connect(openFolder_, &QPushButton::clicked, this, &Form1::openResultFolder);
 
     // Where a text needs more room than the form gives it, its control and
-    // the window grow; the pages are added as they are built.
-    layout_ = new GrowingLayout(this);
+    // the window grow; the pages are added as they are built. The window
+    // opens at a fixed place.
+    layout_ = new GrowingLayout(ui_->ClientArea);
     connect(layout_, &GrowingLayout::laidOut, this, &Form1::placeStatusStrip);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    setGeometry(placeOnScreen(QRect(QPoint(pixels(2175), pixels(1695)), sizeHint()),
+                              screen ? screen->availableGeometry() : QRect()));
 
     setAcceptDrops(true);
     refuseDrops(this);
@@ -137,7 +148,29 @@ Form1::Form1(DesktopPlatform &platform, MessageSink &messages, QWidget *parent)
         return QFileDialog::getOpenFileNames(parent, title, folder);
     };
 
+    // The menus, each entry with what it does.
+    connect(ui_->NewAction, &QAction::triggered, this, &Form1::fileNew);
+    connect(ui_->OpenAction, &QAction::triggered, this, &Form1::fileOpen);
+    connect(ui_->FileMenu, &QMenu::aboutToShow, this, &Form1::showRecent);
+    connect(ui_->SaveAction, &QAction::triggered, this, &Form1::fileSave);
+    connect(ui_->SaveAsAction, &QAction::triggered, this, &Form1::fileSaveAs);
+    connect(ui_->ExitAction, &QAction::triggered, this, &QWidget::close); // as EXIT
+    connect(ui_->ManualAction, &QAction::triggered, this, &Form1::showManual);
+    connect(ui_->AboutAction, &QAction::triggered, this, &Form1::showAbout);
+    choosePath_ = [](QWidget *parent, const QString &title, const QString &path,
+                     const QString &filter, bool save) {
+        return save ? QFileDialog::getSaveFileName(parent, title, path, filter)
+                    : QFileDialog::getOpenFileName(parent, title, path, filter);
+    };
+    draftTimer_ = new QTimer(this);
+    draftTimer_->setSingleShot(true);
+    draftTimer_->setInterval(DraftDelay);
+    connect(draftTimer_, &QTimer::timeout, this, &Form1::keepDraft);
+
     wizard_.start();
+    document_.close(answersOf(wizard_.state(), platform_));
+    showRecent();
+    showTitle();
     refresh();
     ui_->Command1->setFocus();
 }
@@ -157,25 +190,25 @@ WizardPage *Form1::buildPage(int index)
     WizardPage *page = nullptr;
     switch (index) {
     case 0:
-        page = new TargetPage(*this, this);
+        page = new TargetPage(*this, ui_->ClientArea);
         break;
     case 1:
-        page = new LicencePage(*this, this);
+        page = new LicencePage(*this, ui_->ClientArea);
         break;
     case 2: {
-        auto *libraries = new LibrariesPage(*this, this);
+        auto *libraries = new LibrariesPage(*this, ui_->ClientArea);
         connect(libraries, &LibrariesPage::browseAsked, this, [this] { browse(true); });
         page = libraries;
         break;
     }
     case 3: {
-        auto *moves = new MovesPage(*this, this);
+        auto *moves = new MovesPage(*this, ui_->ClientArea);
         connect(moves, &MovesPage::browseAsked, this, [this] { browse(false); });
         page = moves;
         break;
     }
     default: {
-        auto *create = new CreatePage(*this, this);
+        auto *create = new CreatePage(*this, ui_->ClientArea);
         connect(create, &CreatePage::createCodeAsked, this, &Form1::createCode);
         connect(create, &CreatePage::previewAsked, this, &Form1::preview);
         page = create;
@@ -244,37 +277,42 @@ void Form1::createCode()
                              }));
     };
     const auto report = runCreateCode(wizard_, platform_, request);
-    if (!report) {
-        const Failure &failure = report.error();
-        switch (failure.kind) {
-        case Failure::Kind::Refused:
-        case Failure::Kind::Busy:
-            warn(failure.reason);
-            break;
-        case Failure::Kind::HandEdited:
-            // The user said No: the files stay as they are, which needs no word.
-            break;
-        case Failure::Kind::Unfinished:
-            warn(failure.reason +
-                 " Press CREATE CODE again once the cause is mended: it finishes the set.");
-            break;
-        }
-    } else {
+    if (report) {
         resultFolder_ = report->folder;
         openFolder_->show();
         layout_->update();
-        statusLine_->say(QString::fromStdString(writtenSummary(*report)));
+    }
+    // The status line says what the press did, before a box says what went wrong.
+    refresh();
+    if (report) {
+        answersWritten(report->answers);
         if (report->notOpened)
             warn(*report->notOpened);
+        return;
     }
-    refresh();
+    const Failure &failure = report.error();
+    switch (failure.kind) {
+    case Failure::Kind::Refused:
+    case Failure::Kind::Busy:
+        warn(failure.reason);
+        break;
+    case Failure::Kind::HandEdited:
+        // The user said No: the status line says what was kept.
+        break;
+    case Failure::Kind::Unfinished:
+        warn(failure.reason +
+             " Press CREATE CODE again once the cause is mended: it finishes the set.");
+        break;
+    }
 }
 
 void Form1::openResultFolder()
 {
-    if (!platform_.openDocument(resultFolder_))
-        warn("The folder " + quotedPath(resultFolder_) +
+    const FilePath folder = resultFolder_;
+    platform_.openFolder(folder, this, [this, folder] {
+        warn("The folder " + quotedPath(folder) +
              " could not be opened: no file manager answered. Open it from the desktop.");
+    });
 }
 
 void Form1::preview()
@@ -338,36 +376,56 @@ void Form1::dropEvent(QDropEvent *event)
     // A project written before, dropped where the wizard starts, is read back.
     if (wizard_.state().currentPage == 0 && paths.size() == 1 &&
         paths.constFirst().endsWith(QStringLiteral(".ebp"), Qt::CaseInsensitive)) {
-        openProject(paths.constFirst());
+        if (mayLeaveUnsaved())
+            openProject(paths.constFirst());
         return;
     }
     enterFiles(paths);
 }
 
-void Form1::openAnswers(const QString &path)
+bool Form1::openAnswers(const QString &path)
 {
     const FilePath file(path);
     const auto read = readAnswersFile(file);
     if (!read) {
-        warn(unusableAnswersMessage(file, read.error()) + " The wizard starts empty.");
-        return;
+        warn(unusableAnswersMessage(file, read.error()) + " Nothing of it was taken over.");
+        return false;
     }
-    const Replay replay = replayAnswers(wizard_, platform_, *read);
-    refresh();
-    if (replay.complete())
-        return;
-    warn(replayProblemsMessage(file, replay) +
-         (replay.applied() ? "\nThe pages show the answers that could be applied."
-                           : " The wizard starts empty."));
+    const auto replay = fillFrom(*read, file);
+    if (!replay)
+        return false;
+    // Answers that could not all be applied are not what the pages show:
+    // the pages hold changes to the file.
+    document_.open(file, replay->complete() ? answersOf(wizard_.state(), platform_) : *read);
+    recent_.add(file);
+    showTitle();
+    keepDraft();
+    return true;
 }
 
 void Form1::openProject(const QString &path)
 {
-    const auto imported = importProject(FilePath(path), platform_, {});
+    // What the files cannot tell is taken from the first page, as the command
+    // takes --platform and --processor; a choice is used only where needed.
+    const Answers chosen = answersOf(wizard_.state(), platform_);
+    ImportChoices choices;
+    auto imported = importProject(FilePath(path), platform_, choices);
+    while (!imported) {
+        const ImportRefusal::Kind kind = imported.error().kind;
+        if (kind == ImportRefusal::Kind::ChoosePlatform && choices.platform.empty() &&
+            !chosen.platform.empty())
+            choices.platform = chosen.platform;
+        else if (kind == ImportRefusal::Kind::ChooseProcessor && choices.processor.empty() &&
+                 !chosen.processor.empty())
+            choices.processor = chosen.processor;
+        else
+            break;
+        imported = importProject(FilePath(path), platform_, choices);
+    }
     if (!imported) {
         std::string text = imported.error().text;
         if (imported.error().kind != ImportRefusal::Kind::Refused)
-            text += " Pls choose it on the first page and enter the project's answers there.";
+            text += " Pls choose it on the first page and open the project again.";
         warn(text + " Nothing of the project was taken over.");
         return;
     }
@@ -376,6 +434,13 @@ void Form1::openProject(const QString &path)
     wizard_.start();
     const Replay replay = replayAnswers(wizard_, platform_, imported->recovered.answers);
     refresh();
+    projectOpened(path);
+    // What decided the answers, and what they leave out, as the command says it.
+    std::string said = "The pages show the answers read back from " + quotedPath(FilePath(path)) +
+                       ".";
+    for (const auto &note : imported->recovered.notes)
+        said += "\n" + note;
+    messages_.show({said, MessageIcon::None});
     if (!replay.complete()) {
         warn("Not all the answers read back from " + quotedPath(FilePath(path)) +
              " could be applied:" + listedInMessage(replay.texts(), "- ") +
@@ -396,6 +461,7 @@ bool Form1::takeText(const QString &text, std::string &field)
         return false;
     }
     field = std::move(*encoded);
+    answersTouched();
     return true;
 }
 
@@ -419,6 +485,342 @@ void Form1::refresh()
         if (built)
             built->showState(s);
     }
+    statusLine_->showNotices(s.notices);
+    answersTouched();
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    // EXIT and the close box end the program at once; a change made a moment
+    // ago is in the draft all the same.
+    if (draftTimer_->isActive())
+        keepDraft();
+    QMainWindow::closeEvent(event);
+}
+
+void Form1::answersTouched()
+{
+    if (!draftTimer_->isActive())
+        draftTimer_->start();
+}
+
+void Form1::keepDraft()
+{
+    draftTimer_->stop();
+    const Answers now = answersOf(wizard_.state(), platform_);
+    const bool unsaved = document_.unsaved(now);
+    setWindowModified(unsaved && document_.path());
+    if (!unsaved) {
+        if (drafted_)
+            draft_->remove();
+        drafted_.reset();
+        return;
+    }
+    if (drafted_ && *drafted_ == now)
+        return;
+    std::string trouble;
+    if (!draft_) {
+        if (auto slot = DraftSlot::claimFree(platform_.stateFolder()))
+            draft_ = std::move(*slot);
+        else
+            trouble = slot.error();
+    }
+    if (draft_) {
+        if (auto kept = draft_->keep(now, document_.path()); kept)
+            drafted_ = now;
+        else
+            trouble = "the file " + quotedPath(draft_->file()) +
+                      " could not be written: " + kept.error();
+    }
+    // Said once, not at every change; it goes once a draft is kept again.
+    if (trouble != draftTrouble_) {
+        Notices &notices = wizard_.state().notices;
+        if (trouble.empty()) {
+            notices.withdraw(NoticeSubject::Draft);
+        } else {
+            notices.raise({NoticeSubject::Draft,
+                           tr("The answers could not be kept as a draft (%1). Save them to keep "
+                              "them.")
+                               .arg(QString::fromStdString(trouble))
+                               .toStdString(),
+                           {}});
+        }
+        statusLine_->showNotices(notices);
+    }
+    draftTrouble_ = trouble;
+}
+
+void Form1::tell(NoticeSubject subject, const QString &text, const FilePath &folder)
+{
+    Notices &notices = wizard_.state().notices;
+    notices.raise({subject, text.toStdString(), folder.native().toStdString()});
+    statusLine_->showNotices(notices);
+}
+
+void Form1::showTitle()
+{
+    const QString title = QString::fromUtf8(ApplicationTitle);
+    if (const auto &path = document_.path())
+        setWindowTitle(tr("%1[*] - %2").arg(path->fileName(), title));
+    else
+        setWindowTitle(title);
+}
+
+namespace {
+
+// What a draft holds, a line each, for the question that offers it.
+QString draftFacts(const Draft &draft)
+{
+    const Answers &answers = draft.answers;
+    int libraries = 0;
+    int moves = 0;
+    bool runtime = false;
+    for (const auto &entry : answers.entries) {
+        libraries += entry.kind == Answers::Entry::Kind::Library;
+        moves += entry.kind == Answers::Entry::Kind::File;
+        runtime = runtime || entry.kind == Answers::Entry::Kind::Runtime;
+    }
+    const auto none = [](const std::string &text) {
+        return text.empty() ? Form1::tr("(none)") : QString::fromStdString(text);
+    };
+    QStringList facts;
+    if (draft.document)
+        facts << Form1::tr("Changes to the answers file: %1").arg(draft.document->native());
+    facts << Form1::tr("Program name: %1").arg(none(answers.programName))
+          << Form1::tr("Platform: %1").arg(none(answers.platform))
+          << Form1::tr("Processor: %1").arg(none(answers.processor))
+          << Form1::tr("Libraries to register: %1").arg(libraries)
+          << Form1::tr("Files to move: %1").arg(moves);
+    if (runtime)
+        facts << Form1::tr("The runtime is added.");
+    return facts.join(u'\n');
+}
+
+} // namespace
+
+void Form1::offerDraft()
+{
+    // Drafts discarded one after the other, until one is restored or kept.
+    while (auto left = DraftSlot::claimLeft(platform_.stateFolder())) {
+        const QString when = QLocale().toString(left->draft.written, QLocale::LongFormat);
+        const Choice choice{
+            tr("Veltrane kept these answers as a draft on %1, when it ended before they were "
+               "saved. Restore them to the pages?\n\n%2")
+                .arg(when, draftFacts(left->draft))
+                .toStdString(),
+            {tr("&Restore").toStdString(), tr("&Discard").toStdString(),
+             tr("&Keep it for later").toStdString()},
+            {}};
+        const std::size_t answer = messages_.choose(choice);
+        if (answer == 1) {
+            left->slot.remove();
+            continue;
+        }
+        if (answer == 0 && fillFrom(left->draft.answers, left->slot.file())) {
+            if (const auto &document = left->draft.document) {
+                const auto standing = readAnswersFile(*document);
+                document_.open(*document, standing ? *standing : Answers{});
+            }
+            // The draft goes on as this window's.
+            draft_ = std::move(left->slot);
+            drafted_ = left->draft.answers;
+            showTitle();
+            keepDraft();
+        }
+        return;
+    }
+}
+
+std::optional<Replay> Form1::fillFrom(const Answers &answers, const FilePath &from)
+{
+    const WizardState before = wizard_.state();
+    wizard_.state() = WizardState{};
+    wizard_.start();
+    Replay replay = replayAnswers(wizard_, platform_, answers);
+    if (!replay.applied()) {
+        wizard_.state() = before;
+        refresh();
+        warn(replayProblemsMessage(from, replay) + " Nothing of it was taken over.");
+        return std::nullopt;
+    }
+    refresh();
+    if (!replay.complete()) {
+        warn(replayProblemsMessage(from, replay) +
+             "\nThe pages show the answers that could be applied.");
+    }
+    return replay;
+}
+
+void Form1::startAfresh()
+{
+    wizard_.state() = WizardState{};
+    wizard_.start();
+    document_.close(answersOf(wizard_.state(), platform_));
+    refresh();
+    showTitle();
+    keepDraft();
+    ui_->Command1->setFocus();
+}
+
+bool Form1::mayLeaveUnsaved()
+{
+    const Answers now = answersOf(wizard_.state(), platform_);
+    if (!document_.unsaved(now))
+        return true;
+    const Choice choice{
+        tr("The pages hold answers that are not saved. Save them before the pages "
+           "are filled anew?")
+            .toStdString(),
+        {tr("&Save").toStdString(), tr("&Discard them").toStdString(), tr("Cancel").toStdString()},
+        {}};
+    switch (messages_.choose(choice)) {
+    case 0:
+        if (document_.path())
+            return saveTo(*document_.path());
+        fileSaveAs();
+        return !document_.unsaved(now);
+    case 1:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Form1::fileNew()
+{
+    if (mayLeaveUnsaved())
+        startAfresh();
+}
+
+void Form1::fileOpen()
+{
+    if (!mayLeaveUnsaved())
+        return;
+    const QString folder = document_.path() ? document_.path()->folder().native()
+                                            : platform_.dataLocations().codeResult.native.native();
+    const QString path = choosePath_(
+        this, tr("Open answers"), folder,
+        tr("Answers files and projects (*.veltrane.json *.ebp);;Answers files (*.veltrane.json);;"
+           "Projects written before (*.ebp);;All files (*)"),
+        false);
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void Form1::openFile(const QString &path)
+{
+    if (path.endsWith(QStringLiteral(".ebp"), Qt::CaseInsensitive))
+        openProject(path);
+    else
+        openAnswers(path);
+}
+
+void Form1::fileSave()
+{
+    if (const auto &path = document_.path())
+        saveTo(*path);
+    else
+        fileSaveAs();
+}
+
+void Form1::fileSaveAs()
+{
+    QString name = shown(wizard_.state().programName).trimmed();
+    if (name.isEmpty())
+        name = QStringLiteral("answers");
+    const FilePath suggested = document_.path() ? *document_.path()
+                                                : platform_.dataLocations().codeResult.native /
+                                                      (name + QStringLiteral(".veltrane.json"));
+    QString path = choosePath_(this, tr("Save answers as"), suggested.native(),
+                               tr("Answers files (*.veltrane.json)"), true);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive))
+        path += QStringLiteral(".veltrane.json");
+    saveTo(FilePath(path));
+}
+
+bool Form1::saveTo(const FilePath &path)
+{
+    if (auto saved = document_.save(path, answersOf(wizard_.state(), platform_)); !saved) {
+        warn(saved.error());
+        return false;
+    }
+    recent_.add(path);
+    tell(NoticeSubject::Document,
+         tr("The answers were saved in %1.").arg(QString::fromStdString(quotedPath(path))),
+         path.folder());
+    showTitle();
+    keepDraft();
+    return true;
+}
+
+void Form1::showRecent()
+{
+    QMenu *menu = ui_->RecentMenu;
+    menu->clear();
+    const std::vector<FilePath> files = recent_.list();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const FilePath &file = files[i];
+        QString shownName = file.native();
+        QAction *entry = menu->addAction(
+            tr("&%1 %2").arg(i + 1).arg(shownName.replace(u'&', QStringLiteral("&&"))));
+        // A file gone since is named, greyed out.
+        const bool there = QFileInfo::exists(file.qt());
+        entry->setEnabled(there);
+        if (!there)
+            entry->setToolTip(tr("This file is not there any more."));
+        connect(entry, &QAction::triggered, this, [this, file] {
+            if (mayLeaveUnsaved())
+                openFile(file.native());
+        });
+    }
+    menu->setEnabled(!files.empty());
+}
+
+void Form1::projectOpened(const QString &path)
+{
+    document_.close(answersOf(WizardState{}, platform_));
+    recent_.add(FilePath(path));
+    const FilePath results = platform_.dataLocations().codeResult.native;
+    if (QFileInfo(path).absoluteDir() != QDir(results.qt())) {
+        tell(NoticeSubject::Document,
+             tr("The pages show the answers read back from %1. CREATE CODE writes the result "
+                "files to %2, not beside the project.")
+                 .arg(QString::fromStdString(quotedPath(FilePath(path))),
+                      QString::fromStdString(quotedPath(results))),
+             results);
+    }
+    showTitle();
+    keepDraft();
+}
+
+void Form1::answersWritten(const FilePath &answers)
+{
+    document_.open(answers, answersOf(wizard_.state(), platform_));
+    recent_.add(answers);
+    showTitle();
+    keepDraft();
+}
+
+void Form1::showManual()
+{
+    const auto page = writeManual(platform_.stateFolder());
+    if (!page) {
+        warn(page.error());
+        return;
+    }
+    if (!platform_.openDocument(*page)) {
+        warn(tr("The manual %1 could not be opened: no application of this desktop opens it. Pls "
+                "open it from your file manager.")
+                 .arg(QString::fromStdString(quotedPath(*page)))
+                 .toStdString());
+    }
+}
+
+void Form1::showAbout()
+{
+    showAboutBox(this);
 }
 
 } // namespace veltrane

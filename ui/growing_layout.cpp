@@ -568,6 +568,9 @@ struct GrowingLayout::Box {
 GrowingLayout::GrowingLayout(QWidget *container)
     : QObject(container), container_(container), root_(std::make_unique<Box>(*this, *container))
 {
+    // The window, to keep it on its screen as it grows.
+    if (!container->isWindow())
+        container->window()->installEventFilter(this);
     update();
 }
 
@@ -607,15 +610,17 @@ void GrowingLayout::update()
 {
     updatePosted_ = false;
     const QSize least = minimumSize();
-    const QSize before = container_->size();
+    QWidget *window = container_->window();
+    if (window->width() < least.width() || window->height() < least.height())
+        growing_ = true;
     {
-        // Growing the window resizes it, which is placed below.
+        // A window grows at once, and is placed below; a container inside
+        // one grows it through the window's layout.
         const QScopedValueRollback placing(placing_, true);
-        if (container_->isWindow())
-            container_->setMinimumSize(least);
+        container_->setMinimumSize(least);
     }
     place(container_->size().expandedTo(least));
-    if (container_->size() != before)
+    if (window == container_)
         keepOnScreen();
 }
 
@@ -632,43 +637,40 @@ void GrowingLayout::place(QSize size)
 // far as it fits there.
 void GrowingLayout::keepOnScreen()
 {
-    const QScreen *screen = container_->screen();
-    if (!container_->isWindow() || !container_->isVisible() || !screen)
+    if (!growing_)
         return;
+    QWidget *window = container_->window();
+    const QScreen *screen = window->screen();
+    if (!window->isVisible() || !screen)
+        return;
+    growing_ = false;
     const QRect room = screen->availableGeometry();
-    const QRect frame = container_->frameGeometry();
+    const QRect frame = window->frameGeometry();
     if (room.contains(frame))
         return;
     const int x = std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width()));
     const int y = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height()));
-    container_->move(x, y);
+    window->move(x, y);
 }
 
 bool GrowingLayout::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::Resize:
-        if (watched == container_ && !placing_)
-            place(container_->size());
-        break;
-    case QEvent::Show:
-        if (watched == container_)
-            keepOnScreen();
-        [[fallthrough]];
+    const QEvent::Type type = event->type();
+    QWidget *window = container_->window();
+    if (watched == window && (type == QEvent::Resize || type == QEvent::Show))
+        keepOnScreen();
+    if (watched == container_ && type == QEvent::Resize && !placing_)
+        place(container_->size());
     // A text or a font changed, a page that may have changed while hidden
-    // shows, or the window made room for a bar with its contents margins.
-    case QEvent::LayoutRequest:
-    case QEvent::FontChange:
-    case QEvent::StyleChange:
-    case QEvent::ContentsRectChange:
-        if (!updatePosted_) {
-            updatePosted_ = true;
-            QMetaObject::invokeMethod(
-                this, [this] { update(); }, Qt::QueuedConnection);
-        }
-        break;
-    default:
-        break;
+    // shows, or the container made room for a bar with its contents margins.
+    // (The window around the container tells nothing of that.)
+    const bool changed = type == QEvent::LayoutRequest || type == QEvent::FontChange ||
+                         type == QEvent::StyleChange || type == QEvent::ContentsRectChange ||
+                         type == QEvent::Show;
+    if (changed && (watched != window || window == container_) && !updatePosted_) {
+        updatePosted_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { update(); }, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -22,8 +22,11 @@ namespace veltrane {
 //
 // Containers inside (group boxes, and plain widgets that hold controls, such
 // as the pages) are laid out the same way. A container's children are placed
-// relative to its contents rectangle: a bar set above them with the window's
-// contents margins moves them down, and the window grows by its height.
+// relative to its contents rectangle: a bar set above them with the
+// container's contents margins moves them down, and the container grows by
+// its height. The container may be the window, or stand in one (the client
+// area below a menu bar): its least size then grows the window through the
+// window's own layout.
 class GrowingLayout : public QObject {
     Q_OBJECT
 
@@ -64,6 +67,7 @@ private:
     std::unique_ptr<Box> root_;
     bool placing_ = false;
     bool updatePosted_ = false;
+    bool growing_ = false; // the texts need more room than the window has
 };
 
 } // namespace veltrane

@@ -2,9 +2,31 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <vector>
+
 namespace veltrane {
+
+namespace {
+
+// Shown on request, behind the box's "Show Details..." button. Qt keeps the
+// keyboard out of them; Tab reaches them here, so that a screen reader reads
+// them too.
+void giveDetails(QMessageBox &box, const std::string &details)
+{
+    if (details.empty())
+        return;
+    box.setDetailedText(QString::fromStdString(details));
+    if (auto *shown = box.findChild<QTextEdit *>()) {
+        shown->setFocusPolicy(Qt::StrongFocus);
+        shown->setAccessibleName(QCoreApplication::translate("MessageBoxes", "Details"));
+    }
+}
+
+} // namespace
 
 void MessageBoxes::show(const Message &message)
 {
@@ -25,17 +47,28 @@ bool MessageBoxes::ask(const std::string &question, const std::string &details)
                     QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::No);
     box.setTextFormat(Qt::PlainText);
-    // Shown on request, behind the box's "Show Details..." button. Qt keeps
-    // the keyboard out of them; Tab reaches them here, so that a screen reader
-    // reads them too.
-    if (!details.empty()) {
-        box.setDetailedText(QString::fromStdString(details));
-        if (auto *shown = box.findChild<QTextEdit *>()) {
-            shown->setFocusPolicy(Qt::StrongFocus);
-            shown->setAccessibleName(QCoreApplication::translate("MessageBoxes", "Details"));
-        }
-    }
+    giveDetails(box, details);
     return box.exec() == QMessageBox::Yes;
+}
+
+std::size_t MessageBoxes::choose(const Choice &choice)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(ApplicationTitle),
+                    QString::fromStdString(choice.question), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    giveDetails(box, choice.details);
+    std::vector<QPushButton *> buttons;
+    for (const std::string &answer : choice.answers)
+        buttons.push_back(box.addButton(QString::fromStdString(answer), QMessageBox::ActionRole));
+    if (buttons.empty())
+        return 0;
+    box.setDefaultButton(buttons.front());
+    box.setEscapeButton(buttons.back());
+    box.exec();
+    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return chosen == buttons.end() ? buttons.size() - 1
+                                   : static_cast<std::size_t>(chosen - buttons.begin());
 }
 
 } // namespace veltrane

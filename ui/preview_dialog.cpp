@@ -26,6 +26,8 @@ constexpr QSize PreferredSize(900, 640);
 constexpr double ShareOfScreen = 0.9;
 // A tab's file name is cut in the middle past this many characters' width.
 constexpr int TabNameWidth = 24;
+// The result folder in the legend, likewise.
+constexpr int LegendFolderWidth = 60;
 
 // A button that a press of Return in another control does not click, and
 // that does not look pressed while another has the focus.
@@ -44,12 +46,20 @@ PreviewDialog::PreviewDialog(std::vector<PreviewFile> files, Decoder decode, QWi
 {
     setWindowTitle(QStringLiteral("Preview of CREATE CODE"));
     auto *layout = new QVBoxLayout(this);
+    // The folder CREATE CODE writes in, shortened in the middle where it is
+    // long; whole in the tooltip and to a screen reader.
+    const QString folder = files_.empty() ? QString() : files_.front().path.folder().native();
+    const QString legendText = tr(
+        "What CREATE CODE would write now in \"%1\", against the files that stand there. Green, "
+        "marked +: lines added. Red, marked -: lines the file would lose. A blue bar: a line the "
+        "wizard writes; the others come from the template.");
     auto *legend = new QLabel(
-        QStringLiteral("What CREATE CODE would write now, against the files in the result "
-                       "folder. Green, marked +: lines added. Red, marked -: lines the file "
-                       "would lose. A blue bar: a line the wizard writes; the others come from "
-                       "the template."),
+        legendText.arg(fontMetrics().elidedText(
+            folder, Qt::ElideMiddle, fontMetrics().averageCharWidth() * LegendFolderWidth)),
         this);
+    legend->setObjectName(QStringLiteral("Legend"));
+    legend->setToolTip(legendText.arg(folder));
+    legend->setAccessibleName(legendText.arg(folder));
     legend->setWordWrap(true);
     layout->addWidget(legend);
 

@@ -62,8 +62,8 @@ QString statusOf(const PreviewFile &file, const DiffSummary &summary, std::size_
 }
 
 // Where each line of a decoded text starts and ends, its line end left out:
-// the same lines as diffLinesOf finds in the bytes, since the code page
-// keeps CR and LF as they are.
+// the same lines as TextLines finds in the bytes, since the code page keeps
+// CR and LF as they are.
 std::vector<std::pair<qsizetype, qsizetype>> lineSpans(const QString &text)
 {
     std::vector<std::pair<qsizetype, qsizetype>> spans;
@@ -90,55 +90,59 @@ PreviewPage previewPage(const PreviewFile &file, const Decoder &decode)
 
     const std::string oldBytes = bytesOf(file.onDisk);
     const std::string newBytes = bytesOf(file.bytes);
-    const auto before = diffLinesOf(oldBytes);
-    const auto after = diffLinesOf(newBytes);
+    const TextLines before(oldBytes);
+    const TextLines after(newBytes);
     const bool compared = file.state != PreviewFile::State::New && file.unreadable.empty();
-    std::vector<LineEdit> edits;
-    if (compared) {
+    std::vector<EditRun> edits;
+    if (compared)
         edits = diffLines(before, after);
-    } else {
-        edits.reserve(after.size());
-        for (std::size_t i = 0; i < after.size(); ++i)
-            edits.push_back({LineEdit::Kind::Same, 0, i});
-    }
+    else if (!after.empty())
+        edits.push_back({EditRun::Kind::Same, 0, 0, after.size()});
     page.status = statusOf(file, summarize(edits), after.size());
 
-    // The new file is decoded once; only the lines it loses one by one.
+    // The new file is decoded once; only the lines it loses one by one, and
+    // of a long run of them a screenful and how many more.
     const QString decoded = shown(decode, newBytes);
     const auto spans = lineSpans(decoded);
-    page.text.reserve(decoded.size() + static_cast<qsizetype>(edits.size()));
-    page.lines.reserve(edits.size());
+    page.text.reserve(decoded.size() + static_cast<qsizetype>(after.size()));
+    page.lines.reserve(after.size());
     const auto wizard = [&](std::size_t line) {
         return line < file.wizardLines.size() && file.wizardLines[line];
     };
-    const auto newLine = [&](std::size_t line) {
+    const auto newLine = [&](std::size_t line, PreviewLine::Change change) {
+        if (!page.lines.empty())
+            page.text += u'\n';
         if (line < spans.size()) {
             const auto [from, to] = spans[line];
             page.text += QStringView(decoded).mid(from, to - from);
         }
+        page.lines.push_back({static_cast<int>(line + 1), change, wizard(line)});
     };
-    bool inRun = false;
-    for (const auto &edit : edits) {
+    const auto lostLine = [&](const QString &text) {
         if (!page.lines.empty())
             page.text += u'\n';
-        if (edit.kind == LineEdit::Kind::Same) {
-            inRun = false;
-            newLine(edit.after);
-            page.lines.push_back(
-                {static_cast<int>(edit.after + 1), PreviewLine::Change::None, wizard(edit.after)});
+        page.text += text;
+        page.lines.push_back({0, PreviewLine::Change::Removed, false});
+    };
+    for (std::size_t r = 0; r < edits.size(); ++r) {
+        const EditRun &run = edits[r];
+        if (run.kind == EditRun::Kind::Same) {
+            for (std::size_t i = 0; i < run.count; ++i)
+                newLine(run.after + i, PreviewLine::Change::None);
             continue;
         }
-        if (!inRun)
+        if (r == 0 || edits[r - 1].kind == EditRun::Kind::Same)
             page.changes.push_back(static_cast<int>(page.lines.size()));
-        inRun = true;
-        if (edit.kind == LineEdit::Kind::Removed) {
-            page.text += shown(decode, std::string(before[edit.before].text));
-            page.lines.push_back({0, PreviewLine::Change::Removed, false});
-        } else {
-            newLine(edit.after);
-            page.lines.push_back(
-                {static_cast<int>(edit.after + 1), PreviewLine::Change::Added, wizard(edit.after)});
+        if (run.kind == EditRun::Kind::Added) {
+            for (std::size_t i = 0; i < run.count; ++i)
+                newLine(run.after + i, PreviewLine::Change::Added);
+            continue;
         }
+        const std::size_t lost = std::min(run.count, ShownLinesOfARun);
+        for (std::size_t i = 0; i < lost; ++i)
+            lostLine(shown(decode, std::string(before[run.before + i])));
+        if (lost < run.count)
+            lostLine(QString::fromStdString(moreLines(run.count - lost, run.kind)));
     }
 
     if (!file.unreadable.empty()) {

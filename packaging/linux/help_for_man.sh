@@ -1,7 +1,7 @@
 #!/bin/sh
 # help2man reads the manual page from this program: veltrane's own help, then
-# the help of `veltrane generate` and `veltrane import` as sections of their own, so that the page
-# says what the program says. $VELTRANE names the program.
+# the help of `veltrane generate`, `veltrane import` and `veltrane check-templates` as sections of
+# their own, so that the page says what the program says. $VELTRANE names the program.
 set -e
 usage='s|^Usage: [^ ]*|Usage: veltrane|'
 case "$1" in
@@ -10,16 +10,16 @@ case "$1" in
     "$VELTRANE" --version | head -n 1
     ;;
 --help)
-    generate="$("$VELTRANE" generate --help | sed "$usage")"
-    import="$("$VELTRANE" import --help | sed "$usage")"
-    also="$(printf '%s\n' "$generate" | sed -n 's/^Usage: //p')"
-    also2="$(printf '%s\n' "$import" | sed -n 's/^Usage: //p')"
-    "$VELTRANE" --help | sed "$usage" |
-        awk -v also="$also" -v also2="$also2" \
-            '{ print } /^Usage: / && also != "" { print "  or: " also; print "  or: " also2 }'
+    commands="generate import check-templates"
+    also=""
+    for command in $commands; do
+        usage_of="$("$VELTRANE" "$command" --help | sed "$usage" | sed -n 's/^Usage: //p')"
+        also="$also  or: $usage_of\n"
+    done
+    "$VELTRANE" --help | sed "$usage" | awk -v also="$also" '{ print } /^Usage: / { printf "%s", also }'
     # Each command's options under headings of their own, not among the window's.
-    for command in generate import; do
-        eval "help=\"\$$command\""
+    for command in $commands; do
+        help="$("$VELTRANE" "$command" --help | sed "$usage")"
         printf '\n*The %s command*\n\n' "$command"
         printf '%s\n' "$help" | sed -e '/^Usage: /d' \
             -e "s/^Options:\$/Options of veltrane $command:/" \

@@ -120,6 +120,7 @@ TEST_F(Generate, TheCommandLineIsCheckedFirst)
     EXPECT_TRUE(help.out.startsWith("Usage: veltrane [options] [ANSWERS]"))
         << help.out.toStdString();
     EXPECT_TRUE(help.out.contains("\nveltrane generate ANSWERS [options]\n"));
+    EXPECT_TRUE(help.out.contains("\nveltrane check-templates [options]\n"));
     const Outcome generateHelp = run({"--help"});
     EXPECT_EQ(generateHelp.exitCode, 0);
     EXPECT_TRUE(generateHelp.out.startsWith("Usage: veltrane generate [options] ANSWERS"))
@@ -164,7 +165,8 @@ std::map<int, QString> exitCodesInReadme(const QString &command)
         return codes;
     for (qsizetype i = 2; i < lines.size() && lines[i].startsWith('|'); ++i) {
         const QStringList cells = lines[i].split('|');
-        if (cells.size() > column)
+        // A command that never ends with a code leaves its cell empty.
+        if (cells.size() > column && !cells[column].trimmed().isEmpty())
             codes[cells[1].trimmed().toInt()] = cells[column].trimmed().remove('`');
     }
     return codes;
@@ -178,6 +180,7 @@ TEST_F(Generate, TheHelpAndTheReadmeGiveTheSameExitCodes)
         ++commands[QString::fromUtf8(row.command.data(), qsizetype(row.command.size()))];
     ASSERT_EQ(commands["generate"], 5u);
     ASSERT_EQ(commands["import"], 5u);
+    ASSERT_EQ(commands["check-templates"], 3u);
     for (const auto &[command, codes] : commands) {
         SCOPED_TRACE(command.toStdString());
         const Outcome help = runProgram({command, "--help"});
@@ -343,8 +346,10 @@ TEST_F(Generate, DiffShowsWhatWouldChange)
     EXPECT_TRUE(lineEnds.out.contains("\n@@ -1,123 +1,123 @@\n-VERSION 5.00\n\\ line ends with "
                                       "LF\n-Begin"))
         << lineEnds.out.toStdString();
-    EXPECT_TRUE(lineEnds.out.contains("\n-End Sub\n\\ line ends with LF\n+VERSION 5.00\n"));
-    EXPECT_TRUE(lineEnds.out.endsWith("\n+App.End\n+End Sub\n"));
+    // Past a screenful, a run of lines is counted.
+    EXPECT_TRUE(lineEnds.out.contains("\n... and 73 more lines removed\n+VERSION 5.00\n"))
+        << lineEnds.out.toStdString();
+    EXPECT_TRUE(lineEnds.out.endsWith("\n... and 73 more lines added\n"));
     EXPECT_EQ(lineEnds.err,
               "These result files are not up to date with the answers:\n" + form + "\n");
 }

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <sys/stat.h>
+
 namespace veltrane {
 namespace {
 
@@ -71,6 +75,9 @@ TEST_F(Import, TheCommandLineIsCheckedFirst)
         {{"import", "a.ebp", "--platform", "Palm"}, "The platform \"Palm\" is unknown"},
         {{"import", "a.ebp", "--processor", "x86"}, "The processor \"x86\" is unknown"},
         {{"import", "--data-folder", "", "a.ebp"}, "--data-folder needs a folder."},
+        {{"import", "--data-folder", home.filePath("made.veltrane.json"), "a.ebp"},
+         "--data-folder needs a folder, and \"" + home.filePath("made.veltrane.json") +
+             "\" is a file."},
     };
     for (const auto &c : cases) {
         const Outcome outcome = run(c.arguments);
@@ -182,6 +189,168 @@ TEST_F(Import, WhatCannotBeReadBackWritesNothing)
                                       "\" is missing. It is the form file that Demo.ebp names."))
         << noForm.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(answers()));
+}
+
+// A workspace file that stands there but cannot be read is named with the
+// reason, as the project and form files are; only a missing one is passed
+// over (and makes other files).
+TEST_F(Import, AWorkspaceFileThatCannotBeReadIsNamedWithTheReason)
+{
+    const QString workspace = project("Demo.vbw");
+    const QString elsewhere = home.filePath("Demo.vbw");
+    ASSERT_TRUE(QFile::rename(workspace, elsewhere));
+    const struct {
+        const char *name;
+        std::function<void()> make;
+        QString reason;
+    } cases[] = {
+        {"a folder", [&] { QDir().mkdir(workspace); }, "it is a folder, not a file"},
+        {"a named pipe", [&] { ::mkfifo(QFile::encodeName(workspace).constData(), 0644); },
+         "it is not a plain file but a named pipe, a device or a socket"},
+        {"a link to an endless device", [&] { QFile::link("/dev/zero", workspace); },
+         "it is not a plain file but a named pipe, a device or a socket"},
+        {"a dangling link", [&] { QFile::link(home.filePath("gone.vbw"), workspace); },
+         "it is a link to \"" + home.filePath("gone.vbw") + "\", which does not exist"},
+        {"larger than Veltrane reads",
+         [&] {
+             QFile big(workspace);
+             big.open(QIODevice::WriteOnly);
+             big.resize(qint64{65} * 1024 * 1024);
+         },
+         "it is larger than 64 MB"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        const Outcome refused = import();
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_TRUE(refused.err.startsWith("The workspace file \"" + workspace +
+                                           "\" cannot be read: " + c.reason))
+            << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.endsWith(".\nNo answers file was written.\n"));
+        EXPECT_FALSE(QFileInfo::exists(answers()));
+        QFile::remove(workspace);
+        QDir().rmdir(workspace);
+    }
+    const Outcome missing = import();
+    EXPECT_EQ(missing.exitCode, 3) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains("The workspace file Demo.vbw is not beside the project."));
+}
+
+// Answers that would make an answers file too large to be read back are not
+// written: the import says why rather than promise what generate refuses.
+TEST_F(Import, AnswersTooLargeToBeReadBackAreNotWritten)
+{
+    QByteArray form = contents(project("Demo.ebf"));
+    const qsizetype licence = form.indexOf("Testo = \"");
+    ASSERT_GE(licence, 0);
+    const qsizetype end = form.indexOf("\r\n", licence);
+    // Each of these bytes takes three in UTF-8.
+    form.replace(licence, end - licence,
+                 "Testo = \"" + QByteArray(22 * 1024 * 1024, '\x80') + "\"");
+    writeFile(project("Demo.ebf"), form);
+
+    const Outcome refused = import();
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.endsWith(
+        "The answers file \"" + answers() +
+        "\" cannot be written: it would hold 67 MB, more than the 64 MB that Veltrane reads back, "
+        "so no run could use it (the licence text alone takes 66 MB of it in UTF-8). No answers "
+        "file was written.\n"))
+        << refused.err.right(400).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(answers()));
+}
+
+// A project file that is a link is read through, and the exit 0 promises what
+// generate does with a link: it leaves it while it leads to the bytes it
+// would write, and never writes through it.
+TEST_F(Import, ALinkAmongTheFilesIsPromisedOnlyWhatGenerateDoes)
+{
+    const QString outside = home.filePath("outside.ebf");
+    ASSERT_TRUE(QFile::rename(project("Demo.ebf"), outside));
+    ASSERT_TRUE(QFile::link(outside, project("Demo.ebf")));
+    const Outcome imported = import();
+    ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_TRUE(imported.err.endsWith(
+        "They make the project's three files byte for byte, so veltrane generate takes them as "
+        "its own. Demo.ebf is a link, which it does not write through: it leaves it while it "
+        "holds what would be written, and refuses to replace it.\n"))
+        << imported.err.toStdString();
+    const QStringList generate = {"generate", answers(),  "--data-folder",
+                                  dataFolder, "--output", project()};
+    const Outcome check = run(generate + QStringList{"--check"});
+    EXPECT_EQ(check.exitCode, 0) << check.err.toStdString();
+    EXPECT_EQ(run(generate).exitCode, 0);
+    EXPECT_TRUE(QFileInfo(project("Demo.ebf")).isSymLink());
+}
+
+// Names are compared in Unicode's composed form, so a project whose files
+// another system named with a combining accent is found; a character that
+// shows nothing is shown by its code wherever a message quotes a name.
+TEST_F(Import, NamesThatLookAlikeAreOneAndThoseThatDifferLookSo)
+{
+    Answers cafe;
+    cafe.platform = "PocketPC";
+    cafe.programName = "Caf\u00e9";
+    writeFile(home.filePath("cafe.veltrane.json"), answersJson(cafe));
+    ASSERT_EQ(run({"generate", home.filePath("cafe.veltrane.json"), "--data-folder",
+                   home.filePath("maker"), "--output", home.filePath("mac")})
+                  .exitCode,
+              0);
+    QFile::remove(home.filePath(QString::fromUtf8("mac/Caf\u00e9.veltrane.json")));
+    const QString decomposed = QString::fromUtf8("Cafe\u0301");
+    for (const char *extension : {".ebp", ".ebf", ".vbw"}) {
+        ASSERT_TRUE(QFile::rename(home.filePath(QString::fromUtf8("mac/Caf\u00e9") + extension),
+                                  home.filePath("mac/" + decomposed + extension)));
+    }
+    const Outcome found =
+        run({"import", home.filePath("mac/" + decomposed + ".ebp"), "--data-folder", dataFolder});
+    EXPECT_EQ(found.exitCode, 0) << found.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(home.filePath("mac/" + decomposed + ".veltrane.json")));
+
+    // Byte 0x81 names no character of the code page.
+    QByteArray named = contents(project("Demo.ebp"));
+    named.replace("Form=Demo.ebf", "Form=De\x81mo.ebf");
+    writeFile(project("Demo.ebp"), named);
+    const Outcome unlike = import();
+    EXPECT_EQ(unlike.exitCode, 1);
+    EXPECT_TRUE(unlike.err.startsWith(
+        "Demo.ebp is the project of the program \"De\\x81mo\" (its line Form=De\\x81mo.ebf), and "
+        "Veltrane names the project after its program. Pls rename it to De\\x81mo.ebp,"))
+        << unlike.err.toStdString();
+}
+
+// Refusals close with one sentence, in words that fit the command.
+TEST_F(Import, RefusalsCloseInOneSentenceThatFitsTheCommand)
+{
+    QByteArray device = contents(project("Demo.ebp"));
+    device.replace("Form=Demo.ebf", "Form=CON.ebf");
+    writeFile(home.filePath("con/CON.ebp"), device);
+    const Outcome name = run({"import", home.filePath("con/CON.ebp"), "--data-folder", dataFolder});
+    EXPECT_EQ(name.exitCode, 1);
+    EXPECT_EQ(name.err,
+              "CON.ebp, line 2: The program's name \"CON\" cannot be used as a file name: "
+              "Windows reserves CON for a device, so Veltrane would not have written "
+              "this project.\nNo answers file was written.\n");
+
+    QDir().mkdir(answers());
+    const Outcome blocked = import({"--force"});
+    EXPECT_EQ(blocked.exitCode, 1);
+    EXPECT_TRUE(blocked.err.endsWith("could not be written: a folder of that name is in the way. "
+                                     "No answers file was written.\n"))
+        << blocked.err.toStdString();
+    EXPECT_EQ(blocked.err.count("written."), 1) << blocked.err.toStdString();
+    QDir().rmdir(answers());
+
+    QFile big(answers());
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(qint64{65} * 1024 * 1024));
+    big.close();
+    const Outcome tooLarge = run({"generate", answers(), "--data-folder", dataFolder});
+    EXPECT_EQ(tooLarge.exitCode, 1);
+    EXPECT_EQ(tooLarge.err, "The answers file \"" + answers() +
+                                "\" cannot be used: it is larger than 64 MB, more than any "
+                                "answers file Veltrane writes. No result file was written.\n");
 }
 
 // What the files leave open is asked for by the option that settles it.

@@ -169,6 +169,34 @@ TEST_F(Installer, AddsDuplicatesAndCancelsTheChosenOne)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// A list may hold a name twice, as it always could; the status line names it,
+// until the lists change again.
+TEST_F(Installer, AnEntryAddedAgainIsNamedAndEnteredAllTheSame)
+{
+    addLibrary("mylib.dll");
+    EXPECT_EQ(notice(NoticeSubject::Entries), "");
+    addLibrary("mylib.dll");
+    EXPECT_EQ(notice(NoticeSubject::Entries), "mylib.dll is already on the list: added again.");
+    expectLists({reg("mylib.dll"), reg("mylib.dll")}, {"mylib.dll", "mylib.dll"}, {});
+    addLibrary("other.dll");
+    EXPECT_EQ(notice(NoticeSubject::Entries), "");
+
+    // Many at once: each name once.
+    EXPECT_TRUE(wizard.enterLibraries({"mylib.dll", "other.dll", "new.dll", "other.dll"}));
+    EXPECT_EQ(notice(NoticeSubject::Entries),
+              "mylib.dll and other.dll are already on the list: added again.");
+    cancelLibrary("new.dll");
+    EXPECT_EQ(notice(NoticeSubject::Entries), "");
+
+    applyMove("data.txt", "\\Temp\\");
+    applyMove("data.txt", "\\My Documents\\");
+    EXPECT_EQ(notice(NoticeSubject::Entries), "data.txt is already on the list: added again.");
+    EXPECT_EQ(state().movedFileEntries(), (LineList{"data.txt", "data.txt"}));
+    cancelFile("data.txt");
+    EXPECT_EQ(notice(NoticeSubject::Entries), "");
+    EXPECT_TRUE(messages.shown.empty()) << "no box, and nothing for the commands to print";
+}
+
 TEST_F(Installer, CancelOfADuplicateTakesTheKthLineOfThatName)
 {
     addLibrary("a.dll");
@@ -523,6 +551,36 @@ TEST_F(Runtime, ANewChoiceReadsItsRuntimeInTheOldOnesPlace)
                 {"first.dll", "ce.dll", "last.dll"}, {});
     EXPECT_EQ(state().unregisteredFiles(), LineList{});
     EXPECT_EQ(state().runtimeStatements(), associationLines());
+}
+
+// The runtime's notice stands while it is true: it goes when the box is
+// unticked or a choice of platform or processor finds runtime files.
+TEST_F(Runtime, ItsNoticeStandsWhileItIsTrue)
+{
+    platform.folders["C:\\Orrisk\\CE211\\SH3\\"] = {"ce.dll"};
+    tickRuntime(true);
+    EXPECT_EQ(notice(NoticeSubject::Runtime), texts::RuntimeReadLater);
+    tickRuntime(false);
+    EXPECT_EQ(notice(NoticeSubject::Runtime), "");
+
+    tickRuntime(true);
+    chooseTarget("PocketPC", "SH3");
+    const std::string missing = texts::noRuntimeFiles("C:\\Orrisk\\PPC\\SH3\\", true);
+    EXPECT_EQ(notice(NoticeSubject::Runtime), missing);
+    EXPECT_EQ(state().notices.find(NoticeSubject::Runtime)->folder, "C:\\Orrisk\\PPC\\SH3\\");
+    choosePlatform("WinCE 2.11");
+    EXPECT_EQ(notice(NoticeSubject::Runtime), "");
+    choosePlatform("PocketPC");
+    EXPECT_EQ(notice(NoticeSubject::Runtime), missing);
+    chooseProcessor("Arm");
+    EXPECT_EQ(notice(NoticeSubject::Runtime), "");
+    chooseProcessor("SH3");
+    tickRuntime(false);
+    EXPECT_EQ(notice(NoticeSubject::Runtime), "");
+    // Told each time it became true, for the commands that print it.
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{texts::RuntimeReadLater, texts::RuntimeReadLater, missing,
+                                        missing, missing}));
 }
 
 // Cancel of a runtime file leaves it out, by name, until the box is unticked.

@@ -44,7 +44,7 @@ TEST(LineDiff, UnifiedDiffs)
 TEST(LineDiff, SummaryCountsAsAReaderDoes)
 {
     const auto summary = [](const std::string &before, const std::string &after) {
-        return summarize(diffLines(diffLinesOf(before), diffLinesOf(after)));
+        return summarize(diffLines(TextLines(before), TextLines(after)));
     };
     EXPECT_EQ(summary(numbered(1, 3), numbered(1, 3)), (DiffSummary{0, 0, 0}));
     // One line replaced and twelve added after it at the same place.
@@ -57,29 +57,64 @@ TEST(LineDiff, SummaryCountsAsAReaderDoes)
     EXPECT_EQ(describe({}), "no line changed");
 }
 
-TEST(LineDiff, EditsWalkBothFilesInOrder)
+// Each step of the runs, one line at a time: "=aa" for a line both have.
+std::string walk(const std::string &oldBytes, const std::string &newBytes)
 {
-    const std::string oldBytes = "a\nb\nc\nd\n";
-    const std::string newBytes = "a\nx\nc\nd\ne\n";
-    const auto before = diffLinesOf(oldBytes);
-    const auto after = diffLinesOf(newBytes);
-    const auto edits = diffLines(before, after);
-    std::string walk;
-    for (const auto &edit : edits) {
-        switch (edit.kind) {
-        case LineEdit::Kind::Same:
-            walk += "=" + std::string(before[edit.before].text) +
-                    std::string(after[edit.after].text) + " ";
-            break;
-        case LineEdit::Kind::Removed:
-            walk += "-" + std::string(before[edit.before].text) + " ";
-            break;
-        case LineEdit::Kind::Added:
-            walk += "+" + std::string(after[edit.after].text) + " ";
-            break;
+    const TextLines before(oldBytes);
+    const TextLines after(newBytes);
+    std::string out;
+    for (const auto &run : diffLines(before, after)) {
+        for (std::size_t i = 0; i < run.count; ++i) {
+            switch (run.kind) {
+            case EditRun::Kind::Same:
+                out += "=" + std::string(before[run.before + i]) +
+                       std::string(after[run.after + i]) + " ";
+                break;
+            case EditRun::Kind::Removed:
+                out += "-" + std::string(before[run.before + i]) + " ";
+                break;
+            case EditRun::Kind::Added:
+                out += "+" + std::string(after[run.after + i]) + " ";
+                break;
+            }
         }
     }
-    EXPECT_EQ(walk, "=aa -b +x =cc =dd +e ");
+    return out;
+}
+
+TEST(LineDiff, EditsWalkBothFilesInOrder)
+{
+    const struct {
+        const char *name;
+        std::string before;
+        std::string after;
+        std::string walk;
+    } cases[] = {
+        {"changed, added", "a\nb\nc\nd\n", "a\nx\nc\nd\ne\n", "=aa -b +x =cc =dd +e "},
+        // Lines that one file alone has among lines both have, and lines
+        // that come more than once.
+        {"lines of one file among shared ones", "a\nX\nb\nY\nc\nX\n", "a\nb\nZ\nc\nb\n",
+         "=aa -X =bb -Y +Z =cc -X +b "},
+        {"all new", "p\nq\n", "r\n", "-p -q +r "},
+        {"line ends alone", "a\r\nb\r\n", "a\nb\r\n", "-a +a =bb "},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(walk(c.before, c.after), c.walk) << c.name;
+}
+
+// A run of more lines than a screen holds shows a screenful and counts the
+// rest; the hunk's head counts them all.
+TEST(LineDiff, ALongRunIsShownAsAScreenfulAndACount)
+{
+    const std::string before = "App.End\r\n" + std::string(2000, '\n') + "End Sub\r\n";
+    const std::string after = "App.End\r\nEnd Sub\r\n";
+    std::string expected = "--- old\n+++ new\n@@ -1,2002 +1,2 @@\n App.End\n";
+    for (std::size_t i = 0; i < ShownLinesOfARun; ++i)
+        expected += "-\n\\ line ends with LF\n";
+    expected += "... and 1,950 more lines removed\n End Sub\n";
+    EXPECT_EQ(unifiedDiff("old", before, "new", after), expected);
+    EXPECT_EQ(moreLines(1, EditRun::Kind::Added), "... and 1 more line added");
+    EXPECT_EQ(summarize(diffLines(TextLines(before), TextLines(after))), (DiffSummary{0, 2000, 0}));
 }
 
 } // namespace

@@ -360,6 +360,58 @@ TEST_F(ProjectImport, ReadsBackAProjectChangedSinceButDoesNotMakeItAgain)
     }
 }
 
+// A platform that is given settles a tie; given for a project of another
+// platform, it is named with the line where the files leave its set and the
+// set they match.
+TEST_F(ProjectImport, AGivenPlatformThatTheFilesDoNotMatchIsNamed)
+{
+    const ProjectFiles files = written(typical());
+    const auto recovered = recoverAnswers(platform, files, {"PC 2000", ""});
+    ASSERT_FALSE(recovered.has_value());
+    EXPECT_EQ(recovered.error().kind, ImportRefusal::Kind::Refused);
+    const std::string &text = recovered.error().text;
+    EXPECT_TRUE(startsWith(text, "Demo.ebp does not match the template set of the platform "
+                                 "\"PC 2000\" (SetInstalP2), which was given: Demo.ebp, line 15 "
+                                 "reads "))
+        << text;
+    EXPECT_TRUE(endsWith(text, ". It matches the template set of \"PocketPC\" (SetInstalP)."))
+        << text;
+
+    const auto given = recoverAnswers(platform, files, {"PocketPC", ""});
+    ASSERT_TRUE(given.has_value()) << given.error().text;
+    EXPECT_EQ(given->answers, typical());
+}
+
+// A name in a message is text of the user's, whatever byte of the code page
+// it holds: a character that shows nothing is written by its code.
+TEST_F(ProjectImport, NamesInMessagesShowWhatTheyHold)
+{
+    Answers cafe = typical();
+    cafe.programName = "Caf\xC3\xA9";
+    ProjectFiles files = written(cafe);
+    files.workspace.reset();
+    const auto recovered = recoverAnswers(platform, files, {});
+    ASSERT_TRUE(recovered.has_value()) << recovered.error().text;
+    EXPECT_NE(std::find(recovered->notes.begin(), recovered->notes.end(),
+                        "The workspace file Caf\xC3\xA9.vbw is not beside the project."),
+              recovered->notes.end());
+
+    files = written(typical());
+    editLine(
+        files.form.bytes,
+        [](const std::string &line) { return line.find("mylib.dll") != line.npos; },
+        [](const std::string &line) {
+            std::string program = line;
+            program.replace(program.find("mylib.dll"), 9, "my\x81lib.exe");
+            return program;
+        });
+    const auto refused = recoverAnswers(platform, files, {});
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_NE(refused.error().text.find("the library \"my\\x81lib.exe\" is a program"),
+              std::string::npos)
+        << refused.error().text;
+}
+
 TEST_F(ProjectImport, SaysWhichLinesDecidedThePlatform)
 {
     const ProjectFiles files = written(typical());

@@ -1,3 +1,4 @@
+#include "text.h"
 #include "wizard_fixture.h"
 
 using namespace veltrane;
@@ -77,14 +78,88 @@ TEST_F(TemplateLoading, ChoosingAgainReloadsButKeepsTheUsersStatements)
     choosePlatform("PocketPC");
     addLibrary("a.dll");
     applyMove("b.dat", "\\Temp\\");
-    state().licenceText = "edited";
     const LineList statements = state().installStatements();
 
     choosePlatform("PocketPC");
-    EXPECT_EQ(state().licenceText, "Licence as shipped");
     EXPECT_EQ(state().installStatements(), statements);
     EXPECT_EQ(state().libraryEntries(), LineList{"a.dll"});
     EXPECT_EQ(state().libraryCount(), "1");
+}
+
+struct LicenceEditCase {
+    const char *name;
+    friend void PrintTo(const LicenceEditCase &c, std::ostream *os) { *os << c.name; }
+    std::optional<std::string> typed; // into the licence box before the second choice
+    const char *secondForm;           // the form template of the platform chosen then
+    std::vector<bool> replies;        // to the question, if it is asked
+    bool asked;
+    const char *licenceAfter;
+};
+
+class LicenceEdit : public veltrane::testing::WizardTest,
+                    public ::testing::WithParamInterface<LicenceEditCase> {};
+
+// A licence the user changed since a template gave it is replaced only when
+// the user says Yes; one nobody changed follows the template without a word.
+TEST_P(LicenceEdit, IsReplacedOnlyWhenTheUserSaysSo)
+{
+    const auto &c = GetParam();
+    putTemplates("SetInstalP", ProjectTemplate, FormTemplate);
+    putTemplates("SetInstalC", ProjectTemplate, c.secondForm);
+    choosePlatform("PocketPC");
+    if (c.typed)
+        state().licenceText = *c.typed;
+    messages.replies = c.replies;
+
+    choosePlatform("WinCE 2.11");
+
+    const std::string question = "You changed the licence text on page 1. Replace it with the "
+                                 "licence of the WinCE 2.11 template? No keeps your text.";
+    EXPECT_EQ(messages.texts(),
+              c.asked ? std::vector<std::string>{question} : std::vector<std::string>{});
+    if (c.asked) {
+        EXPECT_EQ(messages.details.back(), "Another licence") << "the template's, to compare";
+    }
+    EXPECT_EQ(state().licenceText, c.licenceAfter);
+    // The next choice compares with what this template gave.
+    EXPECT_EQ(state().licenceEdited(), std::string(c.licenceAfter) != "Another licence");
+}
+
+const std::string OtherLicenceForm = "Begin Form\r\nTesto = \"Another licence\"\r\nx\r\ny\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LicenceEdit,
+    ::testing::Values(
+        LicenceEditCase{
+            "Unedited", std::nullopt, OtherLicenceForm.c_str(), {}, false, "Another licence"},
+        LicenceEditCase{
+            "EditedYes", "mine", OtherLicenceForm.c_str(), {true}, true, "Another licence"},
+        LicenceEditCase{"EditedNo", "mine", OtherLicenceForm.c_str(), {false}, true, "mine"},
+        LicenceEditCase{"EditedAsTheNewTemplateHasIt",
+                        "Another licence",
+                        OtherLicenceForm.c_str(),
+                        {},
+                        false,
+                        "Another licence"},
+        LicenceEditCase{"EditedBackToTheTemplatesText",
+                        "Licence as shipped",
+                        OtherLicenceForm.c_str(),
+                        {},
+                        false,
+                        "Another licence"},
+        LicenceEditCase{"NewTemplateWithoutLicence", "mine", "a\r\nx\r\ny\r\n", {}, false, "mine"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Before any platform is chosen the box holds the text it starts with; a text
+// typed in its place counts as an edit.
+TEST_F(TemplateLoading, ALicenceTypedBeforeAnyPlatformIsAnEdit)
+{
+    putTemplates("SetInstalP", ProjectTemplate, FormTemplate);
+    EXPECT_FALSE(state().licenceEdited());
+    state().licenceText = "mine";
+    choosePlatform("PocketPC");
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(state().licenceText, "mine");
 }
 
 struct LicenceCase {
@@ -173,6 +248,124 @@ INSTANTIATE_TEST_SUITE_P(
                                  "SetInstalH.ebf"},
                       BrokenCase{"EmptyForm", false, false, "", "SetInstalH.ebf"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The lines a chosen set lacks stand in the status line from the choice on,
+// for the language chosen; CREATE CODE tells them, for the commands to print.
+TEST_F(TemplateLoading, ANoticeNamesWhatTheChosenTemplatesLack)
+{
+    putTemplates("SetInstalP", ProjectTemplate,
+                 "Begin Form\r\nTesto = \"Licence\"\r\nFile1.Open IntPath & \"Setup.lnk\", "
+                 "fsModeInput\r\nApp.End\r\nEnd Sub\r\n");
+    putTemplates("SetInstalC", ProjectTemplate, FormTemplate);
+    const std::string head = "The templates of PocketPC in \"~\\Orrisk\\CodeBase\" are not as "
+                             "the wizard expects them; it makes the files from them all the same.";
+    const std::string output = " SetInstalP.ebf has no line that ends with \"fsModeOutput\", where "
+                               "the wizard writes the opening of the program's shortcut for "
+                               "writing.";
+    const std::string extension = " SetInstalP.ebf has no line that begins with \"Ext\", where the "
+                                  "wizard writes the extension of the other language.";
+    choosePlatform("PocketPC");
+    EXPECT_EQ(notice(NoticeSubject::TemplateLines), head + output);
+    EXPECT_EQ(state().notices.find(NoticeSubject::TemplateLines)->folder, "~\\Orrisk\\CodeBase");
+    wizard.chooseOtherLanguage();
+    EXPECT_EQ(notice(NoticeSubject::TemplateLines), head + extension + output);
+    wizard.chooseNSBasic();
+    EXPECT_EQ(notice(NoticeSubject::TemplateLines), head + output);
+    EXPECT_TRUE(messages.shown.empty()) << "the status line alone, until CREATE CODE";
+
+    state().programName = "Demo";
+    ASSERT_TRUE(wizard.createCode());
+    EXPECT_EQ(messages.shown,
+              (std::vector<Message>{{head + output, MessageIcon::None, MessageKind::Notice}}));
+
+    choosePlatform("WinCE 2.11");
+    EXPECT_EQ(notice(NoticeSubject::TemplateLines), "");
+}
+
+// CREATE CODE and its preview read the templates again, as a run from the
+// answers does. A licence nobody edited takes the template's new one; an
+// edited one is kept. A new choice of platform ends the notice.
+struct ChangeCase {
+    const char *name;
+    friend void PrintTo(const ChangeCase &c, std::ostream *os) { *os << c.name; }
+    std::string formBefore;
+    std::string formAfter;
+    std::optional<std::string> edit; // typed into the licence box after the choice
+    std::string licence;             // in the box after CREATE CODE
+    std::string notice;
+};
+
+const std::string Changed = "The templates of PocketPC changed since the platform was chosen: the "
+                            "files are made from them as they are now";
+const std::string FormWith(const std::string &licence)
+{
+    return "Begin Form\r\nTesto = \"" + licence +
+           "\"\r\nExt = \"nsb\"\r\n"
+           "File1.Open IntPath & \"Setup.lnk\", fsModeInput\r\n"
+           "File1.Open IntPath & \"Setup.lnk\", fsModeOutput\r\nApp.End\r\nEnd Sub\r\n";
+}
+
+class TemplatesChanged : public veltrane::testing::WizardTest,
+                         public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(TemplatesChanged, AreReadAsTheyStandAtCreateCode)
+{
+    const auto &c = GetParam();
+    putTemplates("SetInstalP", ProjectTemplate, c.formBefore);
+    choosePlatform("PocketPC");
+    if (c.edit)
+        state().licenceText = *c.edit;
+    state().programName = "Demo";
+    putTemplates("SetInstalP", ProjectTemplate, c.formAfter);
+
+    ASSERT_TRUE(wizard.createCode());
+    EXPECT_EQ(state().formTemplateLines, LineList(splitLines(c.formAfter)));
+    EXPECT_EQ(state().licenceText, c.licence);
+    const auto &made = state().formLines;
+    EXPECT_NE(std::find(made.begin(), made.end(), licenceLine(c.licence)), made.end());
+    EXPECT_EQ(notice(NoticeSubject::TemplatesChanged), c.notice);
+    EXPECT_EQ(wizard.state().licenceEdited(), c.edit.has_value());
+
+    // Again: nothing changed since, and the notice still holds.
+    ASSERT_TRUE(wizard.createCode());
+    EXPECT_EQ(notice(NoticeSubject::TemplatesChanged), c.notice);
+    choosePlatform("PocketPC");
+    EXPECT_EQ(notice(NoticeSubject::TemplatesChanged), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TemplatesChanged,
+    ::testing::Values(
+        ChangeCase{"Unchanged", FormWith("Old"), FormWith("Old"), std::nullopt, "Old", ""},
+        ChangeCase{"LicenceTaken", FormWith("Old"), FormWith("New"), std::nullopt, "New",
+                   Changed + ", and the licence box took the template's new licence."},
+        ChangeCase{"EditKept", FormWith("Old"), FormWith("New"), "Mine", "Mine",
+                   Changed + ", and the licence you edited is kept rather than the template's "
+                             "new one."},
+        ChangeCase{"OtherLines", FormWith("Old"), "' a comment\r\n" + FormWith("Old"), std::nullopt,
+                   "Old", Changed + "."},
+        // Chosen while the template lacked its licence line, which was put back:
+        // the box's first text was never edited.
+        ChangeCase{"LicenceLineBack",
+                   "Begin Form\r\nTesto\r\nFile1.Open IntPath & \"Setup.lnk\", fsModeInput\r\n"
+                   "File1.Open IntPath & \"Setup.lnk\", fsModeOutput\r\nx\r\ny\r\n",
+                   FormWith("Back"), std::nullopt, "Back",
+                   Changed + ", and the licence box took the template's new licence."}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TemplateLoading, CreateCodeRefusesTemplatesThatCannotBeReadNow)
+{
+    putTemplates("SetInstalP", ProjectTemplate, FormTemplate);
+    choosePlatform("PocketPC");
+    state().programName = "Demo";
+    platform.files.erase("~\\Orrisk\\CodeBase\\SetInstalP.ebf");
+    const auto refused = wizard.createCode();
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().text,
+              "The template \"~\\Orrisk\\CodeBase\\SetInstalP.ebf\" cannot be read: the file "
+              "does not exist. Pls check the templates in the CodeBase folder.");
+    EXPECT_EQ(state().formTemplateLines, LineList(splitLines(FormTemplate)));
+}
 
 TEST_F(TemplateLoading, AFailedFirstChoiceLeavesNoPlatformNamed)
 {

@@ -157,6 +157,36 @@ TEST(LineList, MadeFromTextSplitsOnFirstReadAndCopiesStayApart)
     EXPECT_TRUE(LineList::ofText(text, 0).empty());
 }
 
+// A list made from a text compares by its lines, whether or not it was split.
+TEST(LineList, ComparesATextByItsLinesWithoutSplittingIt)
+{
+    const auto ofText = [](const std::string &bytes) {
+        return LineList::ofText(std::make_shared<const std::string>(bytes), bytes.size());
+    };
+    const struct {
+        const char *name;
+        std::string one;
+        std::string other;
+        bool same;
+    } cases[] = {
+        {"the same bytes", "a\r\nb\r\n", "a\r\nb\r\n", true},
+        {"other line ends", "a\r\nb", "a\nb\n", true},
+        {"a line more", "a\r\nb", "a\r\nb\r\nc", false},
+        {"an empty line more", "a\r\n", "a\r\n\r\n", false},
+        {"a line changed", "a\r\nb\r\n", "a\r\nB\r\n", false},
+        {"nothing and an empty line", "", "\r\n", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ofText(c.one) == ofText(c.other), c.same);
+        EXPECT_EQ(ofText(c.one) == LineList(splitLines(c.other)), c.same);
+        EXPECT_EQ(LineList(splitLines(c.one)) == ofText(c.other), c.same);
+    }
+    // Only the part of the text the list was made of.
+    const auto text = std::make_shared<const std::string>("a\r\nb\r\nc");
+    EXPECT_EQ(LineList::ofText(text, 6), (LineList{"a", "b"}));
+}
+
 TEST(LineList, CopiesShareTheirLinesUntilEitherChanges)
 {
     LineList a{"x", "y"};

@@ -16,6 +16,13 @@ struct WizardHarness : UserActions {
 
     WizardState &state() { return wizard.state(); }
 
+    // What the notice of the subject says now; empty when none stands.
+    std::string notice(NoticeSubject subject)
+    {
+        const Notice *standing = state().notices.find(subject);
+        return standing ? standing->text : std::string();
+    }
+
     void putTemplates(const std::string &stem, const std::string &project, const std::string &form,
                       const std::string &workspace = "[Workspace]\r\n")
     {

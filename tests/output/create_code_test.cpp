@@ -12,6 +12,7 @@
 #include "test_files.h"
 #include "user_actions.h"
 #include "wizard.h"
+#include "wizard_run.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -35,38 +36,8 @@ using testing::Ending;
 using testing::endingOf;
 using testing::FakeDesktopPlatform;
 using testing::RecordingMessages;
+using testing::WizardRun;
 using testing::writeFile;
-
-// A start of the wizard on a fresh home, as the window or `generate` makes it.
-struct WizardRun : testing::UserActions {
-    explicit WizardRun(FakeDesktopPlatform &platform)
-        : UserActions(wizard, messages), platform(platform), wizard(platform, messages)
-    {
-        wizard.start();
-    }
-
-    WizardState &state() { return wizard.state(); }
-
-    // As the window runs it: a file changed by hand is asked about.
-    Expected<CreateCodeReport, Failure> createCode(CreateCodeRequest request = {})
-    {
-        if (!request.confirmReplace) {
-            request.confirmReplace = [this](const HandEditedFile &file) {
-                return messages.ask(handEditFact(file));
-            };
-        }
-        return runCreateCode(wizard, platform, request);
-    }
-
-    Ending create(CreateCodeRequest request = {})
-    {
-        return endingOf(createCode(std::move(request)));
-    }
-
-    FakeDesktopPlatform &platform;
-    RecordingMessages messages;
-    Wizard wizard;
-};
 
 std::string sha256(const QByteArray &bytes)
 {
@@ -252,6 +223,59 @@ TEST_F(CreateCode, AHandEditIsReplacedOnlyWhenAllowed)
     }
 }
 
+// What each press did takes the place of what the press before did: what was
+// written and kept, the answers file too, or the file the user chose to keep.
+TEST_F(CreateCode, TheNoticeSaysWhatWasWrittenAndWhatWasKept)
+{
+    const std::string folder = result("").chopped(1).toStdString();
+    const struct {
+        const char *name;
+        std::function<void()> act;
+        std::vector<bool> replies;
+        std::string notice; // empty: none
+    } presses[] = {
+        {"first",
+         [] {},
+         {},
+         "Written in \"" + folder + "\": Demo.ebp, Demo.ebf, Demo.vbw and Demo.veltrane.json."},
+        {"nothing changed",
+         [] {},
+         {},
+         "Nothing written in \"" + folder +
+             "\": Demo.ebp, Demo.ebf, Demo.vbw and Demo.veltrane.json are already as CREATE CODE "
+             "writes them."},
+        {"the licence",
+         [&] { run.state().licenceText = "Another licence"; },
+         {},
+         "Written in \"" + folder +
+             "\": Demo.ebf and Demo.veltrane.json. Kept as they were: Demo.ebp and Demo.vbw."},
+        {"the answers alone",
+         [&] { QFile::remove(result("Demo.veltrane.json")); },
+         {},
+         "Written in \"" + folder +
+             "\": Demo.veltrane.json. Kept as they were: Demo.ebp, Demo.ebf and Demo.vbw."},
+        {"No to a hand edit",
+         [&] {
+             writeFile(result("Demo.ebf"), contents(result("Demo.ebf")) + "' mine\r\n");
+             run.state().licenceText = "A third licence";
+         },
+         {false},
+         "Nothing written in \"" + folder +
+             "\": Demo.ebf kept as it was, so that the files there still belong together."},
+        {"refused", [&] { run.state().programName.clear(); }, {}, ""},
+    };
+    for (const auto &press : presses) {
+        SCOPED_TRACE(press.name);
+        press.act();
+        run.messages.replies = press.replies;
+        run.createCode();
+        const Notice *notice = run.state().notices.find(NoticeSubject::Result);
+        EXPECT_EQ(notice ? notice->text : "", press.notice);
+        if (notice)
+            EXPECT_EQ(notice->folder, folder);
+    }
+}
+
 // A file edited to exactly what would be written loses nothing: it is left
 // as it is, unasked.
 TEST_F(CreateCode, AFileThatHoldsWhatWouldBeWrittenIsLeftUnasked)
@@ -293,6 +317,57 @@ TEST_F(CreateCode, CheckNamesTheFilesThatWouldChangeAndWritesNothing)
     EXPECT_EQ(report->differing, std::vector<FilePath>{resultPath("Demo.ebf")});
     EXPECT_EQ(platform.opened.size(), 1);
     EXPECT_EQ(run.messages.texts(), std::vector<std::string>{});
+}
+
+// A result file that is a link is never written through nor replaced: one
+// that leads to the very bytes to be written is up to date and left alone,
+// one that would have to change is refused, by the check and by the writing.
+TEST_F(CreateCode, ALinkIsUpToDateWhileItLeadsToWhatWouldBeWritten)
+{
+    ASSERT_EQ(run.create(), Ending::Written);
+    const QString outside = platform.under("outside.ebf");
+    ASSERT_TRUE(QFile::rename(result("Demo.ebf"), outside));
+    ASSERT_TRUE(QFile::link(outside, result("Demo.ebf")));
+    const QByteArray form = contents(outside);
+    CreateCodeRequest check;
+    check.checkOnly = true;
+
+    EXPECT_EQ(run.create(check), Ending::UpToDate);
+    const auto kept = run.createCode();
+    ASSERT_EQ(endingOf(kept), Ending::Written) << kept.error().reason;
+    EXPECT_TRUE(kept->written.empty());
+
+    run.state().licenceText = "Another licence";
+    const auto outOfDate = run.createCode(check);
+    ASSERT_EQ(endingOf(outOfDate), Ending::OutOfDate);
+    EXPECT_EQ(outOfDate->differing, std::vector<FilePath>{resultPath("Demo.ebf")});
+    const auto refusedLink = run.createCode();
+    ASSERT_EQ(endingOf(refusedLink), Ending::Refused);
+    EXPECT_NE(refusedLink.error().reason.find("and Veltrane does not write through links"),
+              std::string::npos)
+        << refusedLink.error().reason;
+    EXPECT_TRUE(QFileInfo(result("Demo.ebf")).isSymLink());
+    EXPECT_EQ(contents(outside), form);
+}
+
+// An answers file is written only when it can be read back: a licence that
+// grows past the reader's limit in UTF-8 is refused, and nothing is written.
+TEST_F(CreateCode, AnswersTooLargeToBeReadBackAreRefused)
+{
+    ASSERT_EQ(run.create(), Ending::Written);
+    const QByteArray before = contents(result("Demo.veltrane.json"));
+    const QByteArray form = contents(result("Demo.ebf"));
+    // Each of these bytes of the code page takes three in UTF-8.
+    run.state().licenceText = std::string(std::size_t{22} * 1024 * 1024, '\x80');
+    const auto refusedLicence = run.createCode();
+    ASSERT_EQ(endingOf(refusedLicence), Ending::Refused);
+    EXPECT_EQ(refusedLicence.error().reason,
+              "The answers file \"" + result("Demo.veltrane.json").toStdString() +
+                  "\" cannot be written: it would hold 67 MB, more than the 64 MB that Veltrane "
+                  "reads back, so no run could use it (the licence text alone takes 66 MB of it "
+                  "in UTF-8). No result file was written.");
+    EXPECT_EQ(contents(result("Demo.veltrane.json")), before);
+    EXPECT_EQ(contents(result("Demo.ebf")), form);
 }
 
 // What stands in the workspace template's place is named for what it is.

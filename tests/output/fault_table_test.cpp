@@ -264,33 +264,34 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"NameTooLongInBytes",
             [](Scene &s) { s.state().programName = std::string(130, '\xE9'); }, "too long",
             Ending::Refused},
-        // Templates: the platform keeps the templates loaded before.
+        // Templates: the platform keeps the templates loaded before, and
+        // CREATE CODE, which reads them as they stand now, says why it cannot.
         Row{"TemplateMissing",
             [](Scene &s) {
                 QFile::remove(s.codeBase("SetInstalP.ebp"));
                 s.choosePlatform("PocketPC");
             },
-            "the file does not exist", Ending::Written},
+            "the file does not exist", Ending::Refused},
         Row{"FormTemplateOfOneLine",
             [](Scene &s) {
                 writeFile(s.codeBase("SetInstalP.ebf"), "Testo = \"x\"\r\n");
                 s.choosePlatform("PocketPC");
             },
-            "at least two lines", Ending::Written},
+            "at least two lines", Ending::Refused},
         Row{"TemplateIsAPipe",
             [](Scene &s) {
                 QFile::remove(s.codeBase("SetInstalP.ebf"));
                 mkfifo(QFile::encodeName(s.codeBase("SetInstalP.ebf")).constData(), 0600);
                 s.choosePlatform("PocketPC");
             },
-            "named pipe", Ending::Written},
+            "named pipe", Ending::Refused},
         Row{"TemplateIsAnEndlessDevice",
             [](Scene &s) {
                 QFile::remove(s.codeBase("SetInstalP.ebp"));
                 QFile::link("/dev/zero", s.codeBase("SetInstalP.ebp"));
                 s.choosePlatform("PocketPC");
             },
-            "a device", Ending::Written},
+            "a device", Ending::Refused},
         Row{"TemplateTooLarge",
             [](Scene &s) {
                 QFile huge(s.codeBase("SetInstalP.ebf"));
@@ -298,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
                 huge.resize(64 * 1024 * 1024 + 1); // sparse: costs no disk
                 s.choosePlatform("PocketPC");
             },
-            "larger than 64 MB", Ending::Written},
+            "larger than 64 MB", Ending::Refused},
         // Runtime folders.
         Row{"RuntimeNamesTheCodeCannotHold",
             [](Scene &s) {
@@ -440,12 +441,13 @@ INSTANTIATE_TEST_SUITE_P(
                 QFile::remove(s.codeBase("SetInstalP.vbw"));
             },
             "is missing from the CodeBase folder", Ending::Refused},
+        // The templates as they stand now, as veltrane generate reads them.
         Row{"FormTemplateDeletedAfterTheChoice",
             [](Scene &s) {
                 changeAnswers(s);
                 QFile::remove(s.codeBase("SetInstalP.ebf"));
             },
-            nullptr, Ending::Written, "Testo = \"Changed\""},
+            "SetInstalP.ebf\" cannot be read: the file does not exist", Ending::Refused},
         Row{"CodeBaseMissing",
             [](Scene &s) {
                 changeAnswers(s);

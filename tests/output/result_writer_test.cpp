@@ -113,9 +113,12 @@ protected:
                 {FilePath(result("veltrane.json")), "{}\n"}};
     }
 
+    // As a run writes: with the folder held.
     Expected<void, Failure> write(const QByteArray &project, const QByteArray &form) const
     {
-        return WriteResultFiles(FilePath(folder), files(project, form));
+        return lockResultFolder(FilePath(folder), 0).and_then([&](const HeldFolder &held) {
+            return WriteResultFiles(held, files(project, form));
+        });
     }
 
     void expectTheFirstFiles() const
@@ -230,6 +233,10 @@ TEST_F(ResultFiles, ALinkInTheResultFolderIsNotWrittenThrough)
 }
 
 // A full disk and a read-only disk, on a small file system of the test's own.
+// The folder of a full disk is held before it fills, so that the writing
+// fails; a read-only one cannot be held (the lock file is open for writing
+// while it is held, which keeps the disk from being made read-only), and the
+// lock says why.
 TEST_F(ResultFiles, AFullOrReadOnlyDiskKeepsTheEarlierFilesAndSaysWhy)
 {
     QDir(folder).removeRecursively();
@@ -238,10 +245,14 @@ TEST_F(ResultFiles, AFullOrReadOnlyDiskKeepsTheEarlierFilesAndSaysWhy)
         const auto run = testing::onSmallFileSystem(folder, 256L * 1024, [&](const auto &remount) {
             if (!write(firstProject, firstForm))
                 return std::string("the first write failed");
+            std::optional<Expected<HeldFolder, Failure>> held;
             if (readOnly) {
                 if (!remount())
                     return std::string("the file system could not be made read-only");
             } else {
+                held.emplace(lockResultFolder(FilePath(folder), 0));
+                if (!*held)
+                    return "the folder could not be held: " + (*held).error().reason;
                 // Fill the disk to its last byte.
                 QFile filler(folder + "/filler");
                 filler.open(QIODevice::WriteOnly);
@@ -251,11 +262,15 @@ TEST_F(ResultFiles, AFullOrReadOnlyDiskKeepsTheEarlierFilesAndSaysWhy)
             // Smaller than the writer's buffer: its bytes reach the disk
             // only when the buffer is flushed.
             const QByteArray small(6000, 'n');
-            const auto outcome = write(small, small);
+            const auto outcome = held ? WriteResultFiles(**held, files(small, small))
+                                      : write(small, small);
             if (outcome)
                 return std::string("the write reported success");
-            const std::string expected = "The file \"" + result("ebp").toStdString() +
-                                         "\" could not be written: ";
+            const std::string expected = readOnly ? "Nothing can be written in the folder \"" +
+                                                        folder.toStdString() +
+                                                        "\": read-only file system."
+                                                  : "The file \"" + result("ebp").toStdString() +
+                                                        "\" could not be written: ";
             const std::string &reason = outcome.error().reason;
             if (reason.find(expected) != 0 ||
                 reason.find("No result file was written.") == std::string::npos)
@@ -264,6 +279,7 @@ TEST_F(ResultFiles, AFullOrReadOnlyDiskKeepsTheEarlierFilesAndSaysWhy)
                 contents(result("vbw")) != workspace)
                 return std::string("an earlier result file was changed");
             QFile::remove(folder + "/filler");
+            held.reset();
             if (entries(folder) !=
                 QStringList({"Demo.ebf", "Demo.ebp", "Demo.vbw", "Demo.veltrane.json"}))
                 return "left in the folder: " + entries(folder).join(", ").toStdString();

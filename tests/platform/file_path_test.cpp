@@ -1,3 +1,4 @@
+#include "file_access.h"
 #include "file_path.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,29 @@ TEST(FilePath, AnAccentedNameReachesTheFileSystemIntact)
 {
     const FilePath path = FilePath(QStringLiteral("/data")) / QString::fromUtf8("Caf\u00e9.ebp");
     EXPECT_EQ(path.fs().filename(), std::filesystem::path(u8"Caf\u00e9.ebp"));
+}
+
+// Names as messages show them and as file systems compare them: two names
+// that differ never look alike, and two that look alike are one.
+TEST(FileNames, AreShownAsTheyDifferAndComparedAsTheyLook)
+{
+    const struct {
+        const char *name;
+        const char *shown;
+    } shownCases[] = {
+        {"Caf\u00e9", "Caf\u00e9"},
+        {"De\u0081mo", "De\\x81mo"},  // a byte of the code page that names no character
+        {"De\u200bmo", "DeU+200Bmo"}, // a space of no width
+        {"Demo\u00a0", "DemoU+00A0"}, // a blank that is not the plain one
+        {"\u0301Demo", "U+0301Demo"}, // an accent with no letter to sit on
+        {"Cafe\u0301", "Cafe\u0301"}, // an accent on its letter shows
+        {"My App", "My App"},
+    };
+    for (const auto &c : shownCases)
+        EXPECT_EQ(visibleName(QString::fromUtf8(c.name)), c.shown) << c.name;
+
+    EXPECT_TRUE(sameFileName(QString::fromUtf8("Caf\u00e9"), QString::fromUtf8("Cafe\u0301")));
+    EXPECT_FALSE(sameFileName(QStringLiteral("Cafe"), QString::fromUtf8("Caf\u00e9")));
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "posix_platform.h"
 #include "test_files.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -203,6 +206,49 @@ TEST(PosixPlatform, ConvertsUserTextThroughTheCodePage)
     const auto refused = platform.toCodePage("Done ✓");
     ASSERT_FALSE(refused);
     EXPECT_NE(refused.error().find("\"✓\" (U+2713)"), std::string::npos);
+}
+
+// The desktop's opener says whether it opened the folder; the answer comes
+// back later, from the event loop, and a failure is heard.
+TEST(PosixPlatform, OpeningAFolderHearsWhenTheDesktopCannot)
+{
+    int argc = 1;
+    char name[] = "platform_tests";
+    char *argv[] = {name};
+    QCoreApplication application(argc, argv);
+    QTemporaryDir bin;
+    const QByteArray path = qgetenv("PATH");
+    // Only our own xdg-open, or none at all.
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    const struct {
+        const char *name;
+        const char *opener; // nullptr: there is none
+        bool failed;
+    } cases[] = {
+        {"opened", "#!/bin/sh\nexit 0\n", false},
+        {"no application for folders", "#!/bin/sh\nexit 3\n", true},
+        {"no opener", nullptr, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(bin.filePath("xdg-open"));
+        if (c.opener) {
+            writeFile(bin.filePath("xdg-open"), c.opener);
+            QFile::setPermissions(bin.filePath("xdg-open"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        QObject window;
+        bool failed = false;
+        PosixPlatform("/home/me").openFolder(FilePath(bin.path()), &window, [&] { failed = true; });
+        QDeadlineTimer deadline(10000);
+        while (window.findChild<QProcess *>() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_EQ(window.findChild<QProcess *>(), nullptr) << "the opener was never heard";
+        EXPECT_EQ(failed, c.failed);
+    }
+    qputenv("PATH", path);
 }
 
 TEST(PosixPlatform, CountsFileNamesInUtf8Bytes)

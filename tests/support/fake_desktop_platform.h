@@ -35,6 +35,14 @@ public:
         opened.push_back(path.native());
         return !openingFails;
     }
+    void openFolder(const FilePath &folder, QObject *, const std::function<void()> &failed) override
+    {
+        if (!openDocument(folder))
+            failed();
+    }
+
+    // Within the home folder, as on Linux with no $XDG_STATE_HOME.
+    FilePath stateFolder() const override { return FilePath(under(".local/state/veltrane")); }
 
     // A path below the home folder, in Qt's form: under("Orrisk/CodeBase").
     QString under(const QString &relative) const { return QDir(homeFolder()).filePath(relative); }

@@ -92,6 +92,29 @@ public:
         return utf8;
     }
 
+    // Latin-1 holds no invisible character but the controls.
+    std::string visibleName(const std::string &utf8) override
+    {
+        std::string shown;
+        for (std::size_t i = 0; i < utf8.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(utf8[i]);
+            // A character's code where it may be a control, else none.
+            unsigned code = 0x100;
+            if (byte < 0x80)
+                code = byte;
+            else if (byte == 0xC2 && i + 1 < utf8.size())
+                code = static_cast<unsigned char>(utf8[i + 1]);
+            if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) {
+                const char digits[] = "0123456789ABCDEF";
+                shown += std::string("\\x") + digits[code >> 4] + digits[code & 0xF];
+                i += byte == 0xC2 ? 1 : 0;
+            } else {
+                shown += utf8[i];
+            }
+        }
+        return shown;
+    }
+
     std::vector<std::string> listed;
 };
 

@@ -23,6 +23,20 @@ public:
             replies.erase(replies.begin());
         return yes;
     }
+    std::vector<std::size_t> choices; // to the choices in turn; the last answer when they run out
+    std::vector<std::vector<std::string>> answers; // of the choices, in turn
+    std::size_t choose(const Choice &choice) override
+    {
+        shown.push_back({choice.question, MessageIcon::Question});
+        details.push_back(choice.details);
+        answers.push_back(choice.answers);
+        std::size_t chosen = choice.answers.empty() ? 0 : choice.answers.size() - 1;
+        if (!choices.empty()) {
+            chosen = choices.front();
+            choices.erase(choices.begin());
+        }
+        return chosen;
+    }
     std::vector<std::string> texts() const
     {
         std::vector<std::string> out;

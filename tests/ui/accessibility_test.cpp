@@ -20,6 +20,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -115,6 +117,7 @@ private slots:
     void initTestCase();
     void controlsAreNamedAndDescribed_data();
     void controlsAreNamedAndDescribed();
+    void menusAreNamedAndOpenByKeys();
     void everyTabStopHasAName();
     void returnInABoxPressesItsButton_data();
     void returnInABoxPressesItsButton();
@@ -201,6 +204,31 @@ void AccessibilityTest::controlsAreNamedAndDescribed()
              qPrintable(described));
 }
 
+// The menus as a screen reader reads them: each entry named by its words,
+// with its shortcut, in a menu the keyboard opens.
+void AccessibilityTest::menusAreNamedAndOpenByKeys()
+{
+    Session s;
+    QStringList read;
+    for (auto *menu : {s.control<QMenu>("FileMenu"), s.control<QMenu>("HelpMenu")}) {
+        QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(menu);
+        QVERIFY(interface);
+        for (int i = 0; i < interface->childCount(); ++i) {
+            const QAccessibleInterface *entry = interface->child(i);
+            if (entry->role() == QAccessible::Separator)
+                continue;
+            read << entry->text(QAccessible::Name) + u'|' + entry->text(QAccessible::Accelerator);
+        }
+    }
+    QCOMPARE(read, (QStringList{"New|Ctrl+N", "Open answers...|Ctrl+O", "Open Recent|Alt+R",
+                                "Save answers|Ctrl+S", "Save answers as...|Ctrl+Shift+S",
+                                "Exit|Ctrl+Q", "Veltrane manual|F1", "About Veltrane|Alt+A"}));
+    QTest::keyClick(s.form.windowHandle(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(s.control<QMenu>("FileMenu")->isVisible());
+    QTest::keyClick(s.control<QMenu>("FileMenu"), Qt::Key_Escape);
+    QTRY_VERIFY(!s.control<QMenu>("FileMenu")->isVisible());
+}
+
 // No control the keyboard or a click reaches is left for a screen reader to
 // call "combo box" or "..." and nothing else, on any page and in either
 // language.
@@ -263,9 +291,16 @@ void AccessibilityTest::returnInABoxPressesItsButton()
 void AccessibilityTest::accessKeysAreUniqueOnEachPageAndPressTheirButton()
 {
     Session s;
+    // The menu bar's titles are on view on every page.
+    std::set<QString> menuKeys;
+    for (const QAction *menu : s.control<QMenuBar>("MenuBar")->actions()) {
+        const QString key = QKeySequence::mnemonic(menu->text()).toString();
+        QVERIFY2(!key.isEmpty(), qPrintable(menu->text() + " has no access key"));
+        QVERIFY2(menuKeys.insert(key).second, qPrintable(key + " twice in the menu bar"));
+    }
     for (int page = 0; page < 5; ++page) {
         s.goToPage(page);
-        std::set<QString> keys;
+        std::set<QString> keys = menuKeys;
         for (QWidget *stop : tabStopsOnView(&s.form)) {
             const auto *button = qobject_cast<QPushButton *>(stop);
             if (!button || button->text() == QLatin1String("..."))
@@ -306,9 +341,12 @@ void AccessibilityTest::noticesGoToTheStatusLineAndAreAnnounced()
     QCOMPARE(status->toolTip(), status->text());
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(status);
     QCOMPARE(accessible->text(QAccessible::Name), status->text());
-    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("Status line"));
+    QCOMPARE(accessible->text(QAccessible::Description), status->text());
     QVERIFY(runtime->isChecked());
     QCOMPARE(QApplication::focusWidget(), runtime);
+    // It goes once it is no longer true.
+    QTest::keyClick(runtime, Qt::Key_Space);
+    QCOMPARE(status->text(), QString());
 
     // The window's own messages stay boxes.
     s.control("Text1")->setFocus(Qt::TabFocusReason);
@@ -334,9 +372,13 @@ void AccessibilityTest::createCodeSaysWhatItWroteAndOpensTheFolder()
     QCOMPARE(s.messages.shown.size(), 0u);
 
     const QString folder = QDir::toNativeSeparators(s.platform.under("Orrisk/CodeResult"));
-    const QString said = s.control<QLabel>("StatusLine")->text();
-    QVERIFY2(said == "Demo.ebp, Demo.ebf and Demo.vbw written in \"" + folder + "\".",
+    auto *status = s.control<QLabel>("StatusLine");
+    const QString said = status->text();
+    QVERIFY2(said == "Written in \"" + folder +
+                         "\": Demo.ebp, Demo.ebf, Demo.vbw and Demo.veltrane.json.",
              qPrintable(said));
+    QCOMPARE(status->toolTip(), said);
+    QCOMPARE(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Description), said);
     QVERIFY(open->isVisible());
     s.platform.opened.clear();
     QTest::keyClick(s.form.windowHandle(), Qt::Key_O, Qt::AltModifier);
@@ -345,7 +387,9 @@ void AccessibilityTest::createCodeSaysWhatItWroteAndOpensTheFolder()
     // Again, with nothing changed: the files stand as they are.
     s.control<QPushButton>("Command7")->click();
     const QString again = s.control<QLabel>("StatusLine")->text();
-    QVERIFY2(again.contains(QStringLiteral("Demo.ebp, Demo.ebf and Demo.vbw kept as they were")),
+    QVERIFY2(again == "Nothing written in \"" + folder +
+                          "\": Demo.ebp, Demo.ebf, Demo.vbw and Demo.veltrane.json are already as "
+                          "CREATE CODE writes them.",
              qPrintable(again));
 
     s.platform.openingFails = true;

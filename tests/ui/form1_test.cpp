@@ -10,7 +10,9 @@
 #include "posix_platform.h"
 #include "preview_dialog.h"
 #include "recording_messages.h"
+#include "status_line.h"
 #include "test_files.h"
+#include "window_session.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -27,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -36,94 +39,15 @@
 #include <memory>
 
 using namespace veltrane;
+using veltrane::testing::chooseFromList;
+using veltrane::testing::dropFile;
 using veltrane::testing::FakeDesktopPlatform;
+using veltrane::testing::fileBytes;
 using veltrane::testing::RecordingMessages;
+using veltrane::testing::Session;
+using veltrane::testing::shownTexts;
 
 namespace {
-
-// One start of the program, as main() does it, over a fresh home.
-struct Session {
-    explicit Session(MessageSink *sink = nullptr)
-        : ready(ensureDataFolders(platform.dataLocations())),
-          form(platform, sink ? *sink : messages)
-    {
-        form.show();
-        form.activateWindow();
-        active = QTest::qWaitForWindowActive(&form);
-    }
-
-    // A control of a page shown so far: pages are built when first shown.
-    template <class T = QWidget> T *control(const char *name)
-    {
-        auto *widget = form.findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control %s on the pages shown so far", name);
-        return widget;
-    }
-
-    void click(const char *name) { QTest::mouseClick(control(name), Qt::LeftButton); }
-
-    // With NEXT or Back, as a user goes there.
-    void goToPage(int page)
-    {
-        while (form.state().currentPage < page)
-            click("Command1");
-        while (form.state().currentPage > page)
-            click("Command3");
-    }
-
-    // Focus by a click, then type; the key guard of the file name box sees each key.
-    void type(const char *name, const QString &text)
-    {
-        QWidget *box = control(name);
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-        QTest::keyClicks(box, text);
-    }
-
-    std::vector<int> visiblePages()
-    {
-        std::vector<int> pages;
-        for (int i = 0; i < 5; ++i) {
-            const auto *page = form.findChild<QWidget *>(QStringLiteral("Picture1_%1").arg(i));
-            if (page && page->isVisible())
-                pages.push_back(i);
-        }
-        return pages;
-    }
-
-    QString resultFile(const QString &name) { return platform.under("Orrisk/CodeResult/" + name); }
-
-    FakeDesktopPlatform platform;
-    RecordingMessages messages;
-    Expected<void, Failure> ready;
-    Form1 form;
-    bool active = false;
-};
-
-// Opens the box's list with a click on its arrow and picks the item with the
-// arrow keys and Enter.
-void chooseFromList(QComboBox *box, const QString &item)
-{
-    const int row = box->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(row >= 0, qPrintable(item));
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
-    QAbstractItemView *list = box->view();
-    QTRY_VERIFY(list->isVisible());
-    for (int step = 0; step <= box->count() && list->currentIndex().row() != row; ++step)
-        QTest::keyClick(list, list->currentIndex().row() < row ? Qt::Key_Down : Qt::Key_Up);
-    QCOMPARE(list->currentIndex().row(), row);
-    QTest::keyClick(list, Qt::Key_Return);
-    QTRY_VERIFY(!list->isVisible());
-    QCOMPARE(box->currentText(), item);
-}
-
-std::vector<std::string> shownTexts(const RecordingMessages &messages, std::size_t from = 0)
-{
-    std::vector<std::string> out;
-    for (std::size_t i = from; i < messages.shown.size(); ++i)
-        out.push_back(messages.shown[i].text);
-    return out;
-}
 
 QStringList fileLines(const QString &path)
 {
@@ -135,24 +59,6 @@ QStringList fileLines(const QString &path)
     if (lines.last().isEmpty())
         lines.removeLast();
     return lines;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Drags the file onto the window and drops it there.
-void dropFile(Session &s, const QString &path)
-{
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    const QPoint at(s.form.width() / 2, s.form.height() / 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&s.form, &enter);
-    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&s.form, &dropped);
 }
 
 } // namespace
@@ -187,6 +93,8 @@ private slots:
     void answersFileThatCannotBeUsedLeavesTheWizardEmpty();
     void handEditedResultIsReplacedOnlyOnYes();
     void previewShowsWhatCreateCodeThenWrites();
+    void templatesAreReadAsTheyStandWhenTheFilesAreMade();
+    void statusLineShortensALongFolderInTheMiddle();
     void filesChosenOrDroppedAreEnteredByName();
     void projectDroppedOnPageZeroIsReadBack();
     void aChoiceTheProjectLeavesOpenIsAskedForOnPageZero();
@@ -202,9 +110,12 @@ void Form1Test::startsOnPageZeroWithTheFocusOnNextAndNoMessage()
     QVERIFY(s.messages.shown.empty());
 
     QCOMPARE(s.form.windowTitle(), QStringLiteral("Veltrane-Vers.2.1   by Dunmarrow"));
-    QCOMPARE(s.form.size(), QSize(535, 377));
+    // The form's client area below the menu bar; the window grows by the bar.
     // In English the texts fit the form: its size is also the least the window takes.
-    QCOMPARE(s.form.minimumSize(), QSize(535, 377));
+    QCOMPARE(s.control("ClientArea")->geometry(),
+             QRect(0, s.control("MenuBar")->height(), 535, 377));
+    QCOMPARE(s.form.size(), QSize(535, 377 + s.control("MenuBar")->height()));
+    QCOMPARE(s.form.minimumSize(), s.form.size());
     QVERIFY(!s.form.windowIcon().isNull());
     // The other pages are built when first shown.
     for (int page = 1; page < 5; ++page)
@@ -233,7 +144,7 @@ void Form1Test::startsOnPageZeroWithTheFocusOnNextAndNoMessage()
         QCOMPARE(s.control<QLabel>(qPrintable("Label4_" + index))->text(),
                  QString::fromUtf8(texts::Disclaimer));
         QCOMPARE(s.control<QLabel>(qPrintable("Image2_" + index))->pixmap().size(), QSize(64, 64));
-        QCOMPARE(s.control(qPrintable("Label4_" + index))->mapTo(&s.form, QPoint()),
+        QCOMPARE(s.control(qPrintable("Label4_" + index))->mapTo(s.control("ClientArea"), QPoint()),
                  QPoint(40, 36));
     }
     QCOMPARE(s.control<QPlainTextEdit>("Text2")->toPlainText(), QStringLiteral("Text2"));
@@ -789,7 +700,7 @@ void Form1Test::platformChoiceReshapesAndFillsTheLicenceBox()
     QCOMPARE(licence->geometry(), QRect(120, 36, 347, 117));
     QVERIFY(licence->toPlainText().startsWith(QStringLiteral("This program is provided")));
 
-    // An edit, then the same platform again: the template's text comes back.
+    // An edit, then a platform again: the user is asked before the edit goes.
     s.goToPage(1);
     licence->setFocus();
     licence->selectAll();
@@ -798,9 +709,23 @@ void Form1Test::platformChoiceReshapesAndFillsTheLicenceBox()
     QTest::keyClicks(licence, QStringLiteral("too"));
     QCOMPARE(s.form.state().licenceText, "Mine\r\ntoo");
     s.goToPage(0);
+    const std::string question = "You changed the licence text on page 1. Replace it with the "
+                                 "licence of the PocketPC template? No keeps your text.";
+    s.messages.replies = {false};
     chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
+    QCOMPARE(shownTexts(s.messages), std::vector<std::string>{question});
+    QCOMPARE(licence->toPlainText(), QStringLiteral("Mine\ntoo"));
+    s.messages.replies = {true};
+    chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("WinCE 2.11"));
+    QCOMPARE(shownTexts(s.messages, 1),
+             std::vector<std::string>{"You changed the licence text on page 1. Replace it with "
+                                      "the licence of the WinCE 2.11 template? No keeps your "
+                                      "text."});
     QVERIFY(licence->toPlainText().startsWith(QStringLiteral("This program is provided")));
     QCOMPARE(licence->geometry(), QRect(120, 36, 347, 117));
+    // Nobody changed it since: the next template's licence comes without a word.
+    chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
+    QCOMPARE(s.messages.shown.size(), 2u);
 }
 
 void Form1Test::textOutsideTheCodePageIsRefusedAndTheBoxKeepsItsText()
@@ -956,7 +881,7 @@ void Form1Test::answersFileThatCannotBeUsedLeavesTheWizardEmpty()
                                       QDir::toNativeSeparators(path).toStdString() +
                                       "\" cannot be used: the platform \"Palm\" is unknown: it "
                                       "must be one of PocketPC, WinCE 2.11, CE HPC Pro, PC "
-                                      "2000. The wizard starts empty."});
+                                      "2000. Nothing of it was taken over."});
     QCOMPARE(s.messages.shown.back().icon, MessageIcon::Critical);
     QCOMPARE(s.control<QLineEdit>("Text1")->text(), QString());
     QCOMPARE(s.control<QComboBox>("Combo1")->currentText(), QString());
@@ -989,11 +914,20 @@ void Form1Test::handEditedResultIsReplacedOnlyOnYes()
     QVERIFY(s.messages.details.back().find("\n+' mine\n") != std::string::npos);
     // No keeps the set as it was: nothing is written, so nothing opens.
     QCOMPARE(s.platform.opened.size(), 1);
+    auto *status = s.control<QLabel>("StatusLine");
+    const QString folder = QDir::toNativeSeparators(s.resultFile("").chopped(1));
+    QCOMPARE(status->text(),
+             "Nothing written in \"" + folder +
+                 "\": Demo.ebf kept as it was, so that the files there still belong "
+                 "together.");
 
     s.messages.replies = {true};
     s.click("Command7");
     QCOMPARE(shownTexts(s.messages), (std::vector<std::string>{question, question}));
     QCOMPARE(s.platform.opened.size(), 2);
+    QCOMPARE(status->text(), "Written in \"" + folder +
+                                 "\": Demo.ebf and Demo.veltrane.json. Kept as they were: Demo.ebp "
+                                 "and Demo.vbw.");
 }
 
 // The preview writes nothing and shows the very bytes CREATE CODE then writes.
@@ -1011,6 +945,7 @@ void Form1Test::previewShowsWhatCreateCodeThenWrites()
                                               QDir::NoDotAndDotDot);
     std::vector<PreviewFile> shown;
     QString status;
+    QString legend;
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<PreviewDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
@@ -1018,10 +953,15 @@ void Form1Test::previewShowsWhatCreateCodeThenWrites()
         QCOMPARE(dialog->tabs()->count(), 4);
         QCOMPARE(dialog->tabs()->tabText(1), QStringLiteral("Demo.ebf"));
         status = dialog->page(1).status;
+        legend = dialog->findChild<QLabel *>(QStringLiteral("Legend"))->text();
         dialog->reject();
     });
     again.click("PreviewButton");
     QCOMPARE(status, QStringLiteral("New file: CREATE CODE would write it, 120 lines."));
+    // It names the folder CREATE CODE writes in.
+    const QString folder = QDir::toNativeSeparators(again.resultFile("").chopped(1));
+    QVERIFY2(legend.startsWith("What CREATE CODE would write now in \"" + folder + "\","),
+             qPrintable(legend));
     QCOMPARE(QDir(again.resultFile(""))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              before);
@@ -1035,6 +975,89 @@ void Form1Test::previewShowsWhatCreateCodeThenWrites()
 
 // Files chosen in the file dialog or dropped on the window: their names are
 // entered on the page on view, and the refused are named in one message.
+// A template edited while the window is open, and put back: what the window
+// writes is what `generate` makes from the same answers, and the status line
+// says what the templates lacked, and that they changed.
+void Form1Test::templatesAreReadAsTheyStandWhenTheFilesAreMade()
+{
+    Session s;
+    const QString template_ = s.platform.under("Orrisk/CodeBase/SetInstalP.ebf");
+    const QByteArray shipped = fileBytes(template_);
+    const qsizetype licence = shipped.indexOf("\r\nTesto = ");
+    QVERIFY(licence > 0);
+    QByteArray broken = shipped;
+    broken.remove(licence, shipped.indexOf("\r\n", licence + 2) - licence);
+    testing::writeFile(template_, broken);
+
+    chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
+    auto *status = s.control<QLabel>("StatusLine");
+    const QString lacks = QStringLiteral("SetInstalP.ebf has no line that begins with \"Testo =\", "
+                                         "where the wizard writes the licence text.");
+    QVERIFY2(status->text().endsWith(lacks), qPrintable(status->text()));
+    s.type("Text1", QStringLiteral("Demo"));
+    testing::writeFile(template_, shipped);
+    s.goToPage(4);
+    s.click("Command7");
+    QCOMPARE(shownTexts(s.messages), std::vector<std::string>{});
+    const QString said = status->text();
+    QVERIFY2(said.startsWith("Written in \"" +
+                             QDir::toNativeSeparators(s.resultFile("").chopped(1)) +
+                             "\": Demo.ebp, Demo.ebf, Demo.vbw and Demo.veltrane.json."),
+             qPrintable(said));
+    QVERIFY2(said.contains("The templates of PocketPC changed since the platform was chosen: the "
+                           "files are made from them as they are now, and the licence box took "
+                           "the template's new licence."),
+             qPrintable(said));
+    QVERIFY2(!said.contains(lacks), qPrintable(said));
+    QVERIFY(fileBytes(s.resultFile("Demo.ebf")).contains("\r\nTesto = \"This program is provided"));
+
+    PosixPlatform headless(s.platform.homeFolder());
+    QCOMPARE(runGenerateCommand(
+                 {"veltrane", "generate", s.resultFile("Demo.veltrane.json"), "--check"}, headless),
+             0);
+}
+
+// The status line shortens a long folder in the middle and keeps its end,
+// then cuts what follows it.
+void Form1Test::statusLineShortensALongFolderInTheMiddle()
+{
+    Session s;
+    const QFontMetrics metrics = s.control<QLabel>("StatusLine")->fontMetrics();
+    const QString folder = "/home/someone/" + QStringLiteral("a-long-folder-name/").repeated(8) +
+                           "Orrisk/CodeResult";
+    const QString before = QStringLiteral("Written in \"");
+    const QString after = QStringLiteral("\": Demo.ebf and Demo.veltrane.json. Kept as they were: "
+                                         "Demo.ebp and Demo.vbw.");
+    const QString text = before + folder + after;
+
+    // Room for all but half the folder: its start and its end stay, and the rest.
+    int width = metrics.horizontalAdvance(text) - metrics.horizontalAdvance(folder) / 2;
+    QString fitted = StatusLine::fitted(text, folder, metrics, width);
+    QVERIFY2(metrics.horizontalAdvance(fitted) <= width, qPrintable(fitted));
+    QVERIFY2(fitted.startsWith(before + "/home/someone/a-long"), qPrintable(fitted));
+    QVERIFY2(fitted.endsWith("/Orrisk/CodeResult" + after), qPrintable(fitted));
+    QVERIFY2(fitted.contains(QChar(0x2026)), qPrintable(fitted));
+
+    // As little room as the status line has beside its button: the folder
+    // keeps half of it, its last name whole, and what follows it is cut.
+    width = 400;
+    fitted = StatusLine::fitted(text, folder, metrics, width);
+    QVERIFY2(metrics.horizontalAdvance(fitted) <= width, qPrintable(fitted));
+    QVERIFY2(fitted.startsWith(before + "/home/"), qPrintable(fitted));
+    QVERIFY2(fitted.contains("/Orrisk/CodeResult\": Demo.ebf"), qPrintable(fitted));
+    QVERIFY2(fitted.endsWith(QChar(0x2026)), qPrintable(fitted));
+
+    // A long text before the folder leaves it the rest of the line.
+    const QString late = QStringLiteral("Add Runtime is ticked, but the runtime folder \"") +
+                         folder + QStringLiteral("\" does not exist.");
+    fitted = StatusLine::fitted(late, folder, metrics, width);
+    QVERIFY2(metrics.horizontalAdvance(fitted) <= width, qPrintable(fitted));
+    QVERIFY2(fitted.contains("/CodeResult"), qPrintable(fitted));
+
+    QCOMPARE(StatusLine::fitted(QStringLiteral("Short."), folder, metrics, width),
+             QStringLiteral("Short."));
+}
+
 void Form1Test::filesChosenOrDroppedAreEnteredByName()
 {
     QTemporaryDir files;
@@ -1129,7 +1152,16 @@ void Form1Test::projectDroppedOnPageZeroIsReadBack()
     s.messages.shown.clear();
 
     drop(s, QStringLiteral("Demo.ebp"));
-    QCOMPARE(shownTexts(s.messages), std::vector<std::string>{});
+    // What decided the answers, as `veltrane import` says it.
+    QCOMPARE(s.messages.shown.size(), 1u);
+    QCOMPARE(s.messages.shown[0].icon, MessageIcon::None);
+    const QString said = QString::fromStdString(s.messages.shown[0].text);
+    QVERIFY2(said.startsWith("The pages show the answers read back from \"" +
+                             old.filePath("Demo.ebp") +
+                             "\".\nThe platform is PocketPC: Demo.ebp and Demo.ebf match its "
+                             "template set SetInstalP in every line"),
+             qPrintable(said));
+    s.messages.shown.clear();
     QCOMPARE(s.control<QComboBox>("Combo1")->currentText(), QStringLiteral("PocketPC"));
     QCOMPARE(s.control<QLineEdit>("Text1")->text(), QStringLiteral("Demo"));
     s.goToPage(2);
@@ -1139,6 +1171,20 @@ void Form1Test::projectDroppedOnPageZeroIsReadBack()
     QCOMPARE(shownTexts(s.messages), std::vector<std::string>{});
     QCOMPARE(fileBytes(s.resultFile("Demo.ebp")), fileBytes(old.filePath("Demo.ebp")));
     QCOMPARE(fileBytes(s.resultFile("Demo.ebf")), fileBytes(old.filePath("Demo.ebf")));
+
+    // A line added among the statements is left out of the answers: the
+    // window says so, rather than lose it without a word.
+    QByteArray form = fileBytes(old.filePath("Demo.ebf"));
+    form.replace("App.End\r\n", "MsgBox \"Done\"\r\nApp.End\r\n");
+    veltrane::testing::writeFile(old.filePath("Demo.ebf"), form);
+    Session added;
+    drop(added, QStringLiteral("Demo.ebp"));
+    const auto texts = shownTexts(added.messages);
+    QCOMPARE(texts.size(), 1u);
+    QVERIFY2(QString::fromStdString(texts[0]).contains(
+                 QRegularExpression("\nDemo\\.ebf, line \\d+ is no statement Veltrane writes: it "
+                                    "is left out of the answers\\.")),
+             texts[0].c_str());
 }
 
 // A project whose runtime block no runtime folder here makes: the window
@@ -1168,9 +1214,21 @@ void Form1Test::aChoiceTheProjectLeavesOpenIsAskedForOnPageZero()
     QCOMPARE(shown.size(), 1u);
     QVERIFY2(QString::fromStdString(shown[0]).endsWith(
                  "Choose the processor whose runtime it is. Pls choose it on the first page and "
-                 "enter the project's answers there. Nothing of the project was taken over."),
+                 "open the project again. Nothing of the project was taken over."),
              shown[0].c_str());
     QCOMPARE(s.control<QLineEdit>("Text1")->text(), QString());
+
+    // Chosen there, it settles what the files leave open, as --processor does.
+    s.messages.shown.clear();
+    chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
+    chooseFromList(s.control<QComboBox>("Combo5"), QStringLiteral("Arm"));
+    s.messages.choices = {1}; // the pages' choices need not be saved first
+    dropFile(s, old.filePath("Demo.ebp"));
+    const auto taken = shownTexts(s.messages);
+    QCOMPARE(taken.size(), 2u);
+    QVERIFY2(QString::fromStdString(taken[1]).contains("\nThe runtime is Arm's ("),
+             taken[1].c_str());
+    QCOMPARE(s.control<QLineEdit>("Text1")->text(), QStringLiteral("Demo"));
 }
 
 QTEST_MAIN(Form1Test)

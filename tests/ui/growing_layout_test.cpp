@@ -381,39 +381,40 @@ void GrowingLayoutTest::theWindowMayBeMadeLargerButNotSmallerThanItsTexts()
     s.control<QPushButton>("Command7")->click();
     auto *status = s.control("StatusLine");
     auto *open = s.control("OpenResultFolder");
+    auto *area = s.control("ClientArea"); // the form, below the menu bar
     const auto statusStrip = [&] {
         QVERIFY(open->isVisible());
-        QCOMPARE(open->geometry().right(), s.form->width() - 5);
+        QCOMPARE(open->geometry().right(), area->width() - 5);
         QCOMPARE(status->geometry().right() + 5, open->x());
         QCOMPARE(status->y(), open->y());
-        QCOMPARE(status->geometry().bottom(), s.form->height() - 2);
+        QCOMPARE(status->geometry().bottom(), area->height() - 2);
     };
     statusStrip();
-    const QSize form(535, 377);
-    QCOMPARE(s.form->size(), form);
+    QCOMPARE(area->size(), QSize(535, 377));
+    const QSize form = s.form->size();
     const QStringList names{"Text2",  "List6",    "Combo2", "Combo3",
                             "Combo4", "Command1", "Label5", "Label18"};
     std::map<QString, QRect> design;
     for (const QString &name : names)
         design[name] = s.control(name)->geometry();
 
-    s.form->resize(900, 700);
-    QApplication::processEvents();
-    QCOMPARE(s.form->size(), QSize(900, 700));
+    const QSize larger(365, 323);
+    s.form->resize(form + larger);
+    QTRY_COMPARE(area->size(), QSize(535, 377) + larger);
     const auto grown = [&](const char *name) {
         return s.control(name)->size() - design[name].size();
     };
-    QCOMPARE(grown("Text2"), QSize(900 - 535, 700 - 377));
-    QCOMPARE(grown("List6"), QSize(900 - 535, 700 - 377));
-    QCOMPARE(grown("Combo2"), QSize(900 - 535, 0));
-    QCOMPARE(grown("Combo4"), QSize(900 - 535, 0));
-    QCOMPARE(grown("Combo3"), QSize(900 - 535, 0));
+    QCOMPARE(grown("Text2"), larger);
+    QCOMPARE(grown("List6"), larger);
+    QCOMPARE(grown("Combo2"), QSize(larger.width(), 0));
+    QCOMPARE(grown("Combo4"), QSize(larger.width(), 0));
+    QCOMPARE(grown("Combo3"), QSize(larger.width(), 0));
     auto *next = s.control("Command1");
-    QCOMPARE(next->geometry(), design["Command1"].translated(0, 700 - 377));
+    QCOMPARE(next->geometry(), design["Command1"].translated(0, larger.height()));
     statusStrip();
 
     s.form->resize(400, 300);
-    QApplication::processEvents();
+    QTRY_COMPARE(area->size(), QSize(535, 377));
     QCOMPARE(s.form->size(), form);
     for (const QString &name : names)
         QCOMPARE(s.control(name)->geometry(), design[name]);

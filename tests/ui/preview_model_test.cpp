@@ -3,6 +3,8 @@
 // would replace.
 #include "preview_model.h"
 
+#include "line_diff.h"
+
 #include "test_files.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +63,18 @@ TEST(PreviewPage, ShowsEachStateWithItsMarks)
           {3, Change::None, false},
           {4, Change::Added, false}},
          {1, 4}},
+        // Of a long run of lines lost, a screenful and how many more.
+        {"a long run lost",
+         file(State::Changed, "a\r\nb\r\n", "a\r\n" + QByteArray(52, '\n') + "b\r\n"),
+         "Against the file in the result folder: 52 lines removed.",
+         "a" + QString(51, u'\n') + "... and 2 more lines removed\nb",
+         [] {
+             std::vector<PreviewLine> lines{{1, Change::None, false}};
+             lines.insert(lines.end(), ShownLinesOfARun + 1, {0, Change::Removed, false});
+             lines.push_back({2, Change::None, false});
+             return lines;
+         }(),
+         {1}},
         // A workspace template may end its lines with CR alone: still lines,
         // and the code page's characters decoded.
         {"lines ended by CR",

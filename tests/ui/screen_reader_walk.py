@@ -1,8 +1,17 @@
 #!/usr/bin/python3
-"""Walks the wizard as a screen reader sees it, through AT-SPI: the pages by
-the buttons' actions, the boxes filled by keys alone, then PREVIEW, whose
-form file is read line by line through the Text interface. Exits 0 when
-everything was found and read, 1 with the reason otherwise."""
+"""Walks the wizard as a screen reader sees it, through AT-SPI.
+
+walk: the pages by the buttons' actions, the boxes filled by keys alone, then
+PREVIEW, whose form file is read line by line through the Text interface;
+then the File menu by keys: Save answers as..., New, Open answers..., and a
+change left unsaved, which the draft keeps.
+restore: the next start, after the program was killed, offers the draft;
+Restore fills the pages with the change.
+
+Exits 0 when everything was found and read, 1 with the reason otherwise. The
+program's home is $VELTRANE_WALK_HOME."""
+import glob
+import os
 import sys
 import time
 
@@ -119,7 +128,16 @@ def focus(node):
     fail("Tab never reached " + repr(node.name))
 
 
-DOWN, RETURN, TAB, SPACE = 0xFF54, 0xFF0D, 0xFF09, 0x20
+DOWN, RETURN, TAB, SPACE, END = 0xFF54, 0xFF0D, 0xFF09, 0x20, 0xFF57
+CONTROL, ALT = 1 << 2, 1 << 3  # the X modifier masks
+
+
+def chord(modifiers, keysym):
+    """A key pressed with modifiers held, as Ctrl+S or Alt+F."""
+    pyatspi.Registry.generateKeyboardEvent(modifiers, None, pyatspi.KEY_LOCKMODIFIERS)
+    key(keysym)
+    pyatspi.Registry.generateKeyboardEvent(modifiers, None, pyatspi.KEY_UNLOCKMODIFIERS)
+    time.sleep(0.3)
 
 
 def value_of(node):
@@ -133,13 +151,109 @@ def value_of(node):
     return ""
 
 
-def main():
-    app, frame = window()
-    # No window manager activates the window: a click on its empty top edge
-    # does, as Qt activates a window clicked on.
+def activate(frame):
+    """No window manager activates the window: a click on its empty bottom
+    left corner does, as Qt activates a window clicked on."""
     box = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    pyatspi.Registry.generateMouseEvent(box.x + 2, box.y + 2, pyatspi.MOUSE_B1C)
+    pyatspi.Registry.generateMouseEvent(box.x + 2, box.y + box.height - 2, pyatspi.MOUSE_B1C)
     time.sleep(0.5)
+
+
+def titled(frame, title, wait=10.0):
+    deadline = time.time() + wait
+    while frame.name != title:
+        if time.time() > deadline:
+            fail("the window is titled %r, not %r" % (frame.name, title))
+        time.sleep(0.2)
+
+
+def file_menu(app, frame, entry, mnemonic):
+    """Alt+F opens the File menu; the entry's access key chooses it."""
+    chord(ALT, ord("f"))
+    find(app, lambda n: n.name == entry and n.getRole() == pyatspi.ROLE_MENU_ITEM,
+         "the File menu's entry %r" % entry)
+    key(ord(mnemonic))
+
+
+def file_dialog(app, title, path):
+    """The file dialog: the name box has the focus; the path replaces what it holds."""
+    find(app, lambda n: n.name == title and n.getRole() == pyatspi.ROLE_DIALOG,
+         "the file dialog %r" % title)
+    time.sleep(0.5)
+    chord(CONTROL, ord("a"))
+    type_text(path)
+    key(RETURN)
+    time.sleep(1)
+
+
+def name_box(frame):
+    return named(frame, "Insert here  program's name", pyatspi.ROLE_TEXT)
+
+
+def document(app, frame):
+    """Save answers as..., New and Open answers... by keys, then a change
+    that is not saved."""
+    home = os.environ["VELTRANE_WALK_HOME"]
+    saved = os.path.join(home, "walk.veltrane.json")
+    activate(frame)
+    file_menu(app, frame, "Save answers as...", "a")
+    file_dialog(app, "Save answers as", saved)
+    if not os.path.exists(saved):
+        fail("Save answers as... wrote no %s" % saved)
+    titled(frame, "walk.veltrane.json - " + TITLE)
+    print("saved the answers in %s" % saved)
+
+    # The dialog gone, nobody gives the window back its activation.
+    activate(frame)
+    chord(CONTROL, ord("n"))
+    titled(frame, TITLE)
+    if value_of(name_box(frame)) != "":
+        fail("New left the program's name %r" % value_of(name_box(frame)))
+    file_menu(app, frame, "Open answers...", "o")
+    file_dialog(app, "Open answers", saved)
+    titled(frame, "walk.veltrane.json - " + TITLE)
+    if value_of(name_box(frame)) != "Demo":
+        fail("Open answers... filled in the program's name %r" % value_of(name_box(frame)))
+    print("opened them again")
+
+    activate(frame)
+    name = name_box(frame)
+    focus(name)
+    key(END)
+    type_text("2")
+    titled(frame, "walk.veltrane.json* - " + TITLE)  # the mark of changes not saved
+    drafts = os.path.join(home, ".local", "state", "veltrane", "draft-*.veltrane.json")
+    deadline = time.time() + 5
+    while not any('"Demo2"' in open(f, encoding="utf-8").read() for f in glob.glob(drafts)):
+        if time.time() > deadline:
+            fail("no draft holds the change (drafts: %r)" % glob.glob(drafts))
+        time.sleep(0.2)
+    print("the change is in the draft")
+
+
+def restore():
+    """The start after the kill offers the draft; Restore brings the change back."""
+    app, frame = window()
+    offer = find(app, lambda n: n.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and
+                 any("Veltrane kept these answers as a draft" in (c.name or "")
+                     for c in descendants(n)),
+                 "the offer of the draft", 20)
+    press(named(offer, "Restore", pyatspi.ROLE_PUSH_BUTTON))
+    titled(frame, "walk.veltrane.json* - " + TITLE)
+    deadline = time.time() + 5
+    while value_of(name_box(frame)) != "Demo2":
+        if time.time() > deadline:
+            fail("the draft restored the program's name %r" % value_of(name_box(frame)))
+        time.sleep(0.2)
+    print("the draft restored the change")
+    return 0
+
+
+def main():
+    if sys.argv[1:] == ["restore"]:
+        return restore()
+    app, frame = window()
+    activate(frame)
     nav = {name: named(frame, name, pyatspi.ROLE_PUSH_BUTTON) for name in ("NEXT", "Back", "EXIT")}
 
     # Page 0: the platform and the processor chosen with the arrow keys, the name typed.
@@ -167,11 +281,12 @@ def main():
              % (value_of(platform), focused))
 
     # Add Runtime before the processor: the notice comes in the status line,
-    # announced as a change of its name, and no box takes the next key.
+    # announced as a change of its name, whole in its description too, and no
+    # box takes the next key.
     announced = []
 
     def heard(event):
-        if event.source is not None and event.source.description == "Status line":
+        if event.source is not None:
             announced.append(event.source.name)
 
     pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name")
@@ -185,9 +300,9 @@ def main():
     pyatspi.Registry.deregisterEventListener(heard, "object:property-change:accessible-name")
     if RUNTIME_READ_LATER not in announced:
         fail("the notice was not announced (heard: %r)" % announced)
-    status = find(frame, lambda n: n.description == "Status line", "status line")
-    if status.name != RUNTIME_READ_LATER:
-        fail("the status line says %r" % status.name)
+    status = find(frame, lambda n: n.name == RUNTIME_READ_LATER, "status line")
+    if status.description != RUNTIME_READ_LATER:
+        fail("the status line's description is %r" % status.description)
     if not has_focus(runtime):
         fail("the notice took the focus from Add Runtime")
     key(SPACE)
@@ -236,6 +351,9 @@ def main():
     for line in lines:
         if "CreateProcess" in line or line.strip() in ("App.End", "End Sub"):
             print("  " + line)
+    press(named(preview, "Close", pyatspi.ROLE_PUSH_BUTTON))
+
+    document(app, frame)
     return 0
 
 

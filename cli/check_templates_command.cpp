@@ -1,0 +1,164 @@
+#include "check_templates_command.h"
+
+#include "built_in_templates.h"
+#include "command_line.h"
+#include "desktop_platform.h"
+#include "platform_table.h"
+#include "template_check.h"
+#include "text.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+namespace veltrane {
+
+namespace {
+
+const char *const Usage = "Usage: veltrane check-templates [--data-folder DIR] [--platform NAME]; "
+                          "see veltrane check-templates --help.";
+
+// What the command does, with its exit codes: the head of its --help.
+QString checkTemplatesHelp()
+{
+    return QStringLiteral(
+               "Lists each template set in CodeBase with the lines of its templates that the\n"
+               "wizard replaces: the line numbers where it found each, and what a set lacks,\n"
+               "holds twice or holds too few lines for. The wizard makes the files from such\n"
+               "a set all the same; the window and veltrane generate say what it lacks.\n"
+               "Nothing is written.\n"
+               "\n") +
+           exitCodeHelp("check-templates");
+}
+
+QString text(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+// Where the set holds one of the lines the wizard replaces.
+std::string whereFound(const TemplateCheck::Found &found)
+{
+    if (!found.at.empty())
+        return lineNumbers(found.at);
+    if (!found.leftOut.empty())
+        return "missing; only at " + lineNumbers(found.leftOut) +
+               ", among the last two, which the form file leaves out";
+    return "missing";
+}
+
+// Lists one platform's set; true when it is whole.
+bool listSet(const PlatformRow &row, DesktopPlatform &platform, QTextStream &out)
+{
+    const std::string drive = platform.currentDrive();
+    const TemplateNames names{row.templateStem + ".ebp", row.templateStem + ".ebf"};
+    const std::string codeBase = drive + CodeBaseFolder;
+    const std::string folder = platform.displayPath(codeBase.substr(0, codeBase.size() - 1));
+    std::vector<std::string> texts;
+    for (const std::string &path : {drive + row.projectTemplate(), drive + row.formTemplate()}) {
+        auto read = platform.readFile(path);
+        if (!read) {
+            out << text(row.name + ": the template \"" + platform.displayPath(path) +
+                        "\" cannot be read: " + read.error().reason + ".")
+                << Qt::endl;
+            return false;
+        }
+        texts.push_back(std::move(*read));
+    }
+    const TemplateCheck check = checkTemplateLines(LineList(splitLines(texts[0])),
+                                                   LineList(splitLines(texts[1])));
+    const auto problems = templateProblems(check, names, true);
+    out << text(row.name + ": " + names.project + " and " + names.form + " in \"" + folder +
+                "\": " + (problems.empty() ? "whole." : "not whole."))
+        << Qt::endl;
+    for (const TemplateCheck::Found &found : check.found) {
+        const RecognisedLine &line = *found.line;
+        const std::string test = line.test == RecognisedLine::Test::BeginsWith ? "begins with"
+                                                                               : "ends with";
+        out << text("  " +
+                    (line.file == RecognisedLine::File::Project ? names.project : names.form) +
+                    ", the line that " + test + " \"" + std::string(line.text) + "\"" +
+                    (line.otherLanguageOnly ? " (other languages)" : "") + ": " + whereFound(found))
+            << Qt::endl;
+    }
+    for (const std::string &problem : problems)
+        out << text("  " + problem) << Qt::endl;
+    return problems.empty();
+}
+
+} // namespace
+
+int runCheckTemplatesCommand(const QStringList &arguments, DesktopPlatform &platform)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption help = setUpCommandParser(parser, checkTemplatesHelp());
+    const QCommandLineOption dataFolder(
+        "data-folder",
+        QStringLiteral("Checks the CodeBase folder of DIR instead of that of Orrisk on the work "
+                       "drive."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption platformOption(
+        "platform",
+        QStringLiteral("Checks the set of this platform alone: PocketPC, \"WinCE 2.11\", \"CE HPC "
+                       "Pro\" or \"PC 2000\"."),
+        QStringLiteral("NAME"));
+    parser.addOptions({dataFolder, platformOption});
+
+    QTextStream out(stdout);
+    const auto badCommandLine = [](const QString &error) {
+        QTextStream(stderr) << error << Qt::endl << Usage << Qt::endl;
+        return CheckTemplatesBadCommandLine;
+    };
+    const QStringList own = commandArguments(arguments);
+    if (!parser.parse(own))
+        return badCommandLine(commandLineError(parser, own));
+    if (parser.isSet(help)) {
+        out << commandHelp(parser, QStringLiteral("veltrane check-templates [options]"));
+        return TemplatesWhole;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return badCommandLine(QStringLiteral("check-templates takes no file: it reads the template "
+                                             "sets in the data folder's CodeBase."));
+    }
+    std::vector<const PlatformRow *> rows;
+    if (parser.isSet(platformOption)) {
+        const PlatformRow *row = PlatformTable::find(parser.value(platformOption).toStdString());
+        if (!row) {
+            QStringList names;
+            for (const auto &known : PlatformTable::rows())
+                names << QString::fromStdString(known.name);
+            return badCommandLine(
+                QStringLiteral("The platform \"%1\" is unknown: it must be one "
+                               "of %2.")
+                    .arg(parser.value(platformOption), names.join(QStringLiteral(", "))));
+        }
+        rows.push_back(row);
+    } else {
+        for (const auto &row : PlatformTable::rows())
+            rows.push_back(&row);
+    }
+    if (auto noDataFolder = useDataFolder(
+            parser.isSet(dataFolder) ? std::optional(parser.value(dataFolder)) : std::nullopt,
+            platform))
+        return badCommandLine(*noDataFolder);
+
+    // Nothing is written: where CodeBase is missing, the sets the wizard
+    // would put there are checked.
+    BuiltInTemplates builtIn(platform);
+    const bool missing = builtIn.codeBaseMissing();
+    if (missing) {
+        out << QStringLiteral("There is no CodeBase folder in \"%1\" yet: these are the template "
+                              "sets built into the program, which the wizard puts there when "
+                              "it first needs them.")
+                   .arg(platform.dataLocations().workRoot.native.native())
+            << Qt::endl;
+    }
+    DesktopPlatform &templates = missing ? static_cast<DesktopPlatform &>(builtIn) : platform;
+    bool whole = true;
+    for (const PlatformRow *row : rows) {
+        if (!listSet(*row, templates, out))
+            whole = false;
+    }
+    return whole ? TemplatesWhole : TemplatesNotWhole;
+}
+
+} // namespace veltrane

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "code_assembly.h"
+#include "line_list.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace veltrane {
+
+// Where a template set holds the lines the wizard replaces (RecognisedLines).
+// The wizard replaces what it finds and no more: a line a set lacks is simply
+// not written, and one it holds twice is written twice. This says which.
+struct TemplateCheck {
+    struct Found {
+        const RecognisedLine *line = nullptr;
+        std::vector<std::size_t> at; // line numbers, from 1, where the wizard replaces it
+        // Form lines among the template's last two, which the form file
+        // leaves out: the wizard never replaces them.
+        std::vector<std::size_t> leftOut;
+    };
+    std::array<Found, RecognisedLines.size()> found; // in the order of RecognisedLines
+    std::size_t formLineCount = 0;
+};
+
+TemplateCheck checkTemplateLines(const LineList &project, const LineList &form);
+
+// "line 7" or "lines 6 and 9".
+std::string lineNumbers(const std::vector<std::size_t> &numbers);
+
+// The names of a set's files, as messages give them (UTF-8).
+struct TemplateNames {
+    std::string project;
+    std::string form;
+};
+
+// What the set lacks, holds twice or holds too few of, a sentence each;
+// none when it is whole. The line of the other language counts only when
+// `otherLanguage` is set.
+std::vector<std::string> templateProblems(const TemplateCheck &check, const TemplateNames &names,
+                                          bool otherLanguage);
+
+// The notice that names them, for the templates of a platform in a folder
+// (UTF-8, as the user reads it).
+std::string templateProblemsNotice(const std::string &platform, const std::string &folder,
+                                   const std::vector<std::string> &problems);
+
+} // namespace veltrane
