@@ -3,12 +3,9 @@
 // every language and at every scale (ctest runs this on a screen of 1280 x
 // 1024 at a scale factor of 1, 1.5 and 2), keeping the form's geometry where
 // the texts fit it.
-#include "data_folder.h"
-#include "fake_desktop_platform.h"
-#include "form1.h"
 #include "growing_layout.h"
 #include "pseudo_language.h"
-#include "recording_messages.h"
+#include "window_session.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,7 +14,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -87,70 +83,47 @@ QString cutText(QWidget *widget)
     return {};
 }
 
-// The window on a fresh data folder, in the language installed, shown.
-struct Session {
-    explicit Session(const QString &language)
+// A language installed for as long as it lives: empty for English,
+// "pseudo" for the pseudo-language, or the path of a translation's .qm file.
+struct LanguageInUse {
+    explicit LanguageInUse(const QString &name)
     {
-        if (language == QLatin1String("pseudo")) {
+        if (name == QLatin1String("pseudo")) {
             translator = std::make_unique<testing::PseudoTranslator>();
-        } else if (!language.isEmpty()) {
+        } else if (!name.isEmpty()) {
             auto file = std::make_unique<QTranslator>();
-            if (file->load(language))
+            if (file->load(name))
                 translator = std::move(file);
         }
         if (translator)
             QCoreApplication::installTranslator(translator.get());
-        ready = bool(ensureDataFolders(platform.dataLocations()));
-        form = std::make_unique<Form1>(platform, messages);
-        form->show();
-        exposed = QTest::qWaitForWindowExposed(form.get());
     }
-    ~Session()
+    ~LanguageInUse()
     {
-        form.reset();
         if (translator)
             QCoreApplication::removeTranslator(translator.get());
     }
-
-    template <class T = QWidget> T *control(const QString &name)
-    {
-        auto *widget = form->findChild<T *>(name);
-        if (!widget)
-            qFatal("no control %s on the pages shown so far", qPrintable(name));
-        return widget;
-    }
-
-    void goToPage(int page)
-    {
-        while (form->state().currentPage < page)
-            control<QPushButton>("Command1")->click();
-        while (form->state().currentPage > page)
-            control<QPushButton>("Command3")->click();
-    }
-
-    // The controls Tab stops at after Back, up to NEXT.
-    QStringList tabOrderOfThePage()
-    {
-        QStringList names;
-        QWidget *stop = control("Command3");
-        stop->setFocus(Qt::TabFocusReason);
-        for (int i = 0; i < 20; ++i) {
-            QTest::keyClick(stop, Qt::Key_Tab);
-            stop = QApplication::focusWidget();
-            if (!stop || stop == control("Command1"))
-                break;
-            names << stop->objectName();
-        }
-        return names;
-    }
+    LanguageInUse(const LanguageInUse &) = delete;
+    LanguageInUse &operator=(const LanguageInUse &) = delete;
 
     std::unique_ptr<QTranslator> translator;
-    testing::FakeDesktopPlatform platform;
-    testing::RecordingMessages messages;
-    bool ready = false;
-    std::unique_ptr<Form1> form;
-    bool exposed = false;
 };
+
+// The controls Tab stops at after Back, up to NEXT.
+QStringList tabOrderOfThePage(testing::Session &s)
+{
+    QStringList names;
+    QWidget *stop = s.control("Command3");
+    stop->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(stop, Qt::Key_Tab);
+        stop = QApplication::focusWidget();
+        if (!stop || stop == s.control("Command1"))
+            break;
+        names << stop->objectName();
+    }
+    return names;
+}
 
 } // namespace
 
@@ -300,11 +273,12 @@ void GrowingLayoutTest::everyTextShowsWholeAndTheWindowFitsTheScreen_data()
 void GrowingLayoutTest::everyTextShowsWholeAndTheWindowFitsTheScreen()
 {
     QFETCH(QString, language);
-    Session s(language);
-    QVERIFY(s.ready);
-    QVERIFY(s.exposed);
+    const LanguageInUse inUse(language);
     if (!language.isEmpty())
-        QVERIFY2(s.translator, qPrintable("cannot load " + language));
+        QVERIFY2(inUse.translator, qPrintable("cannot load " + language));
+    testing::Session s;
+    QVERIFY(s.ready);
+    QVERIFY(s.active);
 
     const std::vector<QStringList> tabOrders{
         {"Combo1", "Text1", "Option1", "Check1", "Combo5"},
@@ -313,16 +287,16 @@ void GrowingLayoutTest::everyTextShowsWholeAndTheWindowFitsTheScreen()
         {"Command6", "Combo3", "Command8", "Combo4", "BrowseFiles"},
         {"Command7", "PreviewButton"}};
     const auto checkPageOnView = [&](const QString &what) {
-        for (QWidget *widget : s.form->findChildren<QWidget *>()) {
+        for (QWidget *widget : s.form.findChildren<QWidget *>()) {
             if (!widget->isVisible() || widget->objectName() == QLatin1String("StatusLine"))
                 continue;
             const QString name = widget->objectName() + " " + what;
             const QString cut = cutText(widget);
             QVERIFY2(cut.isEmpty(), qPrintable(name + ": " + cut));
             if (!widget->objectName().isEmpty())
-                QVERIFY2(s.form->rect().contains(
-                             QRect(widget->mapTo(s.form.get(), QPoint()), widget->size())),
-                         qPrintable(name + " stands outside the window"));
+                QVERIFY2(
+                    s.form.rect().contains(QRect(widget->mapTo(&s.form, QPoint()), widget->size())),
+                    qPrintable(name + " stands outside the window"));
         }
     };
 
@@ -332,14 +306,14 @@ void GrowingLayoutTest::everyTextShowsWholeAndTheWindowFitsTheScreen()
         QApplication::processEvents();
         const QString what = QStringLiteral("on page %1").arg(page);
         checkPageOnView(what);
-        QCOMPARE(s.tabOrderOfThePage(), tabOrders[static_cast<std::size_t>(page)]);
+        QCOMPARE(tabOrderOfThePage(s), tabOrders[static_cast<std::size_t>(page)]);
     }
     s.goToPage(0);
     s.control<QAbstractButton>("Option2")->click(); // the extension box shows
     QApplication::processEvents();
     checkPageOnView(QStringLiteral("on page 0, other language"));
 
-    const QScreen *screen = s.form->screen();
+    const QScreen *screen = s.form.screen();
     if (qEnvironmentVariable("QT_QPA_PLATFORM").contains(QLatin1String("configfile"))) {
         // The screen is the one asked for, at its scale.
         const double scale =
@@ -347,12 +321,12 @@ void GrowingLayoutTest::everyTextShowsWholeAndTheWindowFitsTheScreen()
         QVERIFY(qAbs(screen->geometry().width() * scale - 1280) <= 1);
         QVERIFY(qAbs(screen->geometry().height() * scale - 1024) <= 1);
     }
-    QVERIFY2(screen->availableGeometry().contains(s.form->frameGeometry()),
+    QVERIFY2(screen->availableGeometry().contains(s.form.frameGeometry()),
              qPrintable(QStringLiteral("%1 x %2 at %3, %4 on a screen of %5 x %6")
-                            .arg(s.form->frameGeometry().width())
-                            .arg(s.form->frameGeometry().height())
-                            .arg(s.form->frameGeometry().x())
-                            .arg(s.form->frameGeometry().y())
+                            .arg(s.form.frameGeometry().width())
+                            .arg(s.form.frameGeometry().height())
+                            .arg(s.form.frameGeometry().x())
+                            .arg(s.form.frameGeometry().y())
                             .arg(screen->availableGeometry().width())
                             .arg(screen->availableGeometry().height())));
 }
@@ -363,17 +337,12 @@ void GrowingLayoutTest::everyTextShowsWholeAndTheWindowFitsTheScreen()
 // size, every control stands where the form put it.
 void GrowingLayoutTest::theWindowMayBeMadeLargerButNotSmallerThanItsTexts()
 {
-    Session s{QString()};
-    QVERIFY(s.exposed);
-    auto *platform = s.control<QComboBox>("Combo1");
-    platform->setFocus();
-    for (int i = 0; i < platform->count() && platform->currentText() != "PocketPC"; ++i)
-        QTest::keyClick(platform, Qt::Key_Down);
-    auto *processor = s.control<QComboBox>("Combo5");
-    processor->setFocus();
-    QTest::keyClick(processor, Qt::Key_Down);
+    testing::Session s;
+    QVERIFY(s.active);
+    testing::chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
+    testing::chooseFromList(s.control<QComboBox>("Combo5"), QStringLiteral("Arm"));
     s.control<QAbstractButton>("Check1")->click();
-    s.control<QLineEdit>("Text1")->setText(QStringLiteral("Demo"));
+    s.type("Text1", QStringLiteral("Demo"));
     for (int page = 1; page < 5; ++page)
         s.goToPage(page);
     // Once the files are written, the button that opens their folder shows
@@ -391,18 +360,18 @@ void GrowingLayoutTest::theWindowMayBeMadeLargerButNotSmallerThanItsTexts()
     };
     statusStrip();
     QCOMPARE(area->size(), QSize(535, 377));
-    const QSize form = s.form->size();
+    const QSize form = s.form.size();
     const QStringList names{"Text2",  "List6",    "Combo2", "Combo3",
                             "Combo4", "Command1", "Label5", "Label18"};
     std::map<QString, QRect> design;
     for (const QString &name : names)
-        design[name] = s.control(name)->geometry();
+        design[name] = s.control(qPrintable(name))->geometry();
 
     const QSize larger(365, 323);
-    s.form->resize(form + larger);
+    s.form.resize(form + larger);
     QTRY_COMPARE(area->size(), QSize(535, 377) + larger);
     const auto grown = [&](const char *name) {
-        return s.control(name)->size() - design[name].size();
+        return s.control(name)->size() - design[QString::fromLatin1(name)].size();
     };
     QCOMPARE(grown("Text2"), larger);
     QCOMPARE(grown("List6"), larger);
@@ -413,11 +382,11 @@ void GrowingLayoutTest::theWindowMayBeMadeLargerButNotSmallerThanItsTexts()
     QCOMPARE(next->geometry(), design["Command1"].translated(0, larger.height()));
     statusStrip();
 
-    s.form->resize(400, 300);
+    s.form.resize(400, 300);
     QTRY_COMPARE(area->size(), QSize(535, 377));
-    QCOMPARE(s.form->size(), form);
+    QCOMPARE(s.form.size(), form);
     for (const QString &name : names)
-        QCOMPARE(s.control(name)->geometry(), design[name]);
+        QCOMPARE(s.control(qPrintable(name))->geometry(), design[name]);
     statusStrip();
 }
 
