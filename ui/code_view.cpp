@@ -26,7 +26,6 @@ const QColor RemovedTint(230, 50, 50);
 constexpr double TintShare = 0.2;
 const QColor WizardColour(40, 90, 200);
 constexpr int WizardBarWidth = 4;
-constexpr double MarkContrast = 3.0;
 
 constexpr int TabWidth = 8;
 // Room between the gutter and the text, and above the first line.

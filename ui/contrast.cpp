@@ -1,9 +1,11 @@
 #include "contrast.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +31,31 @@ bool drawsTextOnBackground(const QWidget *widget)
         return true;
     return qobject_cast<const QAbstractButton *>(widget) &&
            !qobject_cast<const QPushButton *>(widget);
+}
+
+// The style draws the outline of a check box's box or an option button's
+// circle darker than the window: on a dark window it vanishes. There the face
+// is lightened until it stands out as well as text would (the style shades it
+// a little), and the tick or dot on it kept visible.
+void keepMarkVisible(QAbstractButton *button, const QColor &background)
+{
+    if (contrastRatio(background, Qt::white) <= contrastRatio(background, Qt::black))
+        return;
+    QPalette palette = button->palette();
+    bool changed = false;
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor face = palette.color(group, QPalette::Base);
+        const QColor visibleFace = readableOn(face, background, ReadableContrast);
+        const QColor tick = palette.color(group, QPalette::Text);
+        const QColor visibleTick = readableOn(tick, visibleFace, MarkContrast);
+        if (visibleFace != face || visibleTick != tick) {
+            palette.setColor(group, QPalette::Base, visibleFace);
+            palette.setColor(group, QPalette::Text, visibleTick);
+            changed = true;
+        }
+    }
+    if (changed)
+        button->setPalette(palette);
 }
 
 } // namespace
@@ -101,6 +128,8 @@ void keepTextReadable(QWidget *root)
         }
         if (changed)
             widget->setPalette(palette);
+        if (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget))
+            keepMarkVisible(static_cast<QAbstractButton *>(widget), background);
     }
 }
 

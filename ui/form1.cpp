@@ -9,6 +9,7 @@
 #include "create_page.h"
 #include "desktop_platform.h"
 #include "file_access.h"
+#include "growing_layout.h"
 #include "help.h"
 #include "imported_project.h"
 #include "libraries_page.h"
@@ -51,6 +52,10 @@ constexpr std::array<QPoint, LastPage + 1> PagePlaces{
 // Pages 0 to 3 carry the side panel, at the same place in the window on each.
 constexpr int PagesWithSidePanel = 4;
 constexpr QPoint SidePanelPlace{40, 36};
+// The strip below the navigation bar: the status line, and at its right end
+// the button that opens the result folder once there is one.
+constexpr QRect StatusStrip{4, 358, 527, 18};
+constexpr int OpenFolderWidth = 120;
 
 // Designer keeps whole points; the form was drawn in Arial 8.25 and 9.75.
 void useQuarterPoints(QWidget *form)
@@ -103,13 +108,9 @@ Form1::Form1(DesktopPlatform &platform, MessageSink &messages, QWidget *parent)
     setPalette(buttonFace);
     setAutoFillBackground(true);
 
-    // The window opens at a fixed place and keeps its size: nothing in it follows the size.
-    // The menu bar stands above the form's client area, which keeps the form's size.
-    ui_->ClientArea->setFixedSize(pixels(8025), pixels(5655));
-    setFixedSize(sizeHint());
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    setGeometry(placeOnScreen(QRect(QPoint(pixels(2175), pixels(1695)), size()),
-                              screen ? screen->availableGeometry() : QRect()));
+    // The menu bar stands above the form's client area, which has the form's
+    // size where its texts fit it (the window is placed once it is laid out).
+    ui_->ClientArea->resize(pixels(8025), pixels(5655));
 
     // The navigation bar, each control with its reaction.
     onClick(*this, this, ui_->Command1, &Wizard::nextPage);               // NEXT
@@ -117,18 +118,28 @@ Form1::Form1(DesktopPlatform &platform, MessageSink &messages, QWidget *parent)
     connect(ui_->Command2, &QPushButton::clicked, this, &QWidget::close); // Exit
 
     // Below the navigation bar, in the strip the form leaves free.
-    constexpr QRect StatusStrip{4, 358, 527, 18};
-    constexpr int OpenFolderWidth = 120;
     statusLine_ = new StatusLine(ui_->ClientArea);
     statusLine_->setGeometry(StatusStrip);
-    openFolder_ = new QPushButton(QStringLiteral("&Open result folder"), ui_->ClientArea);
+    // It shortens a text too long for it, and takes the window's width.
+    statusLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    openFolder_ = new QPushButton(tr("&Open result folder"), ui_->ClientArea);
     openFolder_->setObjectName(QStringLiteral("OpenResultFolder"));
-    openFolder_->setAccessibleDescription(
-        QStringLiteral("Show the folder the result files were written in"));
+    openFolder_->setAccessibleDescription(tr("Show the folder the result files were written in"));
     openFolder_->setGeometry(StatusStrip.right() + 1 - OpenFolderWidth, StatusStrip.top(),
                              OpenFolderWidth, StatusStrip.height());
     openFolder_->hide();
+    // It grows to the left, over the status line (placeStatusStrip).
+    openFolder_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     connect(openFolder_, &QPushButton::clicked, this, &Form1::openResultFolder);
+
+    // Where a text needs more room than the form gives it, its control and
+    // the window grow; the pages are added as they are built. The window
+    // opens at a fixed place.
+    layout_ = new GrowingLayout(ui_->ClientArea);
+    connect(layout_, &GrowingLayout::laidOut, this, &Form1::placeStatusStrip);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    setGeometry(placeOnScreen(QRect(QPoint(pixels(2175), pixels(1695)), sizeHint()),
+                              screen ? screen->availableGeometry() : QRect()));
 
     setAcceptDrops(true);
     refuseDrops(this);
@@ -210,6 +221,7 @@ WizardPage *Form1::buildPage(int index)
     useQuarterPoints(page);
     refuseDrops(page);
     keepTextReadable(page);
+    layout_->addPage(page);
 
     // Tab goes from the navigation bar into the page.
     QWidget *previous = ui_->Command3;
@@ -231,6 +243,18 @@ void Form1::addSidePanel(WizardPage *page, int index)
         widget->setObjectName(widget->objectName() + number);
     side.Label4->setText(shown(wizard_.state().disclaimer));
     panel->move(SidePanelPlace - page->pos());
+}
+
+void Form1::placeStatusStrip()
+{
+    // The layout puts the status line over the whole strip, and the button in
+    // it; the button stands at its right end, as wide as its text needs, and
+    // once it shows the status line has the rest.
+    const QRect strip = statusLine_->geometry().united(openFolder_->geometry());
+    const int width = std::max(OpenFolderWidth, openFolder_->sizeHint().width());
+    openFolder_->setGeometry(strip.right() + 1 - width, strip.top(), width, strip.height());
+    if (openFolder_->isVisible())
+        statusLine_->setGeometry(strip.adjusted(0, 0, -width - 4, 0));
 }
 
 void Form1::react(const std::function<Outcome(Wizard &)> &reaction)
@@ -255,8 +279,8 @@ void Form1::createCode()
     const auto report = runCreateCode(wizard_, platform_, request);
     if (report) {
         resultFolder_ = report->folder;
-        statusLine_->setFixedWidth(openFolder_->x() - statusLine_->x() - 4);
         openFolder_->show();
+        layout_->update();
     }
     // The status line says what the press did, before a box says what went wrong.
     refresh();
@@ -311,8 +335,7 @@ void Form1::browse(bool libraries)
     if (!libraries && !wizard_.mayChooseMoves())
         return;
     const QStringList paths = chooseFiles_(
-        this, libraries ? QStringLiteral("Libraries to register") : QStringLiteral("Files to move"),
-        lastFolder_);
+        this, libraries ? tr("Libraries to register") : tr("Files to move"), lastFolder_);
     if (paths.isEmpty())
         return;
     lastFolder_ = QFileInfo(paths.constFirst()).absolutePath();

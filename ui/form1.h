@@ -28,6 +28,7 @@ class Form1;
 namespace veltrane {
 
 class DesktopPlatform;
+class GrowingLayout;
 class MessageSink;
 
 // The wizard's one window: the menu bar, the navigation bar, and the five
@@ -95,6 +96,7 @@ private:
     WizardPage &page(int index);
     WizardPage *buildPage(int index);
     void addSidePanel(WizardPage *page, int index);
+    void placeStatusStrip();
 
     void createCode();
     void openResultFolder();
@@ -145,6 +147,7 @@ private:
     WindowMessages notices_{messages_};
     Wizard wizard_;
     std::unique_ptr<Ui::Form1> ui_;
+    GrowingLayout *layout_ = nullptr;
     StatusLine *statusLine_ = nullptr;
     QPushButton *openFolder_ = nullptr; // shown once the result files are written
     FilePath resultFolder_;

@@ -37,8 +37,8 @@ void LibrariesPage::showState(const WizardState &s)
     showItems(ui_->Combo2, s.libraryEntries().lines());
     showEditText(ui_->Combo2, s.libraryText);
     ui_->Label6->setText(shown(s.libraryCount()));
-    ui_->Label6->setAccessibleName(ui_->Label7->text() + QStringLiteral(": ") +
-                                   ui_->Label6->text());
+    //: The count of libraries as a screen reader names it: the label beside it, and the count.
+    ui_->Label6->setAccessibleName(tr("%1: %2").arg(ui_->Label7->text(), ui_->Label6->text()));
     showItems(ui_->List6, s.unregisteredFiles().lines());
     ui_->List6->setVisible(s.unregisteredVisible);
     ui_->Label25->setVisible(s.unregisteredVisible);

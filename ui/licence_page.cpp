@@ -2,6 +2,8 @@
 
 #include "ui_licence_page.h"
 
+#include "growing_layout.h"
+
 #include <QSignalBlocker>
 #include <QTextDocument>
 
@@ -40,7 +42,7 @@ LicencePage::~LicencePage() = default;
 void LicencePage::showState(const WizardState &s)
 {
     const QSignalBlocker blocker(ui_->Text2);
-    ui_->Text2->setGeometry(pixelRect(s.licenceBox));
+    GrowingLayout::setDesignGeometry(ui_->Text2, pixelRect(s.licenceBox));
     if (licenceInBox(ui_->Text2) != shown(s.licenceText)) {
         QString text = shown(s.licenceText);
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -3,11 +3,30 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <vector>
 
 namespace veltrane {
+
+namespace {
+
+// Shown on request, behind the box's "Show Details..." button. Qt keeps the
+// keyboard out of them; Tab reaches them here, so that a screen reader reads
+// them too.
+void giveDetails(QMessageBox &box, const std::string &details)
+{
+    if (details.empty())
+        return;
+    box.setDetailedText(QString::fromStdString(details));
+    if (auto *shown = box.findChild<QTextEdit *>()) {
+        shown->setFocusPolicy(Qt::StrongFocus);
+        shown->setAccessibleName(QCoreApplication::translate("MessageBoxes", "Details"));
+    }
+}
+
+} // namespace
 
 void MessageBoxes::show(const Message &message)
 {
@@ -28,9 +47,7 @@ bool MessageBoxes::ask(const std::string &question, const std::string &details)
                     QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::No);
     box.setTextFormat(Qt::PlainText);
-    // Shown on request, behind the box's "Show Details..." button.
-    if (!details.empty())
-        box.setDetailedText(QString::fromStdString(details));
+    giveDetails(box, details);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -40,8 +57,7 @@ std::size_t MessageBoxes::choose(const Choice &choice)
                     QString::fromStdString(choice.question), QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
-    if (!choice.details.empty())
-        box.setDetailedText(QString::fromStdString(choice.details));
+    giveDetails(box, choice.details);
     std::vector<QPushButton *> buttons;
     for (const std::string &answer : choice.answers)
         buttons.push_back(box.addButton(QString::fromStdString(answer), QMessageBox::ActionRole));

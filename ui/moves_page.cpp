@@ -66,7 +66,7 @@ void MovesPage::showState(const WizardState &s)
     showItems(ui_->Combo4, s.movedFileEntries().lines());
     showEditText(ui_->Combo4, s.fileNameText);
     ui_->Label16->setText(shown(s.movedFileCount()));
-    ui_->Label16->setAccessibleName(QStringLiteral("Files to move: ") + ui_->Label16->text());
+    ui_->Label16->setAccessibleName(tr("Files to move: %1").arg(ui_->Label16->text()));
 }
 
 } // namespace veltrane

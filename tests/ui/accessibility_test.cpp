@@ -6,6 +6,7 @@
 #include "data_folder.h"
 #include "fake_desktop_platform.h"
 #include "form1.h"
+#include "message_boxes.h"
 #include "messages.h"
 #include "page_pictures.h"
 #include "recording_messages.h"
@@ -21,10 +22,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTextEdit>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -75,13 +79,30 @@ struct Session {
     bool active = false;
 };
 
-// The controls of the page on view, and the navigation bar, that Tab stops at.
-QList<QWidget *> tabStopsOnView(QWidget *form)
+// The application's palette for as long as it lives: one of testing::themePalette's.
+class PaletteInUse {
+public:
+    explicit PaletteInUse(const QString &name)
+    {
+        QApplication::setPalette(testing::themePalette(name));
+    }
+    ~PaletteInUse() { QApplication::setPalette(before_); }
+    PaletteInUse(const PaletteInUse &) = delete;
+    PaletteInUse &operator=(const PaletteInUse &) = delete;
+
+private:
+    QPalette before_ = QApplication::palette();
+};
+
+// The controls of the page on view, and the navigation bar, that Tab stops
+// at (or that take the focus by `way`).
+QList<QWidget *> tabStopsOnView(QWidget *form, Qt::FocusPolicy way = Qt::TabFocus)
 {
     QList<QWidget *> stops;
     for (QWidget *widget : form->findChildren<QWidget *>()) {
-        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
-            !widget->focusProxy() && !qobject_cast<QLineEdit *>(widget->parentWidget()))
+        if (widget->isVisible() && widget->isEnabled() &&
+            (widget->focusPolicy() & (Qt::TabFocus | way)) && !widget->focusProxy() &&
+            !qobject_cast<QLineEdit *>(widget->parentWidget()))
             stops << widget;
     }
     return stops;
@@ -107,6 +128,9 @@ private slots:
     void contrastIsMeasuredAsWcagDoes();
     void textStaysReadableInEveryPalette_data();
     void textStaysReadableInEveryPalette();
+    void detailsOfAQuestionAreReachedByTab();
+    void optionMarksStandOutInDarkPalettes_data();
+    void optionMarksStandOutInDarkPalettes();
     void focusIsVisibleOnEveryControl_data();
     void focusIsVisibleOnEveryControl();
 };
@@ -180,8 +204,6 @@ void AccessibilityTest::controlsAreNamedAndDescribed()
              qPrintable(described));
 }
 
-// No control the keyboard reaches is left for a screen reader to call
-// "combo box" or "..." and nothing else, on any page and in either language.
 // The menus as a screen reader reads them: each entry named by its words,
 // with its shortcut, in a menu the keyboard opens.
 void AccessibilityTest::menusAreNamedAndOpenByKeys()
@@ -207,6 +229,9 @@ void AccessibilityTest::menusAreNamedAndOpenByKeys()
     QTRY_VERIFY(!s.control<QMenu>("FileMenu")->isVisible());
 }
 
+// No control the keyboard or a click reaches is left for a screen reader to
+// call "combo box" or "..." and nothing else, on any page and in either
+// language.
 void AccessibilityTest::everyTabStopHasAName()
 {
     Session s;
@@ -215,7 +240,7 @@ void AccessibilityTest::everyTabStopHasAName()
         for (int language = 0; language < (page == 0 ? 2 : 1); ++language) {
             if (language == 1)
                 s.control<QAbstractButton>("Option2")->click();
-            for (QWidget *stop : tabStopsOnView(&s.form)) {
+            for (QWidget *stop : tabStopsOnView(&s.form, Qt::ClickFocus)) {
                 QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(stop);
                 const QString name = accessible ? accessible->text(QAccessible::Name).trimmed()
                                                 : QString();
@@ -418,8 +443,7 @@ void AccessibilityTest::textStaysReadableInEveryPalette_data()
 void AccessibilityTest::textStaysReadableInEveryPalette()
 {
     QFETCH(QString, palette);
-    const QPalette before = QApplication::palette();
-    QApplication::setPalette(testing::themePalette(palette));
+    const PaletteInUse inUse(palette);
     {
         Session s;
         s.control<QAbstractButton>("Option2")->click();
@@ -442,7 +466,87 @@ void AccessibilityTest::textStaysReadableInEveryPalette()
         if (palette.isEmpty())
             QCOMPARE(s.control("Label2")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     }
-    QApplication::setPalette(before);
+}
+
+// The keyboard alone opens the details behind a question's "Show Details..."
+// and reaches them with Tab, where a screen reader names and reads them.
+void AccessibilityTest::detailsOfAQuestionAreReachedByTab()
+{
+    MessageBoxes boxes;
+    QStringList visited; // what Tab went through after the details opened
+    QString name;
+    QString read;
+    QTimer keys;
+    connect(&keys, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !QApplication::focusWidget())
+            return;
+        keys.stop();
+        QWidget *focus = QApplication::focusWidget();
+        for (int i = 0; i < 6; ++i) {
+            auto *button = qobject_cast<QPushButton *>(focus);
+            if (button && button->text().startsWith(QLatin1String("Show Details")))
+                break;
+            QTest::keyClick(focus, Qt::Key_Tab);
+            focus = QApplication::focusWidget();
+        }
+        QTest::keyClick(focus, Qt::Key_Space);
+        for (int i = 0; i < 6 && !qobject_cast<QTextEdit *>(focus); ++i) {
+            QTest::keyClick(focus, Qt::Key_Tab);
+            focus = QApplication::focusWidget();
+            visited << focus->metaObject()->className();
+        }
+        if (auto *details = qobject_cast<QTextEdit *>(focus)) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(details);
+            name = accessible->text(QAccessible::Name);
+            read = accessible->textInterface()->text(0,
+                                                     accessible->textInterface()->characterCount());
+        }
+        QTest::keyClick(focus, Qt::Key_Escape);
+    });
+    keys.start(20);
+    QVERIFY(!boxes.ask("Demo.ebf was changed after Veltrane wrote it. Replace it?",
+                       "These changes made by hand would be lost:\n+' mine"));
+    QVERIFY2(!read.isEmpty(), qPrintable("Tab went through " + visited.join(", ")));
+    QCOMPARE(name, QStringLiteral("Details"));
+    QVERIFY2(read.contains(QStringLiteral("+' mine")), qPrintable(read));
+}
+
+void AccessibilityTest::optionMarksStandOutInDarkPalettes_data()
+{
+    QTest::addColumn<QString>("palette");
+    QTest::newRow("dark") << QStringLiteral("dark");
+    QTest::newRow("high contrast") << QStringLiteral("contrast");
+}
+
+// The round and square marks of the option buttons and the check box, chosen
+// or not, stand 3:1 out from what lies behind them, as drawn.
+void AccessibilityTest::optionMarksStandOutInDarkPalettes()
+{
+    QFETCH(QString, palette);
+    const PaletteInUse inUse(palette);
+    Session s;
+    for (const char *name : {"Option1", "Option2", "Check1"}) {
+        auto *button = s.control<QAbstractButton>(name);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect mark = button->style()->subElementRect(qobject_cast<QCheckBox *>(button)
+                                                               ? QStyle::SE_CheckBoxIndicator
+                                                               : QStyle::SE_RadioButtonIndicator,
+                                                           &option, button);
+        const QImage drawn = button->grab(mark).toImage();
+        const QColor background = backgroundBehind(button);
+        double strongest = 1;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                strongest = std::max(strongest, contrastRatio(drawn.pixelColor(x, y), background));
+        }
+        QVERIFY2(strongest >= MarkContrast,
+                 qPrintable(QStringLiteral("%1 (%2): %3")
+                                .arg(name)
+                                .arg(button->isChecked() ? "chosen" : "not chosen")
+                                .arg(strongest)));
+    }
 }
 
 void AccessibilityTest::focusIsVisibleOnEveryControl_data()

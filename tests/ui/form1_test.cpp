@@ -111,10 +111,11 @@ void Form1Test::startsOnPageZeroWithTheFocusOnNextAndNoMessage()
 
     QCOMPARE(s.form.windowTitle(), QStringLiteral("Veltrane-Vers.2.1   by Dunmarrow"));
     // The form's client area below the menu bar; the window grows by the bar.
+    // In English the texts fit the form: its size is also the least the window takes.
     QCOMPARE(s.control("ClientArea")->geometry(),
              QRect(0, s.control("MenuBar")->height(), 535, 377));
     QCOMPARE(s.form.size(), QSize(535, 377 + s.control("MenuBar")->height()));
-    QCOMPARE(s.form.minimumSize(), s.form.maximumSize());
+    QCOMPARE(s.form.minimumSize(), s.form.size());
     QVERIFY(!s.form.windowIcon().isNull());
     // The other pages are built when first shown.
     for (int page = 1; page < 5; ++page)

@@ -7,6 +7,7 @@
 #include "page_pictures.h"
 #include "preview_dialog.h"
 #include "preview_pictures.h"
+#include "pseudo_language.h"
 #include "recording_messages.h"
 
 #include <QApplication>
@@ -32,19 +33,23 @@ bool savePreview(veltrane::DesktopPlatform &platform, const QString &file)
 
 int main(int argc, char *argv[])
 {
-    // <folder> [dark|contrast|scale2]: the pages in that palette or at that
-    // scale, as dark-page0.png and so on, and no preview.
+    // <folder> [dark|contrast|scale2|pseudo]: the pages in that palette, at
+    // that scale or in the pseudo-language, as dark-page0.png and so on, and
+    // no preview.
     const QString variant = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (variant == QLatin1String("scale2"))
         qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     if ((argc != 2 && argc != 3) ||
-        !QStringList{QString(), "dark", "contrast", "scale2"}.contains(variant)) {
-        QTextStream(stderr) << "usage: " << argv[0] << " <folder> [dark|contrast|scale2]\n";
+        !QStringList{QString(), "dark", "contrast", "scale2", "pseudo"}.contains(variant)) {
+        QTextStream(stderr) << "usage: " << argv[0] << " <folder> [dark|contrast|scale2|pseudo]\n";
         return 2;
     }
     if (variant == QLatin1String("dark") || variant == QLatin1String("contrast"))
         QApplication::setPalette(veltrane::testing::themePalette(variant));
+    veltrane::testing::PseudoTranslator pseudo;
+    if (variant == QLatin1String("pseudo"))
+        QCoreApplication::installTranslator(&pseudo);
     const QString prefix = variant.isEmpty() ? QString() : variant + u'-';
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral("."))) {

@@ -25,7 +25,6 @@ using namespace veltrane;
 namespace {
 
 constexpr double TextContrast = 4.5;
-constexpr double MarkContrast = 3.0;
 
 // Why the glyphs here may not be drawn as where the pictures are made, so
 // that their strongest pixel need not reach the colour of the text.

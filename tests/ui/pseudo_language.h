@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QTranslator>
+
+namespace veltrane::testing {
+
+// Every text about 40% longer, with accents: each word gets its letters
+// accented and a tail of its own letters, as long words of another language
+// would need the room. Access keys ("&N") and arguments ("%1", "%n") stay.
+QString pseudoText(const QString &source);
+
+// A language that translates every text of the program, and Qt's own, into
+// the pseudo-language above: installed, it shows where a translation would
+// not fit.
+class PseudoTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char *context, const char *sourceText,
+                      const char *disambiguation = nullptr, int n = -1) const override;
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace veltrane::testing
