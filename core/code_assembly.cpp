@@ -83,7 +83,12 @@ Assembly assembleCode(const AssemblyInput &input)
 
 std::size_t formTemplateLinesKept(const LineList &formTemplate)
 {
-    return formTemplate.count() < 2 ? 0 : formTemplate.count() - 2;
+    return formTemplateLinesKept(formTemplate.count());
+}
+
+std::size_t formTemplateLinesKept(std::size_t formTemplateLines)
+{
+    return formTemplateLines < 2 ? 0 : formTemplateLines - 2;
 }
 
 std::vector<bool> linesOfTheWizard(const LineList &projectTemplate, const LineList &projectLines)

@@ -75,6 +75,7 @@ Assembly assembleCode(const AssemblyInput &input);
 // How many of the form template's lines begin the form file: all but its
 // last two.
 std::size_t formTemplateLinesKept(const LineList &formTemplate);
+std::size_t formTemplateLinesKept(std::size_t formTemplateLines);
 
 // The form line that carries the licence text, on one line whatever it holds:
 // Testo = "He said ""hi""" & vbCrLf & "on two lines"

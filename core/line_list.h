@@ -1,8 +1,11 @@
 #pragma once
 
+#include "text.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,6 +46,19 @@ public:
     void append(const LineList &other);
 
     const std::vector<std::string> &lines() const { return read(); }
+    // Each line in order, as a view; a list that is still its text is read
+    // from the text, not split for it.
+    template <class Visit> void forEachLine(Visit visit) const
+    {
+        if (text_ && !lines_) {
+            LineCursor cursor(std::string_view(*text_).substr(0, length_));
+            while (const auto line = cursor.next())
+                visit(*line);
+            return;
+        }
+        for (const std::string &line : read())
+            visit(std::string_view(line));
+    }
     auto begin() const { return read().cbegin(); }
     auto end() const { return read().cend(); }
 

@@ -2,6 +2,8 @@
 
 #include "text.h"
 
+#include <algorithm>
+
 namespace veltrane {
 
 std::string lineNumbers(const std::vector<std::size_t> &numbers)
@@ -62,22 +64,36 @@ std::string repeated(const std::string &file, const TemplateCheck::Found &found)
 TemplateCheck checkTemplateLines(const LineList &project, const LineList &form)
 {
     TemplateCheck check;
-    check.formLineCount = form.count();
-    const std::size_t kept = formTemplateLinesKept(form);
     for (std::size_t i = 0; i < RecognisedLines.size(); ++i)
         check.found[i].line = &RecognisedLines[i];
-    // One pass over each file, each line given the tests of its file.
+    // One pass over each file, each line given the tests of its file, read
+    // from the file's text as it came: a template just chosen is not split
+    // into lines for it.
     for (const auto file : {RecognisedLine::File::Project, RecognisedLine::File::Form}) {
-        const bool inForm = file == RecognisedLine::File::Form;
-        std::size_t number = 0;
-        for (const std::string &line : inForm ? form : project) {
-            ++number;
-            for (TemplateCheck::Found &found : check.found) {
-                if (found.line->file != file || !found.line->matches(line))
-                    continue;
-                (inForm && number > kept ? found.leftOut : found.at).push_back(number);
-            }
+        std::vector<TemplateCheck::Found *> tests;
+        for (TemplateCheck::Found &found : check.found) {
+            if (found.line->file == file)
+                tests.push_back(&found);
         }
+        std::size_t number = 0;
+        (file == RecognisedLine::File::Form ? form : project).forEachLine([&](std::string_view line) {
+            ++number;
+            for (TemplateCheck::Found *found : tests) {
+                if (found->line->matches(line))
+                    found->at.push_back(number);
+            }
+        });
+        if (file == RecognisedLine::File::Form)
+            check.formLineCount = number;
+    }
+    // The form file leaves out the template's last two lines.
+    const std::size_t kept = formTemplateLinesKept(check.formLineCount);
+    for (TemplateCheck::Found &found : check.found) {
+        if (found.line->file != RecognisedLine::File::Form)
+            continue;
+        const auto past = std::upper_bound(found.at.begin(), found.at.end(), kept);
+        found.leftOut.assign(past, found.at.end());
+        found.at.erase(past, found.at.end());
     }
     return check;
 }

@@ -1,8 +1,14 @@
 #include "text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <stdexcept>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define VELTRANE_SSE2 1
+#endif
 
 namespace veltrane {
 
@@ -13,6 +19,27 @@ std::vector<std::string> splitLines(std::string_view bytes)
     while (const auto line = cursor.next())
         lines.emplace_back(*line);
     return lines;
+}
+
+std::size_t findLineEnd(std::string_view bytes, std::size_t from)
+{
+    const char *const data = bytes.data();
+    const std::size_t size = bytes.size();
+    std::size_t at = from;
+#ifdef VELTRANE_SSE2
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; at + 16 <= size; at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+        const auto ends = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf))));
+        if (ends != 0)
+            return at + static_cast<std::size_t>(std::countr_zero(ends));
+    }
+#endif
+    while (at < size && data[at] != '\r' && data[at] != '\n')
+        ++at;
+    return at;
 }
 
 namespace {
@@ -29,24 +56,23 @@ TextLines::TextLines(std::string_view bytes) : bytes_(bytes)
     if (bytes.size() > UINT32_MAX)
         throw std::length_error("TextLines: a text of 4 GB or more");
     // Counted first, so that the index takes no room to grow into.
+    const auto each = [&](auto line) {
+        std::size_t start = 0;
+        while (start < bytes.size()) {
+            line(start);
+            const std::size_t stop = findLineEnd(bytes, start);
+            if (stop == bytes.size())
+                break;
+            start = stop + (bytes[stop] == '\r' && stop + 1 < bytes.size() &&
+                                    bytes[stop + 1] == '\n'
+                                ? 2
+                                : 1);
+        }
+    };
     std::size_t count = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n' ||
-            (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
-            ++count;
-    }
-    if (!bytes.empty() && !isLineEnd(bytes.back()))
-        ++count;
+    each([&](std::size_t) { ++count; });
     starts_.reserve(count);
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        starts_.push_back(static_cast<std::uint32_t>(start));
-        const std::size_t stop = bytes.find_first_of("\r\n", start);
-        if (stop == std::string_view::npos)
-            break;
-        start = stop +
-                (bytes[stop] == '\r' && stop + 1 < bytes.size() && bytes[stop + 1] == '\n' ? 2 : 1);
-    }
+    each([&](std::size_t start) { starts_.push_back(static_cast<std::uint32_t>(start)); });
 }
 
 std::string_view TextLines::whole(std::size_t index) const

@@ -9,14 +9,20 @@
 namespace veltrane {
 
 // Exact, case-sensitive text tests. A text shorter than the tested piece never passes.
+// The first byte tried is compared alone first: most lines a test is made on
+// fail at once, where a call to compare them costs more than the test.
 inline bool startsWith(std::string_view text, std::string_view prefix)
 {
-    return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
+    return text.size() >= prefix.size() &&
+           (prefix.empty() || (text.front() == prefix.front() &&
+                               text.substr(0, prefix.size()) == prefix));
 }
 
 inline bool endsWith(std::string_view text, std::string_view suffix)
 {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+    return text.size() >= suffix.size() &&
+           (suffix.empty() || (text.back() == suffix.back() &&
+                               text.substr(text.size() - suffix.size()) == suffix));
 }
 
 inline constexpr char Q = '"';
@@ -25,6 +31,10 @@ inline constexpr char Q = '"';
 // lone LF; a last line without a line end counts, and a line end at the very
 // end starts no further line. All other bytes are kept as they are.
 std::vector<std::string> splitLines(std::string_view bytes);
+
+// Where the first CR or LF at or after `from` stands, or the text's size
+// when there is none. Sixteen bytes at a step where the processor can.
+std::size_t findLineEnd(std::string_view bytes, std::size_t from);
 
 // The lines of a text as splitLines reads them, each kept as where it
 // starts: four bytes a line whatever its length, where a string of its own
@@ -60,10 +70,7 @@ public:
         if (at_ >= bytes_.size())
             return std::nullopt;
         const std::size_t start = at_;
-        std::size_t end = start;
-        // A loop of its own: find_first_of looks up each byte in the set.
-        while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n')
-            ++end;
+        const std::size_t end = findLineEnd(bytes_, start);
         if (end == bytes_.size()) {
             at_ = end;
             return bytes_.substr(start);

@@ -39,6 +39,27 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"NulKept", std::string("a\0b", 3), {std::string("a\0b", 3)}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Line ends are looked for many bytes at a time: one at every place in and
+// around such a step, and a CR LF split across two, are found alike by the
+// splitting and by the offsets of TextLines.
+TEST(SplitLines, FindsALineEndAtEveryPlaceOfALongLine)
+{
+    for (const std::string end : {"\r\n", "\r", "\n"}) {
+        for (std::size_t at = 0; at <= 40; ++at) {
+            const std::string first(at, '\x8d');
+            const std::string second(50 - at, 'y');
+            const std::string text = first + end + second;
+            const std::vector<std::string> expected{first, second};
+            EXPECT_EQ(splitLines(text), expected) << ::testing::PrintToString(end) << at;
+            const TextLines lines(text);
+            ASSERT_EQ(lines.size(), 2U) << ::testing::PrintToString(end) << at;
+            EXPECT_EQ(lines[0], first);
+            EXPECT_EQ(lines.end(0), end);
+            EXPECT_EQ(lines[1], second);
+        }
+    }
+}
+
 TEST(JoinLinesInto, EndsEveryLineWithCrLfAndRoundTrips)
 {
     const std::vector<std::string> lines{"Form=Demo.ebf", "", "caf\xE9"};
