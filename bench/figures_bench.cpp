@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 
 using namespace veltrane;
 using veltrane::testing::FakeDesktopPlatform;
@@ -314,34 +315,54 @@ void createCode(benchmark::State &state)
 }
 
 // Figure 6: opening the preview on the large case after a first CREATE CODE
-// and a change of the licence, up to the dialog's first paint, against
-// CREATE CODE in the process (figure 2).
-void openPreview(benchmark::State &state)
+// and a change of the licence, up to the dialog's first paint, against its
+// own floor: the same files made in memory and compared with the disk
+// (previewCreateCode alone, no dialog), in the same state.
+template <class Step> void afterACreateCode(benchmark::State &state, Step step)
 {
     LargeCase large(state);
-    auto &platform = large.platform;
-    Wizard &wizard = large.wizard;
-    const CreateCodeRequest &request = large.request;
-    if (!runCreateCode(wizard, platform, request))
+    if (!runCreateCode(large.wizard, large.platform, large.request))
         state.SkipWithError("CREATE CODE wrote nothing");
     int run = 0;
     for (auto _ : state) {
-        wizard.state().licenceText = "Previewed, run " + std::to_string(++run) + ".";
+        large.wizard.state().licenceText = "Previewed, run " + std::to_string(++run) + ".";
+        step(large);
+    }
+}
+
+void openPreview(benchmark::State &state)
+{
+    afterACreateCode(state, [&](LargeCase &large) {
         // Closed, and so destroyed, after the clock stops: this is its opening.
         std::unique_ptr<PreviewDialog> dialog;
         timed(state, [&] {
-            auto files = previewCreateCode(wizard, platform, request);
+            auto files = previewCreateCode(large.wizard, large.platform, large.request);
             if (!files) {
                 state.SkipWithError("no preview");
                 return;
             }
             dialog = std::make_unique<PreviewDialog>(
                 std::move(*files),
-                [&](const std::string &bytes) { return platform.fromCodePage(bytes); });
+                [&](std::string_view bytes) { return large.platform.fromCodePage(bytes); });
             dialog->show();
             dialog->repaint();
         });
-    }
+    });
+}
+
+void previewFiles(benchmark::State &state)
+{
+    afterACreateCode(state, [&](LargeCase &large) {
+        std::optional<std::vector<PreviewFile>> kept;
+        timed(state, [&] {
+            auto files = previewCreateCode(large.wizard, large.platform, large.request);
+            if (!files) {
+                state.SkipWithError("no preview");
+                return;
+            }
+            kept = std::move(*files);
+        });
+    });
 }
 
 void copyTemplateBytes(benchmark::State &state)
@@ -372,6 +393,7 @@ void registerFigures()
     add("fig2/create_code", createCode);
     add("fig2/copy_template_bytes", copyTemplateBytes);
     add("fig6/open_preview", openPreview);
+    add("fig6/preview_files", previewFiles);
     add("fig3/load_templates", loadTemplates);
     add("fig3/read_two_files", readTwoFiles);
     add("fig4/tick_add_runtime", tickAddRuntime);

@@ -68,7 +68,7 @@ int printDifferences(const std::vector<PreviewFile> &files, DesktopPlatform &pla
         }
         const bool isNew = file.state == PreviewFile::State::New;
         const auto text = [&](const QByteArray &bytes) {
-            return platform.fromCodePage(bytes.toStdString());
+            return platform.fromCodePage(std::string_view(bytes.constData(), bytes.size()));
         };
         out += unifiedDiff(isNew ? std::string("/dev/null") : path, text(file.onDisk),
                            path + (isNew ? "" : " (new)"), text(file.bytes));

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace veltrane {
@@ -55,7 +56,7 @@ public:
     // character that the code page cannot hold, with a message that names it:
     // the one thing a caller does with it is show it.
     virtual Expected<std::string, std::string> toCodePage(const std::string &utf8) = 0;
-    virtual std::string fromCodePage(const std::string &bytes) = 0;
+    virtual std::string fromCodePage(std::string_view bytes) = 0;
 
     // A name (UTF-8) as a message shows it, so that two names that differ
     // never look alike: a character that shows nothing of its own is written

@@ -42,6 +42,24 @@ std::size_t findLineEnd(std::string_view bytes, std::size_t from)
     return at;
 }
 
+std::size_t findNonAscii(std::string_view bytes, std::size_t from)
+{
+    const char *const data = bytes.data();
+    const std::size_t size = bytes.size();
+    std::size_t at = from;
+#ifdef VELTRANE_SSE2
+    for (; at + 16 <= size; at += 16) {
+        const auto high = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at))));
+        if (high != 0)
+            return at + static_cast<std::size_t>(std::countr_zero(high));
+    }
+#endif
+    while (at < size && (static_cast<unsigned char>(data[at]) & 0x80) == 0)
+        ++at;
+    return at;
+}
+
 namespace {
 
 bool isLineEnd(char c)

@@ -35,6 +35,9 @@ std::vector<std::string> splitLines(std::string_view bytes);
 // Where the first CR or LF at or after `from` stands, or the text's size
 // when there is none. Sixteen bytes at a step where the processor can.
 std::size_t findLineEnd(std::string_view bytes, std::size_t from);
+// Where the first byte of 0x80 or above at or after `from` stands (the end of
+// a run of ASCII), or the text's size; as fast.
+std::size_t findNonAscii(std::string_view bytes, std::size_t from);
 
 // The lines of a text as splitLines reads them, each kept as where it
 // starts: four bytes a line whatever its length, where a string of its own

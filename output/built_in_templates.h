@@ -33,7 +33,7 @@ public:
     {
         return platform_.toCodePage(utf8);
     }
-    std::string fromCodePage(const std::string &bytes) override
+    std::string fromCodePage(std::string_view bytes) override
     {
         return platform_.fromCodePage(bytes);
     }

@@ -1,5 +1,7 @@
 #include "codepage_1252.h"
 
+#include "text.h"
+
 #include <array>
 #include <cstdio>
 
@@ -36,10 +38,18 @@ std::optional<unsigned char> cp1252::fromUnicode(char32_t character)
 
 std::string cp1252::decode(std::string_view bytes)
 {
+    // The files are nearly all ASCII, the same bytes in UTF-8: runs of it
+    // are copied whole, and only the other bytes converted one by one.
     std::string out;
     out.reserve(bytes.size());
-    for (const char byte : bytes)
-        appendUtf8(out, toUnicode(static_cast<unsigned char>(byte)));
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const std::size_t high = findNonAscii(bytes, at);
+        out.append(bytes.substr(at, high - at));
+        at = high;
+        if (at < bytes.size())
+            appendUtf8(out, toUnicode(static_cast<unsigned char>(bytes[at++])));
+    }
     return out;
 }
 

@@ -115,7 +115,7 @@ Expected<std::string, std::string> PosixPlatform::toCodePage(const std::string &
     return cp1252::encode(utf8);
 }
 
-std::string PosixPlatform::fromCodePage(const std::string &bytes)
+std::string PosixPlatform::fromCodePage(std::string_view bytes)
 {
     return cp1252::decode(bytes);
 }

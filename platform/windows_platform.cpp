@@ -29,7 +29,7 @@ std::wstring toWide(const QString &text)
 }
 
 // ANSI bytes to UTF-16; every byte maps to some character.
-QString fromAnsi(const std::string &bytes)
+QString fromAnsi(std::string_view bytes)
 {
     if (bytes.empty())
         return {};
@@ -180,7 +180,7 @@ Expected<std::string, std::string> WindowsPlatform::toCodePage(const std::string
                       "). Pls check it for unusual characters.");
 }
 
-std::string WindowsPlatform::fromCodePage(const std::string &bytes)
+std::string WindowsPlatform::fromCodePage(std::string_view bytes)
 {
     return fromAnsi(bytes).toStdString();
 }

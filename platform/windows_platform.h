@@ -21,7 +21,7 @@ public:
     std::size_t fileNameLength(const std::string &name) override;
     std::string displayPath(const std::string &path) override;
     Expected<std::string, std::string> toCodePage(const std::string &utf8) override;
-    std::string fromCodePage(const std::string &bytes) override;
+    std::string fromCodePage(std::string_view bytes) override;
 
     FilePath nativePath(const std::string &path) override;
     bool openDocument(const FilePath &path) override;

@@ -272,7 +272,7 @@ void Form1::createCode()
         return messages_.ask(handEditFact(file) + (file.recorded
                                                        ? " Replace it and lose those changes?"
                                                        : " Replace it and lose what it holds?"),
-                             handEditDetails(file, [this](const std::string &bytes) {
+                             handEditDetails(file, [this](std::string_view bytes) {
                                  return platform_.fromCodePage(bytes);
                              }));
     };
@@ -326,7 +326,7 @@ void Form1::preview()
     }
     PreviewDialog dialog(
         std::move(*files),
-        [this](const std::string &bytes) { return platform_.fromCodePage(bytes); }, this);
+        [this](std::string_view bytes) { return platform_.fromCodePage(bytes); }, this);
     dialog.exec();
 }
 

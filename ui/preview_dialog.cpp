@@ -192,7 +192,7 @@ QWidget *PreviewDialog::makeTab(int tab)
 {
     const auto index = static_cast<std::size_t>(tab);
     const bool utf8 = attributesOf(files_[index].role).encoding == FileEncoding::Utf8;
-    const Decoder identity = [](const std::string &bytes) { return bytes; };
+    const Decoder identity = [](std::string_view bytes) { return std::string(bytes); };
     pages_[index] = previewPage(files_[index], utf8 ? identity : decode_);
     const PreviewPage &page = pages_[index];
 

@@ -15,12 +15,12 @@ const char *const CannotTellEdits =
     "or the runtime have changed since, or there are no answers), so the changes made by hand "
     "cannot be told apart from the rest.";
 
-std::string bytesOf(const QByteArray &bytes)
+std::string_view bytesOf(const QByteArray &bytes)
 {
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-QString shown(const Decoder &decode, const std::string &bytes)
+QString shown(const Decoder &decode, std::string_view bytes)
 {
     return QString::fromStdString(decode(bytes));
 }
@@ -61,26 +61,6 @@ QString statusOf(const PreviewFile &file, const DiffSummary &summary, std::size_
         .arg(against);
 }
 
-// Where each line of a decoded text starts and ends, its line end left out:
-// the same lines as TextLines finds in the bytes, since the code page keeps
-// CR and LF as they are.
-std::vector<std::pair<qsizetype, qsizetype>> lineSpans(const QString &text)
-{
-    std::vector<std::pair<qsizetype, qsizetype>> spans;
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    while (start < size) {
-        qsizetype stop = start;
-        while (stop < size && text[stop] != u'\r' && text[stop] != u'\n')
-            ++stop;
-        spans.emplace_back(start, stop);
-        if (stop == size)
-            break;
-        start = stop + (text[stop] == u'\r' && stop + 1 < size && text[stop + 1] == u'\n' ? 2 : 1);
-    }
-    return spans;
-}
-
 } // namespace
 
 PreviewPage previewPage(const PreviewFile &file, const Decoder &decode)
@@ -88,11 +68,14 @@ PreviewPage previewPage(const PreviewFile &file, const Decoder &decode)
     PreviewPage page;
     page.title = file.path.fileName();
 
-    const std::string oldBytes = bytesOf(file.onDisk);
-    const std::string newBytes = bytesOf(file.bytes);
-    const TextLines before(oldBytes);
+    // The bytes are read where they stand; the lines of a file that is new or
+    // the very same as on disk cannot differ, and are not compared.
+    const std::string_view newBytes = bytesOf(file.bytes);
     const TextLines after(newBytes);
-    const bool compared = file.state != PreviewFile::State::New && file.unreadable.empty();
+    const bool compared = (file.state == PreviewFile::State::Changed ||
+                           file.state == PreviewFile::State::ChangedByHand) &&
+                          file.unreadable.empty();
+    const TextLines before(compared ? bytesOf(file.onDisk) : std::string_view());
     std::vector<EditRun> edits;
     if (compared)
         edits = diffLines(before, after);
@@ -100,29 +83,26 @@ PreviewPage previewPage(const PreviewFile &file, const Decoder &decode)
         edits.push_back({EditRun::Kind::Same, 0, 0, after.size()});
     page.status = statusOf(file, summarize(edits), after.size());
 
-    // The new file is decoded once; only the lines it loses one by one, and
-    // of a long run of them a screenful and how many more.
-    const QString decoded = shown(decode, newBytes);
-    const auto spans = lineSpans(decoded);
-    page.text.reserve(decoded.size() + static_cast<qsizetype>(after.size()));
+    // The lines shown are joined by LF in the file's own bytes and decoded a
+    // stretch at a time: the lines the new file keeps and adds, and of each
+    // run of lines it loses a screenful, then how many more in the program's
+    // own words. No line holds a CR or LF of its own.
+    std::string shownBytes;
+    shownBytes.reserve(newBytes.size());
     page.lines.reserve(after.size());
-    const auto wizard = [&](std::size_t line) {
-        return line < file.wizardLines.size() && file.wizardLines[line];
+    const auto flush = [&] {
+        page.text += shown(decode, shownBytes);
+        shownBytes.clear();
+    };
+    const auto addLine = [&](std::string_view text, PreviewLine line) {
+        if (!page.lines.empty())
+            shownBytes += '\n';
+        shownBytes += text;
+        page.lines.push_back(line);
     };
     const auto newLine = [&](std::size_t line, PreviewLine::Change change) {
-        if (!page.lines.empty())
-            page.text += u'\n';
-        if (line < spans.size()) {
-            const auto [from, to] = spans[line];
-            page.text += QStringView(decoded).mid(from, to - from);
-        }
-        page.lines.push_back({static_cast<int>(line + 1), change, wizard(line)});
-    };
-    const auto lostLine = [&](const QString &text) {
-        if (!page.lines.empty())
-            page.text += u'\n';
-        page.text += text;
-        page.lines.push_back({0, PreviewLine::Change::Removed, false});
+        const bool wizard = line < file.wizardLines.size() && file.wizardLines[line];
+        addLine(after[line], {static_cast<int>(line + 1), change, wizard});
     };
     for (std::size_t r = 0; r < edits.size(); ++r) {
         const EditRun &run = edits[r];
@@ -138,12 +118,17 @@ PreviewPage previewPage(const PreviewFile &file, const Decoder &decode)
                 newLine(run.after + i, PreviewLine::Change::Added);
             continue;
         }
-        const std::size_t lost = std::min(run.count, ShownLinesOfARun);
-        for (std::size_t i = 0; i < lost; ++i)
-            lostLine(shown(decode, std::string(before[run.before + i])));
-        if (lost < run.count)
-            lostLine(QString::fromStdString(moreLines(run.count - lost, run.kind)));
+        const PreviewLine lost{0, PreviewLine::Change::Removed, false};
+        const std::size_t shownLost = std::min(run.count, ShownLinesOfARun);
+        for (std::size_t i = 0; i < shownLost; ++i)
+            addLine(before[run.before + i], lost);
+        if (shownLost < run.count) {
+            addLine({}, lost);
+            flush();
+            page.text += QString::fromStdString(moreLines(run.count - shownLost, run.kind));
+        }
     }
+    flush();
 
     if (!file.unreadable.empty()) {
         page.handEdits = QStringLiteral("What stands there cannot be read (%1), so nobody can "

@@ -35,7 +35,7 @@ struct PreviewPage {
 };
 
 // From bytes of a file to the text the user reads.
-using Decoder = std::function<std::string(const std::string &)>;
+using Decoder = std::function<std::string(std::string_view)>;
 
 PreviewPage previewPage(const PreviewFile &file, const Decoder &decode);
 

@@ -77,7 +77,7 @@ public:
         }
         return bytes;
     }
-    std::string fromCodePage(const std::string &bytes) override
+    std::string fromCodePage(std::string_view bytes) override
     {
         std::string utf8;
         for (const char c : bytes) {

@@ -89,7 +89,7 @@ QColor pixel(const QImage &image, QPoint point)
     return image.pixelColor(point);
 }
 
-const Decoder Identity = [](const std::string &bytes) { return bytes; };
+const Decoder Identity = [](std::string_view bytes) { return std::string(bytes); };
 
 // Two files: the project file, new, and the form file, changed by hand, so
 // that the dialog shows every control it has; it opens on the second.
@@ -389,7 +389,7 @@ void PreviewDialogTest::findWrapsAroundFromTheOtherEnd()
     PreviewFile file;
     file.path = FilePath(QStringLiteral("/results/Demo.ebf"));
     file.bytes = "Find me\r\nnothing\r\nthen find ME\r\n";
-    PreviewDialog dialog({file}, [](const std::string &bytes) { return bytes; });
+    PreviewDialog dialog({file}, [](std::string_view bytes) { return std::string(bytes); });
     dialog.show();
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -660,7 +660,7 @@ void PreviewDialogTest::eachFileIsReadByItsRole()
     PreviewFile form = workspace;
     form.role = FileRole::Form;
     form.path = FilePath(QStringLiteral("/results/Demo.ebf"));
-    const Decoder latin1 = [](const std::string &bytes) {
+    const Decoder latin1 = [](std::string_view bytes) {
         return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()))
             .toStdString();
     };

@@ -26,7 +26,7 @@ PreviewFile file(State state, QByteArray bytes, QByteArray onDisk = {})
 }
 
 // Latin-1 as UTF-8, as the code page's first half.
-std::string decode(const std::string &bytes)
+std::string decode(std::string_view bytes)
 {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdString();
 }

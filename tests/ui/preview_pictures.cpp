@@ -48,7 +48,7 @@ std::unique_ptr<PreviewDialog> previewAfterAChange(DesktopPlatform &platform)
         return nullptr;
     return std::make_unique<PreviewDialog>(
         std::move(*files),
-        [&platform](const std::string &bytes) { return platform.fromCodePage(bytes); });
+        [&platform](std::string_view bytes) { return platform.fromCodePage(bytes); });
 }
 
 QPalette darkPalette()
