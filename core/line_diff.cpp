@@ -41,6 +41,43 @@ private:
     std::size_t after_ = 0;
 };
 
+// A run of one line repeated far more often than the other file has it at
+// all can keep no more of its lines than that: the rest are removed or
+// added whatever else changed, and are left out of the search, whose memory
+// goes by its lines (a file of a million empty lines against a template).
+// Runs within a screenful of that are kept whole, so that the search places
+// their changes as it always has.
+void dropHopelessRuns(std::vector<std::uint32_t> &shared, std::vector<std::uint32_t> &where,
+                      const std::vector<std::uint32_t> &other)
+{
+    constexpr std::size_t Slack = 1000;
+    if (shared.size() <= Slack)
+        return;
+    std::vector<std::uint32_t> inOther;
+    for (const std::uint32_t line : other) {
+        if (line >= inOther.size())
+            inOther.resize(line + std::size_t{1});
+        ++inOther[line];
+    }
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < shared.size();) {
+        std::size_t end = at;
+        while (end < shared.size() && shared[end] == shared[at])
+            ++end;
+        const std::size_t have = shared[at] < inOther.size() ? inOther[shared[at]] : 0;
+        const std::size_t keep = end - at > have + Slack ? have : end - at;
+        for (std::size_t k = at; k < at + keep; ++k, ++kept) {
+            shared[kept] = shared[k];
+            where[kept] = where[k];
+        }
+        at = end;
+    }
+    shared.resize(kept);
+    where.resize(kept);
+    shared.shrink_to_fit();
+    where.shrink_to_fit();
+}
+
 } // namespace
 
 std::vector<EditRun> diffLines(const TextLines &before, const TextLines &after)
@@ -102,6 +139,8 @@ std::vector<EditRun> diffLines(const TextLines &before, const TextLines &after)
     }
     number = {};
     sides = {};
+    dropHopelessRuns(sharedA, whereA, sharedB);
+    dropHopelessRuns(sharedB, whereB, sharedA);
 
     if (!sharedA.empty() && !sharedB.empty()) {
         dtl::Diff<std::uint32_t> diff(sharedA, sharedB, true);

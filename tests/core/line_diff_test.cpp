@@ -117,5 +117,29 @@ TEST(LineDiff, ALongRunIsShownAsAScreenfulAndACount)
     EXPECT_EQ(summarize(diffLines(TextLines(before), TextLines(after))), (DiffSummary{0, 2000, 0}));
 }
 
+// A line repeated thousands of times that the other file has twice: the
+// search still keeps the two it can, and walks both files whole.
+TEST(LineDiff, ARunLongerThanTheOtherFileCanMatchKeepsWhatItCan)
+{
+    std::string before = "X\n";
+    for (int i = 0; i < 3000; ++i)
+        before += "a\n";
+    before += "b\nY\n";
+    const std::string after = "Z\nb\na\na\nW\n";
+    std::size_t counts[3] = {};
+    std::size_t inBefore = 0;
+    std::size_t inAfter = 0;
+    for (const EditRun &run : diffLines(TextLines(before), TextLines(after))) {
+        EXPECT_EQ(run.before, inBefore);
+        EXPECT_EQ(run.after, inAfter);
+        counts[static_cast<int>(run.kind)] += run.count;
+        inBefore += run.kind == EditRun::Kind::Added ? 0 : run.count;
+        inAfter += run.kind == EditRun::Kind::Removed ? 0 : run.count;
+    }
+    EXPECT_EQ(counts[0], 2U); // the two lines "a"
+    EXPECT_EQ(inBefore, 3003U);
+    EXPECT_EQ(inAfter, 5U);
+}
+
 } // namespace
 } // namespace veltrane
