@@ -1,6 +1,7 @@
 #include "preview_model.h"
 
 #include "line_diff.h"
+#include "text.h"
 
 #include <QFileInfo>
 
@@ -20,8 +21,12 @@ std::string_view bytesOf(const QByteArray &bytes)
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
+// ASCII reads the same in every code page and in UTF-8, and is nearly all a
+// file holds: such a text is widened as it is, with no decoding.
 QString shown(const Decoder &decode, std::string_view bytes)
 {
+    if (findNonAscii(bytes, 0) == bytes.size())
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     return QString::fromStdString(decode(bytes));
 }
 
