@@ -76,13 +76,14 @@ TemplateCheck checkTemplateLines(const LineList &project, const LineList &form)
                 tests.push_back(&found);
         }
         std::size_t number = 0;
-        (file == RecognisedLine::File::Form ? form : project).forEachLine([&](std::string_view line) {
-            ++number;
-            for (TemplateCheck::Found *found : tests) {
-                if (found->line->matches(line))
-                    found->at.push_back(number);
-            }
-        });
+        (file == RecognisedLine::File::Form ? form : project)
+            .forEachLine([&](std::string_view line) {
+                ++number;
+                for (TemplateCheck::Found *found : tests) {
+                    if (found->line->matches(line))
+                        found->at.push_back(number);
+                }
+            });
         if (file == RecognisedLine::File::Form)
             check.formLineCount = number;
     }

@@ -81,10 +81,9 @@ TextLines::TextLines(std::string_view bytes) : bytes_(bytes)
             const std::size_t stop = findLineEnd(bytes, start);
             if (stop == bytes.size())
                 break;
-            start = stop + (bytes[stop] == '\r' && stop + 1 < bytes.size() &&
-                                    bytes[stop + 1] == '\n'
-                                ? 2
-                                : 1);
+            start = stop +
+                    (bytes[stop] == '\r' && stop + 1 < bytes.size() && bytes[stop + 1] == '\n' ? 2
+                                                                                               : 1);
         }
     };
     std::size_t count = 0;

@@ -14,15 +14,15 @@ namespace veltrane {
 inline bool startsWith(std::string_view text, std::string_view prefix)
 {
     return text.size() >= prefix.size() &&
-           (prefix.empty() || (text.front() == prefix.front() &&
-                               text.substr(0, prefix.size()) == prefix));
+           (prefix.empty() ||
+            (text.front() == prefix.front() && text.substr(0, prefix.size()) == prefix));
 }
 
 inline bool endsWith(std::string_view text, std::string_view suffix)
 {
     return text.size() >= suffix.size() &&
-           (suffix.empty() || (text.back() == suffix.back() &&
-                               text.substr(text.size() - suffix.size()) == suffix));
+           (suffix.empty() ||
+            (text.back() == suffix.back() && text.substr(text.size() - suffix.size()) == suffix));
 }
 
 inline constexpr char Q = '"';

@@ -325,8 +325,8 @@ void Form1::preview()
         return;
     }
     PreviewDialog dialog(
-        std::move(*files),
-        [this](std::string_view bytes) { return platform_.fromCodePage(bytes); }, this);
+        std::move(*files), [this](std::string_view bytes) { return platform_.fromCodePage(bytes); },
+        this);
     dialog.exec();
 }
 

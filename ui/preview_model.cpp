@@ -88,18 +88,27 @@ PreviewPage previewPage(const PreviewFile &file, const Decoder &decode)
         edits.push_back({EditRun::Kind::Same, 0, 0, after.size()});
     page.status = statusOf(file, summarize(edits), after.size());
 
-    // The lines shown are joined by LF in the file's own bytes and decoded a
-    // stretch at a time: the lines the new file keeps and adds, and of each
-    // run of lines it loses a screenful, then how many more in the program's
-    // own words. No line holds a CR or LF of its own.
+    // The lines shown are joined by LF in the file's own bytes and made into
+    // text a stretch at a time: a stretch of lines of ASCII alone is widened
+    // as it is, one of lines with other bytes decoded from the code page
+    // (split between lines, never inside a character). The lines are those
+    // the new file keeps and adds, and of each run of lines it loses a
+    // screenful, then how many more in the program's own words. No line
+    // holds a CR or LF of its own.
     std::string shownBytes;
     shownBytes.reserve(newBytes.size());
     page.lines.reserve(after.size());
+    bool asciiStretch = true;
     const auto flush = [&] {
         page.text += shown(decode, shownBytes);
         shownBytes.clear();
     };
     const auto addLine = [&](std::string_view text, PreviewLine line) {
+        const bool ascii = findNonAscii(text, 0) == text.size();
+        if (ascii != asciiStretch) {
+            flush();
+            asciiStretch = ascii;
+        }
         if (!page.lines.empty())
             shownBytes += '\n';
         shownBytes += text;

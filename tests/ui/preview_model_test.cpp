@@ -75,6 +75,18 @@ TEST(PreviewPage, ShowsEachStateWithItsMarks)
              return lines;
          }(),
          {1}},
+        // Lines of ASCII and lines of the code page's characters in turn,
+        // kept and lost, each decoded as it is.
+        {"code page and ASCII in turn",
+         file(State::Changed, "a\r\n\xe9t\xe9\r\nc\r\n\xe0\r\n", "a\r\n\xe8\r\nc\r\n\xe0\r\n"),
+         "Against the file in the result folder: 1 line changed.",
+         QString::fromUtf8("a\n\u00e8\n\u00e9t\u00e9\nc\n\u00e0"),
+         {{1, Change::None, false},
+          {0, Change::Removed, false},
+          {2, Change::Added, false},
+          {3, Change::None, false},
+          {4, Change::None, false}},
+         {1}},
         // A workspace template may end its lines with CR alone: still lines,
         // and the code page's characters decoded.
         {"lines ended by CR",

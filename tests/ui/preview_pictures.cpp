@@ -46,9 +46,9 @@ std::unique_ptr<PreviewDialog> previewAfterAChange(DesktopPlatform &platform)
     auto files = previewCreateCode(run.wizard, platform, request);
     if (!files)
         return nullptr;
-    return std::make_unique<PreviewDialog>(
-        std::move(*files),
-        [&platform](std::string_view bytes) { return platform.fromCodePage(bytes); });
+    return std::make_unique<PreviewDialog>(std::move(*files), [&platform](std::string_view bytes) {
+        return platform.fromCodePage(bytes);
+    });
 }
 
 QPalette darkPalette()
