@@ -27,6 +27,35 @@ InstallPlan::Runtime *InstallPlan::runtimeBlock()
     return const_cast<Runtime *>(std::as_const(*this).runtime());
 }
 
+namespace {
+
+std::size_t hashOf(const std::string &name)
+{
+    return std::hash<std::string>{}(name);
+}
+
+} // namespace
+
+bool InstallPlan::lists(const NameCounts &counts, const LineList &entries, const std::string &name)
+{
+    return counts.contains(hashOf(name)) &&
+           std::find(entries.begin(), entries.end(), name) != entries.end();
+}
+
+// Takes the names of these runs of entries (from, count) out of the counts,
+// before the entries go.
+void InstallPlan::forget(NameCounts &counts, const LineList &entries,
+                         const std::vector<std::pair<std::size_t, std::size_t>> &runs)
+{
+    for (const auto &[from, count] : runs) {
+        for (std::size_t i = from; i < from + count; ++i) {
+            const auto found = counts.find(hashOf(entries.at(i)));
+            if (found != counts.end() && --found->second == 0)
+                counts.erase(found);
+        }
+    }
+}
+
 // Appends the item's lines and entries to the views.
 InstallPlan::Share InstallPlan::render(const Item &item)
 {
@@ -34,6 +63,7 @@ InstallPlan::Share InstallPlan::render(const Item &item)
     const auto library = [&](const std::string &name) {
         statements_.add(registrationLine(name));
         libraryEntries_.add(name);
+        ++libraryNames_[hashOf(name)];
         ++share.lines;
         ++share.libraries;
     };
@@ -41,6 +71,7 @@ InstallPlan::Share InstallPlan::render(const Item &item)
         const LineList block = moveBlock(name, folder);
         statements_.append(block);
         movedFileEntries_.add(name);
+        ++movedFileNames_[hashOf(name)];
         share.lines += block.count();
         ++share.moves;
     };
@@ -73,6 +104,8 @@ void InstallPlan::renderAll()
     statements_.clear();
     libraryEntries_.clear();
     movedFileEntries_.clear();
+    libraryNames_.clear();
+    movedFileNames_.clear();
     unregisteredFiles_.clear();
     shares_.clear();
     shares_.reserve(items_.size());
@@ -151,6 +184,8 @@ void InstallPlan::removeItems(const std::vector<std::size_t> &positions)
         std::erase_if(runs, [](const auto &run) { return run.second == 0; });
         return runs;
     };
+    forget(libraryNames_, libraryEntries_, libraryRuns);
+    forget(movedFileNames_, movedFileEntries_, moveRuns);
     statements_.removeRuns(nonEmpty(lineRuns));
     libraryEntries_.removeRuns(nonEmpty(libraryRuns));
     movedFileEntries_.removeRuns(nonEmpty(moveRuns));

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -78,6 +79,16 @@ public:
     // The lists of the library box and of the file name box.
     const LineList &libraryEntries() const { return libraryEntries_; }
     const LineList &movedFileEntries() const { return movedFileEntries_; }
+    // Whether page 2 or page 3 lists an entry of that name: a look-up, not a
+    // pass over thousands of entries at every one entered.
+    bool listsLibrary(const std::string &name) const
+    {
+        return lists(libraryNames_, libraryEntries_, name);
+    }
+    bool listsMovedFile(const std::string &name) const
+    {
+        return lists(movedFileNames_, movedFileEntries_, name);
+    }
     // The runtime's programs, which are not registered (page 2).
     const LineList &unregisteredFiles() const { return unregisteredFiles_; }
 
@@ -93,6 +104,13 @@ private:
         std::size_t libraries = 0;
         std::size_t moves = 0;
     };
+    // How many entries of a list have a name of each hash; a hash found is
+    // confirmed by the names themselves.
+    using NameCounts = std::unordered_map<std::size_t, std::size_t>;
+    static bool lists(const NameCounts &counts, const LineList &entries, const std::string &name);
+    static void forget(NameCounts &counts, const LineList &entries,
+                       const std::vector<std::pair<std::size_t, std::size_t>> &runs);
+
     Share render(const Item &item);
     void renderAll();
     void removeItems(const std::vector<std::size_t> &positions);
@@ -103,6 +121,8 @@ private:
     LineList statements_;
     LineList libraryEntries_;
     LineList movedFileEntries_;
+    NameCounts libraryNames_;
+    NameCounts movedFileNames_;
     LineList unregisteredFiles_;
 };
 

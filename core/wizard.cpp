@@ -266,8 +266,7 @@ Outcome Wizard::enterLibrary(std::vector<std::string> &repeated)
     }
     if (auto problem = nameProblem("library name", name, NameUse::FileName))
         return refusal(*problem + ", then press ADD");
-    const auto &entries = state_.libraryEntries();
-    if (std::find(entries.begin(), entries.end(), name) != entries.end())
+    if (state_.plan.listsLibrary(name))
         noteOnce(repeated, platform_.fromCodePage(name));
     state_.plan.addLibrary(name);
     state_.libraryText.clear();
@@ -327,8 +326,7 @@ Outcome Wizard::enterMove(std::vector<std::string> &repeated)
     std::string folder = state_.deviceFolderText;
     if (!endsWith(folder, "\\"))
         folder += '\\';
-    const auto &entries = state_.movedFileEntries();
-    if (std::find(entries.begin(), entries.end(), state_.fileNameText) != entries.end())
+    if (state_.plan.listsMovedFile(state_.fileNameText))
         noteOnce(repeated, platform_.fromCodePage(state_.fileNameText));
     state_.plan.addMove(state_.fileNameText, std::move(folder));
     state_.fileNameText.clear();

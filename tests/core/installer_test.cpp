@@ -194,6 +194,18 @@ TEST_F(Installer, AnEntryAddedAgainIsNamedAndEnteredAllTheSame)
     EXPECT_EQ(state().movedFileEntries(), (LineList{"data.txt", "data.txt"}));
     cancelFile("data.txt");
     EXPECT_EQ(notice(NoticeSubject::Entries), "");
+
+    // A name cancelled as often as it was entered is not on the list any more.
+    applyMove("data.txt", "\\Temp\\");
+    EXPECT_EQ(notice(NoticeSubject::Entries), "");
+    cancelLibrary("mylib.dll");
+    cancelLibrary("mylib.dll");
+    addLibrary("mylib.dll");
+    EXPECT_EQ(notice(NoticeSubject::Entries), "mylib.dll is already on the list: added again.");
+    for (int i = 0; i < 2; ++i)
+        cancelLibrary("mylib.dll");
+    addLibrary("mylib.dll");
+    EXPECT_EQ(notice(NoticeSubject::Entries), "");
     EXPECT_TRUE(messages.shown.empty()) << "no box, and nothing for the commands to print";
 }
 
