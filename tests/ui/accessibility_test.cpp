@@ -337,7 +337,7 @@ void AccessibilityTest::noticesGoToTheStatusLineAndAreAnnounced()
 
     QVERIFY(s.messages.shown.empty());
     auto *status = s.control<QLabel>("StatusLine");
-    QCOMPARE(status->text(), QString::fromUtf8(texts::RuntimeReadLater));
+    QCOMPARE(status->text(), QString::fromUtf8(texts::RuntimeReadLater.english));
     QCOMPARE(status->toolTip(), status->text());
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(status);
     QCOMPARE(accessible->text(QAccessible::Name), status->text());
@@ -351,7 +351,7 @@ void AccessibilityTest::noticesGoToTheStatusLineAndAreAnnounced()
     // The window's own messages stay boxes.
     s.control("Text1")->setFocus(Qt::TabFocusReason);
     QCOMPARE(s.messages.shown.size(), 1u);
-    QCOMPARE(s.messages.shown[0].text, texts::OsNotSelected);
+    QCOMPARE(s.messages.shown[0].text, texts::OsNotSelected.english);
 }
 
 void AccessibilityTest::createCodeSaysWhatItWroteAndOpensTheFolder()
@@ -396,7 +396,7 @@ void AccessibilityTest::createCodeSaysWhatItWroteAndOpensTheFolder()
     s.messages.shown.clear();
     open->click();
     QCOMPARE(s.messages.shown.size(), 1u);
-    QVERIFY(s.messages.shown[0].text.find(folder.toStdString()) != std::string::npos);
+    QVERIFY(s.messages.shown[0].text.english().find(folder.toStdString()) != std::string::npos);
 }
 
 void AccessibilityTest::contrastIsMeasuredAsWcagDoes_data()
@@ -505,8 +505,9 @@ void AccessibilityTest::detailsOfAQuestionAreReachedByTab()
         QTest::keyClick(focus, Qt::Key_Escape);
     });
     keys.start(20);
-    QVERIFY(!boxes.ask("Demo.ebf was changed after Veltrane wrote it. Replace it?",
-                       "These changes made by hand would be lost:\n+' mine"));
+    QVERIFY(
+        !boxes.ask(UserText::verbatim("Demo.ebf was changed after Veltrane wrote it. Replace it?"),
+                   UserText::verbatim("These changes made by hand would be lost:\n+' mine")));
     QVERIFY2(!read.isEmpty(), qPrintable("Tab went through " + visited.join(", ")));
     QCOMPARE(name, QStringLiteral("Details"));
     QVERIFY2(read.contains(QStringLiteral("+' mine")), qPrintable(read));

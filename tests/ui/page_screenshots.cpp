@@ -82,7 +82,8 @@ int main(int argc, char *argv[])
     }
     if (!messages.shown.empty()) {
         QTextStream(stderr) << "the window showed a message: "
-                            << QString::fromStdString(messages.shown.front().text) << "\n";
+                            << QString::fromStdString(messages.shown.front().text.english())
+                            << "\n";
         return 1;
     }
     return 0;
