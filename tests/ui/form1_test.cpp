@@ -1159,7 +1159,7 @@ void Form1Test::projectDroppedOnPageZeroIsReadBack()
     QCOMPARE(s.messages.shown[0].icon, MessageIcon::None);
     const QString said = QString::fromStdString(s.messages.shown[0].text.english());
     QVERIFY2(said.startsWith("The pages show the answers read back from \"" +
-                             old.filePath("Demo.ebp") +
+                             QDir::toNativeSeparators(old.filePath("Demo.ebp")) +
                              "\".\nThe platform is PocketPC: Demo.ebp and Demo.ebf match its "
                              "template set SetInstalP in every line"),
              qPrintable(said));
