@@ -158,16 +158,12 @@ QString translatedBeforeInstalling(const char *context, const char *source)
     return QString::fromUtf8(source);
 }
 
-QString useLanguage()
+bool installLanguage(const QString &code, const QString &folder)
 {
-    const QString folder = translationsFolder();
-    const QString code = languageIn(folder);
-    if (code.isEmpty())
-        return {};
     auto *program = new QTranslator(QCoreApplication::instance());
     if (!loadInto(*program, QString::fromLatin1(ProgramName), code, {folder})) {
         delete program;
-        return {};
+        return false;
     }
     QCoreApplication::installTranslator(program);
     numbers() = QLocale(code);
@@ -179,6 +175,15 @@ QString useLanguage()
         QCoreApplication::installTranslator(qt);
     else
         delete qt;
+    return true;
+}
+
+QString useLanguage()
+{
+    const QString folder = translationsFolder();
+    const QString code = languageIn(folder);
+    if (code.isEmpty() || !installLanguage(code, folder))
+        return {};
     return code;
 }
 

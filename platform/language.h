@@ -38,6 +38,13 @@ QString translationsFolder();
 // before its translations are installed: a window that cannot open says so.
 QString translatedBeforeInstalling(const char *context, const char *source);
 
+// Installs the translations of the language `code` from `folder`, the
+// program's and Qt's (Qt's from the system's when the folder has none), into
+// the application that runs, which owns them; numbers are then written as
+// the language writes them. False when the folder has no translation of the
+// program's in that language.
+bool installLanguage(const QString &code, const QString &folder);
+
 // Installs the translations of the language the user reads, the program's
 // own and Qt's, into the application that runs; nothing for English, whose
 // words are the program's own. Gives the language's code, empty for English.

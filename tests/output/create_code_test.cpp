@@ -272,8 +272,9 @@ TEST_F(CreateCode, TheNoticeSaysWhatWasWrittenAndWhatWasKept)
         run.createCode();
         const Notice *notice = run.state().notices.find(NoticeSubject::Result);
         EXPECT_EQ(notice ? notice->text.english() : "", press.notice);
-        if (notice)
+        if (notice) {
             EXPECT_EQ(notice->folder, folder);
+        }
     }
 }
 
