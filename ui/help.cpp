@@ -37,6 +37,7 @@ const QStringList UserSections{
     QStringLiteral("Where the wizard keeps its files"),
     QStringLiteral("Regenerating"),
     QStringLiteral("Bringing in a project written before"),
+    QStringLiteral("Languages"),
     QStringLiteral("Windows"),
 };
 
