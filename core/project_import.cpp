@@ -273,7 +273,8 @@ Expected<FormBody, UserText> readStatements(const Reader &reader, const ProjectF
     const std::string moveHead = "FileSystem1.MoveFile \"\\Windows\\";
 
     const auto refused = [&](std::size_t index, UserText what) {
-        return Unexpected(VELTRANE_TR("Lists", "%1: %2").arg(lineOf(file.name, index)).arg(what));
+        return Unexpected(
+            VELTRANE_TR("Lists", "%1: %2").arg(lineOf(file.name, index)).arg(std::move(what)));
     };
     enum class Named { Library, File, Folder };
     const auto badName = [&](std::size_t index, Named what,

@@ -50,8 +50,8 @@ UserText cannotWrite(const FilePath &path, const UserText &reason)
 
 // A step that failed after others had replaced their files: which stand
 // replaced and which were kept as they were.
-Failure unfinished(UserText reason, const std::vector<ResultFile> &files, std::size_t failedAt,
-                   Writing writing)
+Failure unfinished(const UserText &reason, const std::vector<ResultFile> &files,
+                   std::size_t failedAt, Writing writing)
 {
     std::vector<FilePath> replaced;
     std::vector<FilePath> kept;

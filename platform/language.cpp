@@ -103,7 +103,7 @@ QString chosenLanguage(const QString &ownChoice, const QStringList &systemLangua
         // "de_DE.UTF-8@euro" and "de-DE" are German of Germany.
         QString code = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
         code.replace(QLatin1Char('-'), QLatin1Char('_'));
-        const QString language = code.section(QLatin1Char('_'), 0, 0).toLower();
+        QString language = code.section(QLatin1Char('_'), 0, 0).toLower();
         if (code.isEmpty())
             continue;
         if (code == QLatin1String("C") || code == QLatin1String("POSIX") ||
@@ -120,7 +120,7 @@ QString chosenLanguage(const QString &ownChoice, const QStringList &systemLangua
 QString translationsFolder()
 {
     const QString program = QCoreApplication::applicationDirPath();
-    const QString beside = program + QStringLiteral("/translations");
+    QString beside = program + QStringLiteral("/translations");
 #ifndef _WIN32
     if (!QFileInfo(beside).isDir())
         return QDir::cleanPath(program + QStringLiteral("/../share/veltrane/translations"));
@@ -151,7 +151,7 @@ QString translatedBeforeInstalling(const char *context, const char *source)
     QTranslator translation;
     if (!code.isEmpty() &&
         loadInto(translation, QString::fromLatin1(ProgramName), code, {folder})) {
-        const QString words = translation.translate(context, source);
+        QString words = translation.translate(context, source);
         if (!words.isEmpty())
             return words;
     }
@@ -181,7 +181,7 @@ bool installLanguage(const QString &code, const QString &folder)
 QString useLanguage()
 {
     const QString folder = translationsFolder();
-    const QString code = languageIn(folder);
+    QString code = languageIn(folder);
     if (code.isEmpty() || !installLanguage(code, folder))
         return {};
     return code;

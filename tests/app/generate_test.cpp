@@ -328,18 +328,22 @@ TEST_F(Generate, SpeaksTheUsersLanguageAndWritesTheSameFiles)
         std::map<QString, QString> variables;
         QString said;
     } languages[] = {
-        {"en", {{"VELTRANE_LANGUAGE", "en"}, {"LANG", "de_DE.UTF-8"}},
+        {"en",
+         {{"VELTRANE_LANGUAGE", "en"}, {"LANG", "de_DE.UTF-8"}},
          "The answers file \"" + missing +
              "\" cannot be used: the file does not exist. No result file was written.\n"},
-        {"de", {{"LANG", "de_DE.UTF-8"}},
+        {"de",
+         {{"LANG", "de_DE.UTF-8"}},
          "Die Antwortdatei \"" + missing +
              "\" kann nicht verwendet werden: die Datei existiert nicht. Es wurde keine "
              "Ergebnisdatei geschrieben.\n"},
-        {"it", {{"VELTRANE_LANGUAGE", "it"}, {"LANG", "de_DE.UTF-8"}},
+        {"it",
+         {{"VELTRANE_LANGUAGE", "it"}, {"LANG", "de_DE.UTF-8"}},
          "Il file delle risposte \"" + missing +
              "\" non può essere usato: il file non esiste. Non è stato scritto alcun file "
              "risultato.\n"},
-        {"fr", {{"LANGUAGE", "fr"}, {"LANG", "fr_FR.UTF-8"}},
+        {"fr",
+         {{"LANGUAGE", "fr"}, {"LANG", "fr_FR.UTF-8"}},
          "The answers file \"" + missing +
              "\" cannot be used: the file does not exist. No result file was written.\n"},
     };

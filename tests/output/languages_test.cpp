@@ -59,7 +59,8 @@ Written writtenByTheGoldenRuns()
             written[std::string(name) + "/" + file.toStdString()] = contents(result.filePath(file));
         ImportRequest request;
         request.force = true;
-        const auto imported = importAnswers(FilePath(result.filePath("Demo.ebp")), platform, request);
+        const auto imported = importAnswers(FilePath(result.filePath("Demo.ebp")), platform,
+                                            request);
         EXPECT_TRUE(imported) << name << ": " << imported.error().text;
         written[std::string(name) + "/imported"] = contents(result.filePath("Demo.veltrane.json"));
     }
@@ -91,8 +92,8 @@ TEST_F(InEveryLanguage, TheGoldenRunsWriteTheSameBytes)
             translation = std::make_unique<testing::PseudoTranslator>();
         } else {
             translation = std::make_unique<QTranslator>();
-            ASSERT_TRUE(translation->load(QStringLiteral(VELTRANE_QM_DIR "/veltrane_%1.qm")
-                                              .arg(QLatin1String(language))));
+            ASSERT_TRUE(translation->load(
+                QStringLiteral(VELTRANE_QM_DIR "/veltrane_%1.qm").arg(QLatin1String(language))));
         }
         QCoreApplication::installTranslator(translation.get());
         const Written translated = writtenByTheGoldenRuns();

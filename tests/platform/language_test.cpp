@@ -97,7 +97,8 @@ TEST_F(ShownInGerman, ArgumentsTakeTheirPlacesAndCountsTheirForms)
                                  .arg("Demo.ebp %2 and Demo.ebf");
     EXPECT_EQ(translated(written), "Geschrieben in /home/me/Orrisk/CodeResult: Demo.ebp %2 and "
                                    "Demo.ebf.");
-    EXPECT_EQ(written.english(), "Written in /home/me/Orrisk/CodeResult: Demo.ebp %2 and Demo.ebf.");
+    EXPECT_EQ(written.english(),
+              "Written in /home/me/Orrisk/CodeResult: Demo.ebp %2 and Demo.ebf.");
 
     const auto added = [](std::int64_t n) {
         return VELTRANE_TR_N("Diff", "%n lines added", "%n line added").count(n);

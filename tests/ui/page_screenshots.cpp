@@ -4,10 +4,10 @@
 // scripts/screenshots; not a test.
 #include "fake_desktop_platform.h"
 #include "form1.h"
+#include "language.h"
 #include "page_pictures.h"
 #include "preview_dialog.h"
 #include "preview_pictures.h"
-#include "language.h"
 #include "pseudo_language.h"
 #include "recording_messages.h"
 
@@ -43,7 +43,8 @@ int main(int argc, char *argv[])
         qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     if ((argc != 2 && argc != 3) ||
-        !QStringList{QString(), "dark", "contrast", "scale2", "pseudo", "it", "de"}.contains(variant)) {
+        !QStringList{QString(), "dark", "contrast", "scale2", "pseudo", "it", "de"}.contains(
+            variant)) {
         QTextStream(stderr) << "usage: " << argv[0]
                             << " <folder> [dark|contrast|scale2|pseudo|it|de]\n";
         return 2;
