@@ -64,6 +64,8 @@ const Choice Choices[] = {
 #ifndef _WIN32
 INSTANTIATE_TEST_SUITE_P(Environments, LanguageChoice, ::testing::ValuesIn(Choices),
                          [](const auto &info) { return std::string(info.param.name); });
+#else
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LanguageChoice);
 #endif
 
 TEST(LanguageChoice, OwnChoiceNamesALanguageAsTheSystemDoes)
