@@ -23,12 +23,32 @@ std::string quoted(const char *key)
     return std::string("\"") + key + "\"";
 }
 
+// Where the keys a reader reads stand: at the top, in an entry, in the runtime.
+struct KeysOf {
+    enum class Kind { File, Entry, Runtime };
+    Kind kind = Kind::File;
+    std::size_t entry = 0; // from 1
+
+    // A key as a message names it: "library" of entry 3.
+    UserText named(const char *key) const
+    {
+        switch (kind) {
+        case Kind::Entry:
+            return VELTRANE_TR("Answers", "%1 of entry %2").arg(quoted(key)).arg(entry);
+        case Kind::Runtime:
+            return VELTRANE_TR("Answers", "%1 of the runtime").arg(quoted(key));
+        case Kind::File:
+            break;
+        }
+        return UserText::verbatim(quoted(key));
+    }
+};
+
 // Reads the keys of one object and remembers the first that is wrong. A key
 // that is missing keeps the value the wizard starts with.
 class Reader {
 public:
-    explicit Reader(const QJsonObject &object, std::string where = {})
-        : object_(object), where_(std::move(where))
+    explicit Reader(const QJsonObject &object, KeysOf where = {}) : object_(object), where_(where)
     {
     }
 
@@ -37,8 +57,10 @@ public:
         const QJsonValue value = object_.value(QLatin1String(key));
         if (value.isUndefined())
             return;
-        if (!value.isString())
-            return fail(quoted(key) + where_ + " must be a text in quotation marks");
+        if (!value.isString()) {
+            return fail(VELTRANE_TR("Answers", "%1 must be a text in quotation marks")
+                            .arg(where_.named(key)));
+        }
         out = value.toString().toStdString();
     }
 
@@ -47,8 +69,9 @@ public:
         const QJsonValue value = object_.value(QLatin1String(key));
         if (value.isUndefined())
             return;
-        const std::string must = quoted(key) + where_ +
-                                 " must be a list of texts in quotation marks";
+        const UserText must = VELTRANE_TR("Answers", "%1 must be a list of texts in quotation "
+                                                     "marks")
+                                  .arg(where_.named(key));
         if (!value.isArray())
             return fail(must);
         for (const auto &text : value.toArray()) {
@@ -64,24 +87,27 @@ public:
         if (value.isUndefined())
             return;
         if (!value.isBool())
-            return fail(quoted(key) + where_ + " must be true or false");
+            return fail(VELTRANE_TR("Answers", "%1 must be true or false").arg(where_.named(key)));
         out = value.toBool();
     }
 
     bool has(const char *key) const { return object_.contains(QLatin1String(key)); }
     QJsonValue value(const char *key) const { return object_.value(QLatin1String(key)); }
 
-    void fail(std::string error)
+    void fail(UserText error)
     {
-        if (error_.empty())
+        if (!failed_)
             error_ = std::move(error);
+        failed_ = true;
     }
-    const std::string &error() const { return error_; }
+    bool failed() const { return failed_; }
+    const UserText &error() const { return error_; }
 
 private:
     QJsonObject object_;
-    std::string where_;
-    std::string error_;
+    KeysOf where_;
+    bool failed_ = false;
+    UserText error_;
 };
 
 void readEntries(Reader &reader, Answers &answers)
@@ -90,19 +116,22 @@ void readEntries(Reader &reader, Answers &answers)
     if (value.isUndefined())
         return;
     if (!value.isArray())
-        return reader.fail("\"entries\" must be a list in square brackets");
+        return reader.fail(VELTRANE_TR("Answers", "\"entries\" must be a list in square brackets"));
     const bool runtimeEntries = answers.format >= 2;
     const QJsonArray list = value.toArray();
     bool runtimeSeen = false;
-    for (qsizetype i = 0; i < list.size() && reader.error().empty(); ++i) {
-        const std::string where = " of entry " + std::to_string(i + 1);
-        const std::string shape = "entry " + std::to_string(i + 1) +
-                                  " must be either {\"library\": ...} or "
-                                  "{\"file\": ..., \"folder\": ...}" +
-                                  (runtimeEntries ? " or {\"runtime\": {...}}" : "");
+    for (qsizetype i = 0; i < list.size() && !reader.failed(); ++i) {
+        const auto number = static_cast<std::size_t>(i + 1);
+        const UserText shape =
+            (runtimeEntries ? VELTRANE_TR("Answers", "entry %1 must be either {\"library\": ...} "
+                                                     "or {\"file\": ..., \"folder\": ...} or "
+                                                     "{\"runtime\": {...}}")
+                            : VELTRANE_TR("Answers", "entry %1 must be either {\"library\": ...} "
+                                                     "or {\"file\": ..., \"folder\": ...}"))
+                .arg(number);
         if (!list.at(i).isObject())
             return reader.fail(shape);
-        Reader entryReader(list.at(i).toObject(), where);
+        Reader entryReader(list.at(i).toObject(), {KeysOf::Kind::Entry, number});
         const bool library = entryReader.has("library");
         const bool file = entryReader.has("file") || entryReader.has("folder");
         const bool runtime = runtimeEntries && entryReader.has("runtime");
@@ -116,22 +145,24 @@ void readEntries(Reader &reader, Answers &answers)
             entryReader.readText("folder", entry.folder);
         } else if (runtime && !library && !file) {
             if (runtimeSeen) {
-                return reader.fail("entry " + std::to_string(i + 1) +
-                                   " is a second runtime: the runtime stands once at most");
+                return reader.fail(VELTRANE_TR("Answers", "entry %1 is a second runtime: the "
+                                                          "runtime stands once at most")
+                                       .arg(number));
             }
             runtimeSeen = true;
             entry.kind = Answers::Entry::Kind::Runtime;
             const QJsonValue block = entryReader.value("runtime");
             if (!block.isObject())
-                return reader.fail("\"runtime\"" + where + " must be {} or {\"leftOut\": [...]}");
-            Reader runtimeReader(block.toObject(), " of the runtime");
+                return reader.fail(VELTRANE_TR("Answers", "%1 must be {} or {\"leftOut\": [...]}")
+                                       .arg(KeysOf{KeysOf::Kind::Entry, number}.named("runtime")));
+            Reader runtimeReader(block.toObject(), {KeysOf::Kind::Runtime, 0});
             runtimeReader.readTexts("leftOut", entry.leftOut);
-            if (!runtimeReader.error().empty())
+            if (runtimeReader.failed())
                 return reader.fail(runtimeReader.error());
         } else {
             return reader.fail(shape);
         }
-        if (!entryReader.error().empty())
+        if (entryReader.failed())
             return reader.fail(entryReader.error());
         answers.entries.push_back(std::move(entry));
     }
@@ -219,30 +250,37 @@ QByteArray answersJson(const Answers &answers)
     return AnswersJson(answers).with(answers.written);
 }
 
-Expected<Answers, std::string> parseAnswers(const QByteArray &json)
+Expected<Answers, UserText> parseAnswers(const QByteArray &json)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        return Unexpected("it is not a JSON file (" + parseError.errorString().toStdString() +
-                          " at character " + std::to_string(parseError.offset) + ")");
+        return Unexpected(VELTRANE_TR("Answers", "it is not a JSON file (%1 at character %2)")
+                              .arg(parseError.errorString().toStdString())
+                              .arg(std::to_string(parseError.offset)));
     }
-    if (!document.isObject())
-        return Unexpected("it holds no answers: a JSON object in curly brackets was expected");
+    if (!document.isObject()) {
+        return Unexpected(UserText(VELTRANE_TR("Answers", "it holds no answers: a JSON object in "
+                                                          "curly brackets was expected")));
+    }
     Reader reader(document.object());
     Answers answers;
 
     const QJsonValue format = reader.value("format");
-    if (format.isUndefined())
-        return Unexpected("it has no \"format\": it was not written by Veltrane");
+    if (format.isUndefined()) {
+        return Unexpected(UserText(
+            VELTRANE_TR("Answers", "it has no \"format\": it was not written by Veltrane")));
+    }
     // Whole numbers only: 1.5 is no format.
     if (!format.isDouble() || format.toDouble() != format.toInt())
-        return Unexpected("its \"format\" must be a whole number");
+        return Unexpected(
+            UserText(VELTRANE_TR("Answers", "its \"format\" must be a whole number")));
     answers.format = format.toInt();
     if (answers.format < 1 || answers.format > Answers::CurrentFormat) {
-        return Unexpected("its format " + std::to_string(answers.format) +
-                          " is not one this version of Veltrane reads (it reads formats 1 to " +
-                          std::to_string(Answers::CurrentFormat) + ")");
+        return Unexpected(VELTRANE_TR("Answers", "its format %1 is not one this version of "
+                                                 "Veltrane reads (it reads formats 1 to %2)")
+                              .arg(std::to_string(answers.format))
+                              .arg(std::to_string(Answers::CurrentFormat)));
     }
 
     reader.readText("platform", answers.platform);
@@ -251,8 +289,10 @@ Expected<Answers, std::string> parseAnswers(const QByteArray &json)
     reader.readText("language", language);
     if (language == "Others")
         answers.language = Language::Others;
-    else if (language != "NSBasic" && reader.error().empty())
-        reader.fail("the language \"" + language + "\" is unknown: it must be NSBasic or Others");
+    else if (language != "NSBasic" && !reader.failed())
+        reader.fail(VELTRANE_TR("Answers", "the language \"%1\" is unknown: it must be NSBasic or "
+                                           "Others")
+                        .arg(language));
     reader.readText("extension", answers.extension);
     reader.readText("programName", answers.programName);
     reader.readText("licence", answers.licence);
@@ -262,13 +302,14 @@ Expected<Answers, std::string> parseAnswers(const QByteArray &json)
     bool addRuntime = false;
     reader.readBool("addRuntime", addRuntime);
     if (answers.format >= 2 && reader.has("addRuntime")) {
-        reader.fail("\"addRuntime\" belongs to format 1: in format 2 the runtime is an entry "
-                    "of its own, {\"runtime\": {}}, where it is to stand");
+        reader.fail(VELTRANE_TR("Answers", "\"addRuntime\" belongs to format 1: in format 2 the "
+                                           "runtime is an entry of its own, {\"runtime\": {}}, "
+                                           "where it is to stand"));
     }
     if (addRuntime && answers.format == 1)
         answers.entries.insert(answers.entries.begin(),
                                {Answers::Entry::Kind::Runtime, {}, {}, {}});
-    if (!reader.error().empty())
+    if (reader.failed())
         return Unexpected(reader.error());
 
     // What was written is only compared, never applied: a record that
@@ -303,49 +344,65 @@ std::string megabytes(qint64 bytes)
 
 static_assert(MaxAnswersBytes == MaxReadBytes, "answers are read as any file is");
 
-Expected<Answers, std::string> readAnswersFile(const FilePath &path)
+Expected<Answers, UserText> readAnswersFile(const FilePath &path)
 {
     const auto file = readWholeFile(path);
     if (!file) {
-        if (file.error().kind == ReadError::Kind::TooLarge)
-            return Unexpected("it is larger than " + megabytes(MaxAnswersBytes) +
-                              ", more than any answers file Veltrane writes");
+        if (file.error().kind == ReadError::Kind::TooLarge) {
+            return Unexpected(VELTRANE_TR("Answers", "it is larger than %1, more than any answers "
+                                                     "file Veltrane writes")
+                                  .arg(megabytes(MaxAnswersBytes)));
+        }
         return Unexpected(file.error().reason);
     }
     return parseAnswers(QByteArray::fromStdString(*file));
 }
 
-std::optional<std::string> answersTooLarge(const Answers &answers, const QByteArray &json)
+std::optional<UserText> answersTooLarge(const Answers &answers, const QByteArray &json)
 {
     if (json.size() <= MaxAnswersBytes)
         return std::nullopt;
     // In UTF-8 and with JSON's escapes a text takes up to six times the
     // bytes it takes in the code page; the licence is what grows so.
     const auto licence = static_cast<qint64>(answers.licence.size());
-    return "it would hold " + megabytes(json.size()) + ", more than the " +
-           megabytes(MaxAnswersBytes) + " that Veltrane reads back, so no run could use it" +
-           (licence * 2 > json.size()
-                ? " (the licence text alone takes " + megabytes(licence) + " of it in UTF-8)"
-                : std::string());
+    if (licence * 2 > json.size()) {
+        return VELTRANE_TR("Answers", "it would hold %1, more than the %2 that Veltrane reads "
+                                      "back, so no run could use it (the licence text alone "
+                                      "takes %3 of it in UTF-8)")
+            .arg(megabytes(json.size()))
+            .arg(megabytes(MaxAnswersBytes))
+            .arg(megabytes(licence));
+    }
+    return VELTRANE_TR("Answers", "it would hold %1, more than the %2 that Veltrane reads back, so "
+                                  "no run could use it")
+        .arg(megabytes(json.size()))
+        .arg(megabytes(MaxAnswersBytes));
 }
 
-std::string unusableAnswersMessage(const FilePath &path, const std::string &reason)
+UserText unusableAnswersMessage(const FilePath &path, const UserText &reason)
 {
-    return "The answers file " + quotedPath(path) + " cannot be used: " + reason + ".";
+    return VELTRANE_TR("Answers", "The answers file %1 cannot be used: %2.")
+        .arg(quotedPath(path))
+        .arg(reason);
 }
 
-std::string replayProblemsMessage(const FilePath &path, const Replay &replay)
+UserText replayProblemsMessage(const FilePath &path, const Replay &replay)
 {
     if (replay.complete())
         return {};
     if (!replay.applied()) {
-        std::string problems;
-        for (const auto &problem : replay.problems)
-            problems += (problems.empty() ? "" : "; ") + problem.text;
+        UserText problems;
+        for (const auto &problem : replay.problems) {
+            problems =
+                problems.empty()
+                    ? problem.text
+                    : VELTRANE_TR("Lists", "%1; %2").arg(std::move(problems)).arg(problem.text);
+        }
         return unusableAnswersMessage(path, problems);
     }
-    return "Not all the answers in " + quotedPath(path) +
-           " could be applied:" + listedInMessage(replay.texts(), "- ");
+    return VELTRANE_TR("Answers", "Not all the answers in %1 could be applied:%2")
+        .arg(quotedPath(path))
+        .arg(listedInMessage(replay.texts(), "- "));
 }
 
 } // namespace veltrane

@@ -31,8 +31,8 @@ private:
 
 // Reads formats 1 and 2; keys it does not know are passed over. The answers,
 // or why not, in words that fit after "cannot be used: ".
-Expected<Answers, std::string> parseAnswers(const QByteArray &json);
-Expected<Answers, std::string> readAnswersFile(const FilePath &path);
+Expected<Answers, UserText> parseAnswers(const QByteArray &json);
+Expected<Answers, UserText> readAnswersFile(const FilePath &path);
 
 // The largest answers file that is read, and so the largest that is
 // written: an answers file no run could read back would keep no promise.
@@ -40,12 +40,12 @@ inline constexpr qint64 MaxAnswersBytes = qint64{64} * 1024 * 1024;
 
 // Why these bytes of the answers cannot be written as an answers file, in
 // words that fit after "cannot be written: "; nothing when they can.
-std::optional<std::string> answersTooLarge(const Answers &answers, const QByteArray &json);
+std::optional<UserText> answersTooLarge(const Answers &answers, const QByteArray &json);
 
 // `The answers file "<path>" cannot be used: <reason>.`
-std::string unusableAnswersMessage(const FilePath &path, const std::string &reason);
+UserText unusableAnswersMessage(const FilePath &path, const UserText &reason);
 // What a replay of the file could not apply, or nothing: the file cannot be
 // used when it names the unknown, else the answers left out, one to a line.
-std::string replayProblemsMessage(const FilePath &path, const Replay &replay);
+UserText replayProblemsMessage(const FilePath &path, const Replay &replay);
 
 } // namespace veltrane

@@ -1,9 +1,11 @@
 #include "check_templates_command.h"
+#include "command_line.h"
 #include "data_folder.h"
 #include "desktop_platform.h"
 #include "form1.h"
 #include "generate_command.h"
 #include "import_command.h"
+#include "language.h"
 #include "message_boxes.h"
 
 #include <QApplication>
@@ -15,6 +17,11 @@
 #include <optional>
 
 namespace {
+
+// The program's own words, before a command or the window takes over.
+struct Program {
+    Q_DECLARE_TR_FUNCTIONS(Program)
+};
 
 void describeProgram()
 {
@@ -33,64 +40,80 @@ struct WindowCommandLine {
 WindowCommandLine readWindowCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Writes the set-up program of a handheld device.\n\n"
-        "veltrane [ANSWERS]\n"
-        "    opens the wizard, filled in from an answers file (<name>.veltrane.json)\n"
-        "    or from the answers read back from a project written before\n"
-        "    (<name>.ebp) when one is given. Its File menu opens and saves answers\n"
-        "    files (New, Open answers..., Open Recent, Save answers, Save answers\n"
-        "    as..., Exit); its Help menu opens the manual (F1) and About Veltrane.\n"
-        "    Answers not saved are kept as a draft a moment after every change, in\n"
-        "    the user's state folder: $XDG_STATE_HOME/veltrane, by default\n"
-        "    ~/.local/state/veltrane (on Windows %LOCALAPPDATA%\\veltrane).\n"
-        "    Started without ANSWERS, the wizard offers the draft it left.\n"
-        "veltrane generate ANSWERS [options]\n"
-        "    writes the result files of an answers file without a window; see\n"
-        "    veltrane generate --help.\n"
-        "veltrane import PROJECT.ebp [options]\n"
-        "    writes the answers read back from a project written before beside it;\n"
-        "    see veltrane import --help.\n"
-        "veltrane check-templates [options]\n"
-        "    lists the lines of each template set that the wizard replaces, and what\n"
-        "    a set lacks; see veltrane check-templates --help."));
+    // Each command with what it does, its words indented under it.
+    const auto command = [](const char *line, const QString &what) {
+        return QLatin1String(line) + QLatin1Char('\n') + what + QLatin1Char('\n');
+    };
+    QString description = Program::tr("Writes the set-up program of a handheld device.") +
+                          QStringLiteral("\n\n");
+    description += command(
+        "veltrane [ANSWERS]",
+        Program::tr("    opens the wizard, filled in from an answers file (<name>.veltrane.json)\n"
+                    "    or from the answers read back from a project written before\n"
+                    "    (<name>.ebp) when one is given. Its File menu opens and saves answers\n"
+                    "    files (New, Open answers..., Open Recent, Save answers, Save answers\n"
+                    "    as..., Exit); its Help menu opens the manual (F1) and About Veltrane.\n"
+                    "    Answers not saved are kept as a draft a moment after every change, in\n"
+                    "    the user's state folder: %1, by default\n"
+                    "    %2 (on Windows %3).\n"
+                    "    Started without ANSWERS, the wizard offers the draft it left.")
+            .arg(QStringLiteral("$XDG_STATE_HOME/veltrane"),
+                 QStringLiteral("~/.local/state/veltrane"),
+                 QStringLiteral("%LOCALAPPDATA%\\veltrane")));
+    description += command("veltrane generate ANSWERS [options]",
+                           Program::tr("    writes the result files of an answers file without a "
+                                       "window; see\n    %1.")
+                               .arg(QStringLiteral("veltrane generate --help")));
+    description += command("veltrane import PROJECT.ebp [options]",
+                           Program::tr("    writes the answers read back from a project written "
+                                       "before beside it;\n    see %1.")
+                               .arg(QStringLiteral("veltrane import --help")));
+    description += Program::tr("veltrane check-templates [options]\n"
+                               "    lists the lines of each template set that the wizard "
+                               "replaces, and what\n    a set lacks; see %1.")
+                       .arg(QStringLiteral("veltrane check-templates --help"));
+    parser.setApplicationDescription(description);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({"h", "help"}, QStringLiteral("Shows this help."));
+    const QCommandLineOption help({"h", "help"}, Program::tr("Shows this help."));
     const QCommandLineOption version({"v", "version"},
-                                     QStringLiteral("Shows the version and the licence."));
+                                     Program::tr("Shows the version and the licence."));
     parser.addOptions({help, version});
     parser.addPositionalArgument(
         QStringLiteral("ANSWERS"),
-        QStringLiteral("An answers file, or a project written before, to start from."),
-        "[ANSWERS]");
+        Program::tr("An answers file, or a project written before, to start from."), "[ANSWERS]");
 
     const auto print = [](FILE *stream, const QString &text) {
         veltrane::attachToParentConsole();
         QTextStream(stream) << text;
     };
-    const QString usage = QStringLiteral("Usage: veltrane [ANSWERS]; veltrane generate ANSWERS "
-                                         "[options]; veltrane import PROJECT.ebp [options]; "
-                                         "veltrane check-templates [options]; see veltrane "
-                                         "--help.\n");
+    const QString usage =
+        veltrane::usageLine(QStringLiteral("veltrane [ANSWERS]; veltrane generate ANSWERS "
+                                           "[options]; veltrane import PROJECT.ebp [options]; "
+                                           "veltrane check-templates [options]"),
+                            QStringLiteral("veltrane --help")) +
+        QLatin1Char('\n');
     if (!parser.parse(arguments)) {
         print(stderr, veltrane::commandLineError(parser, arguments) + QLatin1Char('\n') + usage);
         return {2, {}};
     }
     if (parser.isSet(help)) {
-        print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                                QStringLiteral("veltrane")));
+        print(stdout,
+              veltrane::commandHelp(parser, QStringLiteral("veltrane [options] [ANSWERS]")));
         return {0, {}};
     }
     if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("veltrane " VELTRANE_VERSION "\n" VELTRANE_LICENCE_LINE "\n"));
+        print(stdout, QStringLiteral("veltrane " VELTRANE_VERSION "\n") +
+                          Program::tr("Released under the %1 licence.")
+                              .arg(QStringLiteral(VELTRANE_LICENSE)) +
+                          QLatin1Char('\n'));
         return {0, {}};
     }
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {
-        print(stderr, QStringLiteral("Veltrane opens one answers file at a time; it was given "
-                                     "%1 names.\n")
+        print(stderr, Program::tr("Veltrane opens one answers file at a time; it was given %1 "
+                                  "names.")
                               .arg(positional.size()) +
-                          usage);
+                          QLatin1Char('\n') + usage);
         return {2, {}};
     }
     return {std::nullopt, positional.value(0)};
@@ -101,15 +124,23 @@ WindowCommandLine readWindowCommandLine(const QStringList &arguments)
 constexpr int NoDisplay = 2;
 QString windowAnswers;
 
-[[noreturn]] void windowNeedsDisplay(const QString &why)
+const char *const NoDisplayHere = QT_TRANSLATE_NOOP(
+    "Program", "The window of Veltrane needs a display, and there is none here (neither DISPLAY "
+               "nor WAYLAND_DISPLAY is set). Without one, %1 writes the result files of an "
+               "answers file; see %2.");
+const char *const NoDisplayOpened =
+    QT_TRANSLATE_NOOP("Program", "The window of Veltrane needs a display, and none could be "
+                                 "opened. Without one, %1 writes the result files of an answers "
+                                 "file; see %2.");
+
+// Says so in the words given, which are the language's where it is known.
+[[noreturn]] void windowNeedsDisplay(const QString &words)
 {
-    const QString example = windowAnswers.isEmpty() ? QStringLiteral("ANSWERS")
-                                                    : QStringLiteral("\"%1\"").arg(windowAnswers);
+    const QString example = QStringLiteral("veltrane generate ") +
+                            (windowAnswers.isEmpty() ? QStringLiteral("ANSWERS")
+                                                     : QStringLiteral("\"%1\"").arg(windowAnswers));
     veltrane::attachToParentConsole();
-    QTextStream(stderr) << "The window of Veltrane needs a display, and " << why
-                        << ". Without one, veltrane generate " << example
-                        << " writes the result files of an answers file; see veltrane "
-                           "generate --help."
+    QTextStream(stderr) << words.arg(example, QStringLiteral("veltrane generate --help"))
                         << Qt::endl;
     std::fflush(stderr);
     std::_Exit(NoDisplay);
@@ -121,7 +152,7 @@ QtMessageHandler qtMessages = nullptr;
 void startingWindow(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg)
-        windowNeedsDisplay(QStringLiteral("none could be opened"));
+        windowNeedsDisplay(veltrane::translatedBeforeInstalling("Program", NoDisplayOpened));
     qtMessages(type, context, message);
 }
 
@@ -129,6 +160,7 @@ int runWithoutWindow(int argc, char *argv[], const QStringList &arguments)
 {
     veltrane::attachToParentConsole();
     QCoreApplication app(argc, argv);
+    veltrane::useLanguage();
     describeProgram();
     const auto platform = veltrane::createDesktopPlatform();
     if (arguments.at(1) == QLatin1String("import"))
@@ -143,11 +175,14 @@ int runWithoutWindow(int argc, char *argv[], const QStringList &arguments)
 int main(int argc, char *argv[])
 {
     if (const auto undecodable = veltrane::undecodableArgument(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        veltrane::useLanguage();
         veltrane::attachToParentConsole();
-        QTextStream(stderr) << "The argument \"" << *undecodable
-                            << "\" is not text in this system's encoding (UTF-8), so Veltrane "
-                               "cannot tell which file or folder it names. Nothing was done: pls "
-                               "give a name that is."
+        QTextStream(stderr) << Program::tr("The argument \"%1\" is not text in this system's "
+                                           "encoding (UTF-8), so Veltrane cannot tell which file "
+                                           "or folder it names. Nothing was done: pls give a name "
+                                           "that is.")
+                                   .arg(*undecodable)
                             << Qt::endl;
         return 2;
     }
@@ -157,20 +192,30 @@ int main(int argc, char *argv[])
                                  arguments.at(1) == QLatin1String("import") ||
                                  arguments.at(1) == QLatin1String("check-templates")))
         return runWithoutWindow(argc, argv, arguments);
-    const WindowCommandLine commandLine = readWindowCommandLine(arguments);
+    // The command line is read in the user's language by an application of
+    // its own, made only when there is one to read.
+    WindowCommandLine commandLine;
+    if (arguments.size() > 1) {
+        QCoreApplication reading(argc, argv);
+        veltrane::useLanguage();
+        commandLine = readWindowCommandLine(arguments);
+    }
     if (commandLine.exitAtOnce)
         return *commandLine.exitAtOnce;
 
     windowAnswers = commandLine.answers;
 #if !defined(_WIN32) && !defined(__APPLE__)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        windowNeedsDisplay(QStringLiteral("there is none here (neither DISPLAY nor "
-                                          "WAYLAND_DISPLAY is set)"));
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        QCoreApplication saying(argc, argv);
+        veltrane::useLanguage();
+        windowNeedsDisplay(QCoreApplication::translate("Program", NoDisplayHere));
+    }
 #endif
     qtMessages = qInstallMessageHandler(startingWindow);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtMessages);
+    veltrane::useLanguage();
     describeProgram();
     // The desktop entry's name: desktops match the window to its launcher
     // by it (the Wayland app id, the window's desktop file on X11).
@@ -179,7 +224,8 @@ int main(int argc, char *argv[])
     veltrane::MessageBoxes messages;
     auto locations = veltrane::standardDataLocations(*platform);
     if (!locations) {
-        messages.show({locations.error() + " Veltrane cannot start without it.",
+        messages.show({locations.error() + veltrane::UserText::verbatim(" ") +
+                           VELTRANE_TR("Program", "Veltrane cannot start without it."),
                        veltrane::MessageIcon::Critical});
         return 1;
     }

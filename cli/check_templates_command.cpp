@@ -3,6 +3,7 @@
 #include "built_in_templates.h"
 #include "command_line.h"
 #include "desktop_platform.h"
+#include "language.h"
 #include "platform_table.h"
 #include "template_check.h"
 #include "text.h"
@@ -14,20 +15,22 @@ namespace veltrane {
 
 namespace {
 
-const char *const Usage = "Usage: veltrane check-templates [--data-folder DIR] [--platform NAME]; "
-                          "see veltrane check-templates --help.";
+QString usage()
+{
+    return usageLine(QStringLiteral("veltrane check-templates [--data-folder DIR] [--platform "
+                                    "NAME]"),
+                     QStringLiteral("veltrane check-templates --help"));
+}
 
 // What the command does, with its exit codes: the head of its --help.
 QString checkTemplatesHelp()
 {
-    return QStringLiteral(
-               "Lists each template set in CodeBase with the lines of its templates that the\n"
-               "wizard replaces: the line numbers where it found each, and what a set lacks,\n"
-               "holds twice or holds too few lines for. The wizard makes the files from such\n"
-               "a set all the same; the window and veltrane generate say what it lacks.\n"
-               "Nothing is written.\n"
-               "\n") +
-           exitCodeHelp("check-templates");
+    return Commands::tr("Lists each template set in CodeBase with the lines of its templates that "
+                        "the\nwizard replaces: the line numbers where it found each, and what a "
+                        "set lacks,\nholds twice or holds too few lines for. The wizard makes the "
+                        "files from such\na set all the same; the window and veltrane generate "
+                        "say what it lacks.\nNothing is written.") +
+           QStringLiteral("\n\n") + exitCodeHelp("check-templates");
 }
 
 QString text(const std::string &utf8)
@@ -36,14 +39,16 @@ QString text(const std::string &utf8)
 }
 
 // Where the set holds one of the lines the wizard replaces.
-std::string whereFound(const TemplateCheck::Found &found)
+QString whereFound(const TemplateCheck::Found &found)
 {
     if (!found.at.empty())
-        return lineNumbers(found.at);
-    if (!found.leftOut.empty())
-        return "missing; only at " + lineNumbers(found.leftOut) +
-               ", among the last two, which the form file leaves out";
-    return "missing";
+        return translated(lineNumbers(found.at));
+    if (!found.leftOut.empty()) {
+        return Commands::tr("missing; only at %1, among the last two, which the form file leaves "
+                            "out")
+            .arg(translated(lineNumbers(found.leftOut)));
+    }
+    return Commands::tr("missing");
 }
 
 // Lists one platform's set; true when it is whole.
@@ -57,8 +62,9 @@ bool listSet(const PlatformRow &row, DesktopPlatform &platform, QTextStream &out
     for (const std::string &path : {drive + row.projectTemplate(), drive + row.formTemplate()}) {
         auto read = platform.readFile(path);
         if (!read) {
-            out << text(row.name + ": the template \"" + platform.displayPath(path) +
-                        "\" cannot be read: " + read.error().reason + ".")
+            out << Commands::tr("%1: the template \"%2\" cannot be read: %3.")
+                       .arg(text(row.name), text(platform.displayPath(path)),
+                            translated(read.error().reason))
                 << Qt::endl;
             return false;
         }
@@ -67,21 +73,31 @@ bool listSet(const PlatformRow &row, DesktopPlatform &platform, QTextStream &out
     const TemplateCheck check = checkTemplateLines(LineList(splitLines(texts[0])),
                                                    LineList(splitLines(texts[1])));
     const auto problems = templateProblems(check, names, true);
-    out << text(row.name + ": " + names.project + " and " + names.form + " in \"" + folder +
-                "\": " + (problems.empty() ? "whole." : "not whole."))
+    out << (problems.empty() ? Commands::tr("%1: %2 and %3 in \"%4\": whole.")
+                             : Commands::tr("%1: %2 and %3 in \"%4\": not whole."))
+               .arg(text(row.name), text(names.project), text(names.form), text(folder))
         << Qt::endl;
     for (const TemplateCheck::Found &found : check.found) {
         const RecognisedLine &line = *found.line;
-        const std::string test = line.test == RecognisedLine::Test::BeginsWith ? "begins with"
-                                                                               : "ends with";
-        out << text("  " +
-                    (line.file == RecognisedLine::File::Project ? names.project : names.form) +
-                    ", the line that " + test + " \"" + std::string(line.text) + "\"" +
-                    (line.otherLanguageOnly ? " (other languages)" : "") + ": " + whereFound(found))
+        const bool begins = line.test == RecognisedLine::Test::BeginsWith;
+        QString said;
+        if (line.otherLanguageOnly) {
+            said = begins ? Commands::tr("%1, the line that begins with \"%2\" (other languages): "
+                                         "%3")
+                          : Commands::tr("%1, the line that ends with \"%2\" (other languages): "
+                                         "%3");
+        } else {
+            said = begins ? Commands::tr("%1, the line that begins with \"%2\": %3")
+                          : Commands::tr("%1, the line that ends with \"%2\": %3");
+        }
+        out << QStringLiteral("  ")
+            << said.arg(
+                   text(line.file == RecognisedLine::File::Project ? names.project : names.form),
+                   text(std::string(line.text)), whereFound(found))
             << Qt::endl;
     }
-    for (const std::string &problem : problems)
-        out << text("  " + problem) << Qt::endl;
+    for (const UserText &problem : problems)
+        out << QStringLiteral("  ") << translated(problem) << Qt::endl;
     return problems.empty();
 }
 
@@ -93,19 +109,18 @@ int runCheckTemplatesCommand(const QStringList &arguments, DesktopPlatform &plat
     const QCommandLineOption help = setUpCommandParser(parser, checkTemplatesHelp());
     const QCommandLineOption dataFolder(
         "data-folder",
-        QStringLiteral("Checks the CodeBase folder of DIR instead of that of Orrisk on the work "
-                       "drive."),
+        Commands::tr("Checks the CodeBase folder of DIR instead of that of Orrisk on the work "
+                     "drive."),
         QStringLiteral("DIR"));
     const QCommandLineOption platformOption(
         "platform",
-        QStringLiteral("Checks the set of this platform alone: PocketPC, \"WinCE 2.11\", \"CE HPC "
-                       "Pro\" or \"PC 2000\"."),
+        Commands::tr("Checks the set of this platform alone: %1.").arg(platformChoices()),
         QStringLiteral("NAME"));
     parser.addOptions({dataFolder, platformOption});
 
     QTextStream out(stdout);
     const auto badCommandLine = [](const QString &error) {
-        QTextStream(stderr) << error << Qt::endl << Usage << Qt::endl;
+        QTextStream(stderr) << error << Qt::endl << usage() << Qt::endl;
         return CheckTemplatesBadCommandLine;
     };
     const QStringList own = commandArguments(arguments);
@@ -116,21 +131,14 @@ int runCheckTemplatesCommand(const QStringList &arguments, DesktopPlatform &plat
         return TemplatesWhole;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return badCommandLine(QStringLiteral("check-templates takes no file: it reads the template "
-                                             "sets in the data folder's CodeBase."));
+        return badCommandLine(Commands::tr("check-templates takes no file: it reads the template "
+                                           "sets in the data folder's CodeBase."));
     }
     std::vector<const PlatformRow *> rows;
     if (parser.isSet(platformOption)) {
         const PlatformRow *row = PlatformTable::find(parser.value(platformOption).toStdString());
-        if (!row) {
-            QStringList names;
-            for (const auto &known : PlatformTable::rows())
-                names << QString::fromStdString(known.name);
-            return badCommandLine(
-                QStringLiteral("The platform \"%1\" is unknown: it must be one "
-                               "of %2.")
-                    .arg(parser.value(platformOption), names.join(QStringLiteral(", "))));
-        }
+        if (!row)
+            return badCommandLine(unknownPlatform(parser.value(platformOption)));
         rows.push_back(row);
     } else {
         for (const auto &row : PlatformTable::rows())
@@ -146,9 +154,10 @@ int runCheckTemplatesCommand(const QStringList &arguments, DesktopPlatform &plat
     BuiltInTemplates builtIn(platform);
     const bool missing = builtIn.codeBaseMissing();
     if (missing) {
-        out << QStringLiteral("There is no CodeBase folder in \"%1\" yet: these are the template "
-                              "sets built into the program, which the wizard puts there when "
-                              "it first needs them.")
+        out << Commands::tr(
+                   "There is no CodeBase folder in \"%1\" yet: these are the template sets "
+                   "built into the program, which the wizard puts there when it first "
+                   "needs them.")
                    .arg(platform.dataLocations().workRoot.native.native())
             << Qt::endl;
     }

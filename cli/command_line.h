@@ -3,6 +3,7 @@
 #include "file_path.h"
 
 #include <QCommandLineOption>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,20 @@ class QCommandLineParser;
 namespace veltrane {
 
 class DesktopPlatform;
+
+// The commands' own words: one context for the translators.
+struct Commands {
+    Q_DECLARE_TR_FUNCTIONS(Commands)
+};
+
+// "Usage: <usage>; see <help>." under a command line refused.
+QString usageLine(const QString &usage, const QString &help);
+
+// The names --platform takes, as its help gives them: PocketPC, "WinCE
+// 2.11", "CE HPC Pro" or "PC 2000".
+QString platformChoices();
+// A platform that --platform does not take, and those it does.
+QString unknownPlatform(const QString &name);
 
 // Sets a command's parser up as every command's is: its description, long
 // options with one dash as well, and -h/--help, which it gives back.
@@ -32,7 +47,7 @@ QString commandLineError(const QCommandLineParser &parser, const QStringList &ar
 
 // Gives the platform the data folder a command line names (`folder`, or the
 // standard one when it names none); or says why there is none, as a bad
-// command line.
+// command line, in the language in use.
 std::optional<QString> useDataFolder(const std::optional<QString> &folder,
                                      DesktopPlatform &platform);
 

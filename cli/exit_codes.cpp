@@ -8,14 +8,13 @@ QString exitCodeHelp(std::string_view command)
 {
     constexpr qsizetype Width = 79;
     const QString indent(5, QLatin1Char(' '));
-    QString help = QStringLiteral("Exit codes:");
+    QString help = QCoreApplication::translate("ExitCodes", "Exit codes:");
     for (const ExitCodeMeaning &row : ExitCodes) {
         if (row.command != command)
             continue;
         QString line = QStringLiteral("  %1  ").arg(row.code);
-        const QStringList words = QString::fromUtf8(row.meaning.data(),
-                                                    static_cast<qsizetype>(row.meaning.size()))
-                                      .split(QLatin1Char(' '));
+        const QStringList words =
+            QCoreApplication::translate("ExitCodes", row.meaning).split(QLatin1Char(' '));
         bool first = true;
         for (const QString &word : words) {
             if (!first && line.size() + 1 + word.size() > Width) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <string_view>
@@ -38,37 +39,58 @@ enum CheckTemplatesExit {
 struct ExitCodeMeaning {
     std::string_view command; // the word after `veltrane`
     int code;
-    std::string_view meaning;
+    const char *meaning; // English, marked for translation
 };
 
 inline constexpr ExitCodeMeaning ExitCodes[] = {
-    {"generate", GenerateWritten, "written, or up to date with --check or --diff"},
+    {"generate", GenerateWritten,
+     QT_TRANSLATE_NOOP("ExitCodes", "written, or up to date with --check or --diff")},
     {"generate", GenerateFailed,
-     "refused or failed; the message says why and names any file that was replaced, and "
-     "running the command again finishes them"},
-    {"generate", GenerateBadCommandLine, "bad command line, or no data folder known"},
+     QT_TRANSLATE_NOOP(
+         "ExitCodes",
+         "refused or failed; the message says why and names any file that was replaced, and "
+         "running the command again finishes them")},
+    {"generate", GenerateBadCommandLine,
+     QT_TRANSLATE_NOOP("ExitCodes", "bad command line, or no data folder known")},
     {"generate", GenerateOutOfDate,
-     "--check or --diff: a result file would change (each is named, or shown)"},
+     QT_TRANSLATE_NOOP("ExitCodes",
+                       "--check or --diff: a result file would change (each is named, or shown)")},
     {"generate", GenerateHandEdited,
-     "a result file was changed by hand and kept; nothing was written (--force replaces it)"},
+     QT_TRANSLATE_NOOP(
+         "ExitCodes",
+         "a result file was changed by hand and kept; nothing was written (--force replaces it)")},
     {"import", ImportExact,
-     "the answers read back make the project's three files byte for byte; the answers file "
-     "records them as Veltrane's own"},
+     QT_TRANSLATE_NOOP(
+         "ExitCodes",
+         "the answers read back make the project's three files byte for byte; the answers file "
+         "records them as Veltrane's own")},
     {"import", ImportFailed,
-     "the project cannot be read, or matches no template set (the message names the file and "
-     "line), or its answers file cannot be written (the message says why); nothing is written"},
-    {"import", ImportBadCommandLine, "bad command line, or no data folder known"},
+     QT_TRANSLATE_NOOP(
+         "ExitCodes",
+         "the project cannot be read, or matches no template set (the message names the file and "
+         "line), or its answers file cannot be written (the message says why); nothing is "
+         "written")},
+    {"import", ImportBadCommandLine,
+     QT_TRANSLATE_NOOP("ExitCodes", "bad command line, or no data folder known")},
     {"import", ImportDiffers,
-     "the answers were read back, but make other files (shown as a unified diff); the answers "
-     "file records none of them"},
+     QT_TRANSLATE_NOOP(
+         "ExitCodes",
+         "the answers were read back, but make other files (shown as a unified diff); the answers "
+         "file records none of them")},
     {"import", ImportAnswersStand,
-     "an answers file stands beside the project already and was kept (--force replaces it)"},
+     QT_TRANSLATE_NOOP(
+         "ExitCodes",
+         "an answers file stands beside the project already and was kept (--force replaces it)")},
     {"check-templates", TemplatesWhole,
-     "every template set checked holds each line the wizard replaces, once"},
+     QT_TRANSLATE_NOOP("ExitCodes",
+                       "every template set checked holds each line the wizard replaces, once")},
     {"check-templates", TemplatesNotWhole,
-     "a template set lacks a line the wizard replaces, holds one twice, has fewer than two "
-     "lines or cannot be read; each is named with what it lacks"},
-    {"check-templates", CheckTemplatesBadCommandLine, "bad command line, or no data folder known"},
+     QT_TRANSLATE_NOOP(
+         "ExitCodes",
+         "a template set lacks a line the wizard replaces, holds one twice, has fewer than two "
+         "lines or cannot be read; each is named with what it lacks")},
+    {"check-templates", CheckTemplatesBadCommandLine,
+     QT_TRANSLATE_NOOP("ExitCodes", "bad command line, or no data folder known")},
 };
 
 // The command's exit codes for its --help: "Exit codes:" and a line or more

@@ -8,6 +8,7 @@
 #include "create_code.h"
 #include "data_folder.h"
 #include "desktop_platform.h"
+#include "language.h"
 #include "messages.h"
 #include "result_writer.h"
 #include "wizard.h"
@@ -29,20 +30,26 @@ class StandardErrorMessages : public MessageSink {
 public:
     void show(const Message &message) override
     {
-        QTextStream(stderr) << QString::fromStdString(message.text) << Qt::endl;
+        QTextStream(stderr) << translated(message.text) << Qt::endl;
     }
 };
 
-const char *const Usage =
-    "Usage: veltrane generate ANSWERS [--data-folder DIR] [--output DIR] [--check] [--diff] "
-    "[--force] [--open]; see veltrane generate --help.";
+QString usage()
+{
+    return usageLine(QStringLiteral("veltrane generate ANSWERS [--data-folder DIR] [--output DIR] "
+                                    "[--check] [--diff] [--force] [--open]"),
+                     QStringLiteral("veltrane generate --help"));
+}
 
 void reportOutOfDate(MessageSink &messages, const std::vector<FilePath> &differing)
 {
-    std::string text = "These result files are not up to date with the answers:";
+    std::string paths;
     for (const FilePath &path : differing)
-        text += "\n" + path.native().toStdString();
-    messages.show({text, MessageIcon::Critical});
+        paths += "\n" + path.native().toStdString();
+    messages.show({VELTRANE_TR("Commands", "These result files are not up to date with the "
+                                           "answers:%1")
+                       .arg(paths),
+                   MessageIcon::Critical});
 }
 
 // --diff: what would change in each result file, as unified diffs in UTF-8
@@ -60,10 +67,11 @@ int printDifferences(const std::vector<PreviewFile> &files, DesktopPlatform &pla
         if (!file.unreadable.empty()) {
             // No lines to show: a note where the lines would be, as for line ends.
             out.append("--- ").append(path).append("\n+++ ").append(path);
-            out.append(" (new)\n\\ ")
-                .append(path)
-                .append(" cannot be compared: it cannot be read (");
-            out.append(file.unreadable).append(")\n");
+            out.append(" (new)\n\\ ");
+            out.append(Commands::tr("%1 cannot be compared: it cannot be read (%2)")
+                           .arg(QString::fromStdString(path), translated(file.unreadable))
+                           .toStdString());
+            out.append("\n");
             continue;
         }
         const bool isNew = file.state == PreviewFile::State::New;
@@ -71,7 +79,8 @@ int printDifferences(const std::vector<PreviewFile> &files, DesktopPlatform &pla
             return platform.fromCodePage(std::string_view(bytes.constData(), bytes.size()));
         };
         out += unifiedDiff(isNew ? std::string("/dev/null") : path, text(file.onDisk),
-                           path + (isNew ? "" : " (new)"), text(file.bytes));
+                           path + (isNew ? "" : " (new)"), text(file.bytes),
+                           [](const UserText &words) { return translated(words).toStdString(); });
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     std::fflush(stdout);
@@ -82,19 +91,23 @@ int printDifferences(const std::vector<PreviewFile> &files, DesktopPlatform &pla
 // is said in options, where the window would ask or point to its button.
 int reportFailure(MessageSink &messages, const Failure &failure)
 {
-    std::string text = failure.reason;
+    UserText text = failure.reason;
     int exit = GenerateFailed;
     switch (failure.kind) {
     case Failure::Kind::Refused:
     case Failure::Kind::Busy:
         break;
     case Failure::Kind::HandEdited:
-        text += "\nNo result file was written, so that those changes are kept. To replace them "
-                "all the same, give --force.";
+        text += UserText::verbatim("\n") +
+                VELTRANE_TR("Commands", "No result file was written, so that those changes are "
+                                        "kept. To replace them all the same, give %1.")
+                    .arg("--force");
         exit = GenerateHandEdited;
         break;
     case Failure::Kind::Unfinished:
-        text += " Run the same command again once the cause is mended: it finishes the set.";
+        text += UserText::verbatim(" ") +
+                VELTRANE_TR("Commands", "Run the same command again once the cause is mended: it "
+                                        "finishes the set.");
         break;
     }
     messages.show({text, MessageIcon::Critical});
@@ -104,11 +117,9 @@ int reportFailure(MessageSink &messages, const Failure &failure)
 // What the command does, with its exit codes: the head of its --help.
 QString generateHelp()
 {
-    return QStringLiteral(
-               "Writes the result files of an answers file, as CREATE CODE does, without a\n"
-               "window. Messages go to standard error.\n"
-               "\n") +
-           exitCodeHelp("generate");
+    return Commands::tr("Writes the result files of an answers file, as CREATE CODE does, without "
+                        "a\nwindow. Messages go to standard error.") +
+           QStringLiteral("\n\n") + exitCodeHelp("generate");
 }
 
 // What the command line asks for, once it is understood.
@@ -127,28 +138,28 @@ Expected<GenerateRun, int> readCommandLine(const QStringList &arguments, Desktop
     const QCommandLineOption help = setUpCommandParser(parser, generateHelp());
     const QCommandLineOption dataFolder(
         "data-folder",
-        QStringLiteral("Uses DIR as the data folder (CodeBase, CodeResult and the runtime "
-                       "folders) instead of Orrisk on the work drive."),
+        Commands::tr("Uses DIR as the data folder (CodeBase, CodeResult and the runtime folders) "
+                     "instead of Orrisk on the work drive."),
         QStringLiteral("DIR"));
-    const QCommandLineOption output(
-        "output", QStringLiteral("Writes the files to DIR instead of CodeResult."),
-        QStringLiteral("DIR"));
+    const QCommandLineOption output("output",
+                                    Commands::tr("Writes the files to DIR instead of CodeResult."),
+                                    QStringLiteral("DIR"));
     const QCommandLineOption check(
-        "check", QStringLiteral("Writes nothing; exits with 3 and names each result file that "
-                                "would change."));
+        "check", Commands::tr("Writes nothing; exits with 3 and names each result file that would "
+                              "change."));
     const QCommandLineOption diff(
-        "diff", QStringLiteral("Writes nothing; shows what would change in each result file as a "
-                               "unified diff on standard output, and exits as --check does."));
+        "diff", Commands::tr("Writes nothing; shows what would change in each result file as a "
+                             "unified diff on standard output, and exits as --check does."));
     const QCommandLineOption force(
-        "force", QStringLiteral("Replaces result files that were changed by hand."));
+        "force", Commands::tr("Replaces result files that were changed by hand."));
     const QCommandLineOption open(
-        "open", QStringLiteral("Opens the result project afterwards, as the window does."));
+        "open", Commands::tr("Opens the result project afterwards, as the window does."));
     parser.addOptions({dataFolder, output, check, diff, force, open});
     parser.addPositionalArgument(QStringLiteral("ANSWERS"),
-                                 QStringLiteral("The answers file, <name>.veltrane.json."));
+                                 Commands::tr("The answers file, <name>.veltrane.json."));
 
     const auto badCommandLine = [](const QString &error) {
-        QTextStream(stderr) << error << Qt::endl << Usage << Qt::endl;
+        QTextStream(stderr) << error << Qt::endl << usage() << Qt::endl;
         return Unexpected(int{GenerateBadCommandLine});
     };
     const QStringList own = commandArguments(arguments);
@@ -161,17 +172,19 @@ Expected<GenerateRun, int> readCommandLine(const QStringList &arguments, Desktop
     }
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1)
-        return badCommandLine(positional.isEmpty() ? QStringLiteral("No answers file given.")
-                                                   : QStringLiteral("Only one answers file "
-                                                                    "can be given."));
+        return badCommandLine(positional.isEmpty()
+                                  ? Commands::tr("No answers file given.")
+                                  : Commands::tr("Only one answers file can be given."));
     for (const auto *readOnly : {&check, &diff}) {
         if (parser.isSet(*readOnly) && parser.isSet(force))
-            return badCommandLine("--" + readOnly->names().constFirst() +
-                                  " writes nothing, so --force cannot go with it.");
+            return badCommandLine(
+                Commands::tr("%1 writes nothing, so %2 cannot go with it.")
+                    .arg("--" + readOnly->names().constFirst(), QStringLiteral("--force")));
     }
     for (const auto *option : {&dataFolder, &output}) {
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
-            return badCommandLine("--" + option->names().constFirst() + " needs a folder.");
+            return badCommandLine(
+                Commands::tr("%1 needs a folder.").arg("--" + option->names().constFirst()));
     }
     if (auto noDataFolder = useDataFolder(
             parser.isSet(dataFolder) ? std::optional(parser.value(dataFolder)) : std::nullopt,
@@ -241,7 +254,7 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
     const auto read = readAnswersFile(run->answersPath);
     if (!read) {
         messages.show({unusableAnswersMessage(run->answersPath, read.error()) +
-                           " No result file was written.",
+                           UserText::verbatim(" ") + nothingWritten(Writing::ResultFiles),
                        MessageIcon::Critical});
         return GenerateFailed;
     }
@@ -260,9 +273,9 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
     }
     const Replay replay = replayAnswers(wizard, templates, *read);
     if (!replay.complete()) {
-        messages.show(
-            {replayProblemsMessage(run->answersPath, replay) + "\nNo result file was written.",
-             MessageIcon::Critical});
+        messages.show({replayProblemsMessage(run->answersPath, replay) + UserText::verbatim("\n") +
+                           nothingWritten(Writing::ResultFiles),
+                       MessageIcon::Critical});
         return GenerateFailed;
     }
     if (run->diff)

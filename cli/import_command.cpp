@@ -6,6 +6,7 @@
 #include "desktop_platform.h"
 #include "file_access.h"
 #include "imported_project.h"
+#include "language.h"
 #include "line_diff.h"
 #include "platform_table.h"
 #include "text.h"
@@ -23,20 +24,23 @@ namespace veltrane {
 
 namespace {
 
-const char *const Usage = "Usage: veltrane import PROJECT.ebp [--data-folder DIR] [--platform "
-                          "NAME] [--processor NAME] [--force]; see veltrane import --help.";
+QString usage()
+{
+    return usageLine(QStringLiteral("veltrane import PROJECT.ebp [--data-folder DIR] [--platform "
+                                    "NAME] [--processor NAME] [--force]"),
+                     QStringLiteral("veltrane import --help"));
+}
 
 // What the command does, with its exit codes: the head of its --help.
 QString importHelp()
 {
-    return QStringLiteral(
-               "Reads the answers back from a project written before (PROJECT.ebp, with the\n"
-               "form and workspace files beside it that it names) and writes them beside it\n"
-               "as <name>.veltrane.json. The answers are proved by making the files again\n"
-               "from them, as CREATE CODE would. Nothing else is written. Messages go to\n"
-               "standard error; which lines decided the platform and the runtime is said there.\n"
-               "\n") +
-           exitCodeHelp("import");
+    return Commands::tr("Reads the answers back from a project written before (PROJECT.ebp, with "
+                        "the\nform and workspace files beside it that it names) and writes them "
+                        "beside it\nas <name>.veltrane.json. The answers are proved by making the "
+                        "files again\nfrom them, as CREATE CODE would. Nothing else is written. "
+                        "Messages go to\nstandard error; which lines decided the platform and the "
+                        "runtime is said there.") +
+           QStringLiteral("\n\n") + exitCodeHelp("import");
 }
 
 // The differences, as `generate --diff` shows them: from the file on disk
@@ -45,16 +49,17 @@ void printDifferences(const ImportedProject &imported, const RemadeFiles &remade
                       DesktopPlatform &platform)
 {
     const auto text = [&](const std::string &bytes) { return platform.fromCodePage(bytes); };
+    const auto render = [](const UserText &words) { return translated(words).toStdString(); };
     std::string out;
     const auto one = [&](const FilePath &path, const std::optional<ProjectFile> &file,
                          const std::string &bytes) {
         const std::string name = path.native().toStdString();
         if (!file) {
-            out += unifiedDiff("/dev/null", "", name, text(bytes));
+            out += unifiedDiff("/dev/null", "", name, text(bytes), render);
             return;
         }
         if (file->bytes != bytes)
-            out += unifiedDiff(name, text(file->bytes), name + " (new)", text(bytes));
+            out += unifiedDiff(name, text(file->bytes), name + " (new)", text(bytes), render);
     };
     const auto &files = imported.files;
     one(imported.projectPath, files.project, remade.project);
@@ -71,32 +76,34 @@ int runImportCommand(const QStringList &arguments, DesktopPlatform &platform)
     QCommandLineParser parser;
     parser.setApplicationDescription(importHelp());
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({"h", "help"}, QStringLiteral("Shows this help."));
+    const QCommandLineOption help({"h", "help"}, Commands::tr("Shows this help."));
     const QCommandLineOption dataFolder(
         "data-folder",
-        QStringLiteral("Uses DIR as the data folder (CodeBase and the runtime folders) instead "
-                       "of Orrisk on the work drive."),
+        Commands::tr("Uses DIR as the data folder (CodeBase and the runtime folders) instead of "
+                     "Orrisk on the work drive."),
         QStringLiteral("DIR"));
     const QCommandLineOption platformOption(
         "platform",
-        QStringLiteral("The platform the project was written for, where two template sets "
-                       "fit it equally: PocketPC, \"WinCE 2.11\", \"CE HPC Pro\" or \"PC 2000\"."),
+        Commands::tr("The platform the project was written for, where two template sets fit it "
+                     "equally: %1.")
+            .arg(platformChoices()),
         QStringLiteral("NAME"));
     const QCommandLineOption processorOption(
         "processor",
-        QStringLiteral("The processor whose runtime the project includes, where two runtime "
-                       "folders fit it equally: Arm, Mips or SH3."),
+        Commands::tr("The processor whose runtime the project includes, where two runtime folders "
+                     "fit it equally: %1.")
+            .arg(Commands::tr("%1 or %2").arg(QStringLiteral("Arm, Mips"), QStringLiteral("SH3"))),
         QStringLiteral("NAME"));
     const QCommandLineOption force("force",
-                                   QStringLiteral("Replaces an answers file that stands there."));
+                                   Commands::tr("Replaces an answers file that stands there."));
     parser.addOptions({help, dataFolder, platformOption, processorOption, force});
     parser.addPositionalArgument(QStringLiteral("PROJECT"),
-                                 QStringLiteral("The project file written before, <name>.ebp."));
+                                 Commands::tr("The project file written before, <name>.ebp."));
 
     QTextStream out(stdout);
     QTextStream err(stderr);
     const auto badCommandLine = [&](const QString &error) {
-        err << error << Qt::endl << Usage << Qt::endl;
+        err << error << Qt::endl << usage() << Qt::endl;
         return ImportBadCommandLine;
     };
     QStringList own = arguments;
@@ -105,36 +112,29 @@ int runImportCommand(const QStringList &arguments, DesktopPlatform &platform)
     if (!parser.parse(own))
         return badCommandLine(parser.errorText());
     if (parser.isSet(help)) {
-        QString text = parser.helpText();
-        text.replace(0, text.indexOf(QLatin1Char('\n')),
-                     QStringLiteral("Usage: veltrane import [options] PROJECT"));
-        out << text;
+        out << commandHelp(parser, QStringLiteral("veltrane import [options] PROJECT"));
         return ImportExact;
     }
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1) {
         return badCommandLine(positional.isEmpty()
-                                  ? QStringLiteral("No project file given.")
-                                  : QStringLiteral("One project file at a time can be given."));
+                                  ? Commands::tr("No project file given.")
+                                  : Commands::tr("One project file at a time can be given."));
     }
     ImportChoices choices;
     if (parser.isSet(platformOption)) {
         choices.platform = parser.value(platformOption).toStdString();
-        if (!PlatformTable::find(choices.platform)) {
-            QStringList names;
-            for (const auto &row : PlatformTable::rows())
-                names << QString::fromStdString(row.name);
-            return badCommandLine("The platform \"" + parser.value(platformOption) +
-                                  "\" is unknown: it must be one of " +
-                                  names.join(QStringLiteral(", ")) + ".");
-        }
+        if (!PlatformTable::find(choices.platform))
+            return badCommandLine(unknownPlatform(parser.value(platformOption)));
     }
     if (parser.isSet(processorOption)) {
         choices.processor = parser.value(processorOption).toStdString();
         const auto &names = processorNames();
         if (std::find(names.begin(), names.end(), choices.processor) == names.end()) {
-            return badCommandLine("The processor \"" + parser.value(processorOption) +
-                                  "\" is unknown: it must be one of Arm, Mips, SH3.");
+            return badCommandLine(
+                Commands::tr("The processor \"%1\" is unknown: it must be one "
+                             "of %2.")
+                    .arg(parser.value(processorOption), QStringLiteral("Arm, Mips, SH3")));
         }
     }
     if (auto noDataFolder = useDataFolder(
@@ -150,23 +150,25 @@ int runImportCommand(const QStringList &arguments, DesktopPlatform &platform)
     ImportRequest request;
     request.choices = choices;
     request.force = parser.isSet(force);
-    request.note = [&](const std::string &note) {
-        err << QString::fromStdString(note) << Qt::endl;
-    };
+    request.note = [&](const UserText &note) { err << translated(note) << Qt::endl; };
     const auto report = importAnswers(absoluteFolder(positional.constFirst()), templates, request);
     if (!report) {
         const ImportFailure &failure = report.error();
-        const QString text = QString::fromStdString(failure.text);
-        const QString nothing = QStringLiteral("No answers file was written.");
+        const QString text = translated(failure.text);
+        const QString nothing = translated(nothingWritten(Writing::AnswersFile));
+        const auto giveIt = [](const char *option) {
+            return QLatin1Char(' ') +
+                   Commands::tr("Pls give it with %1.").arg(QLatin1String(option));
+        };
         switch (failure.kind) {
         case ImportFailure::Kind::Refused:
             err << text << Qt::endl << nothing << Qt::endl;
             return ImportFailed;
         case ImportFailure::Kind::ChoosePlatform:
-            err << text << " Pls give it with --platform NAME." << Qt::endl << nothing << Qt::endl;
+            err << text << giveIt("--platform NAME") << Qt::endl << nothing << Qt::endl;
             return ImportFailed;
         case ImportFailure::Kind::ChooseProcessor:
-            err << text << " Pls give it with --processor NAME." << Qt::endl << nothing << Qt::endl;
+            err << text << giveIt("--processor NAME") << Qt::endl << nothing << Qt::endl;
             return ImportFailed;
         case ImportFailure::Kind::NotWritten:
             err << text << Qt::endl;
@@ -179,9 +181,9 @@ int runImportCommand(const QStringList &arguments, DesktopPlatform &platform)
     const QString answersPath = QString::fromStdString(quotedPath(report->imported.answersPath));
     if (report->exact) {
         if (report->links.empty()) {
-            err << "The answers are in " << answersPath
-                << ". They make the project's three files byte for byte, so veltrane generate "
-                   "replaces them without asking."
+            err << Commands::tr("The answers are in %1. They make the project's three files byte "
+                                "for byte, so veltrane generate replaces them without asking.")
+                       .arg(answersPath)
                 << Qt::endl;
             return ImportExact;
         }
@@ -190,24 +192,28 @@ int runImportCommand(const QStringList &arguments, DesktopPlatform &platform)
         QStringList links;
         for (const FilePath &link : report->links)
             links << link.fileName();
-        err << "The answers are in " << answersPath
-            << ". They make the project's three files byte for byte, so veltrane generate takes "
-               "them as its own. "
-            << links.join(QStringLiteral(", "))
-            << (links.size() == 1 ? " is a link, which it does not write through: it leaves it "
-                                    "while it holds what would be written, and refuses to "
-                                    "replace it."
-                                  : " are links, which it does not write through: it leaves "
-                                    "them while they hold what would be written, and refuses "
-                                    "to replace them.")
+        err << Commands::tr("The answers are in %1. They make the project's three files byte for "
+                            "byte, so veltrane generate takes them as its own.")
+                   .arg(answersPath)
+            << QLatin1Char(' ')
+            << translated(VELTRANE_TR_N("Commands",
+                                        "%1 are links, which it does not write through: it leaves "
+                                        "them while they hold what would be written, and refuses "
+                                        "to replace them.",
+                                        "%1 is a link, which it does not write through: it leaves "
+                                        "it while it holds what would be written, and refuses to "
+                                        "replace it.")
+                              .count(static_cast<std::int64_t>(links.size()))
+                              .arg(links.join(QStringLiteral(", ")).toStdString()))
             << Qt::endl;
         return ImportExact;
     }
-    err << "The answers are in " << answersPath
-        << ", but they make other files than the project's (lines changed by hand, a file "
-           "missing, or templates or runtime folders changed since): the differences follow. "
-           "The answers file records none of the files as Veltrane's, so the next CREATE CODE "
-           "or veltrane generate asks before replacing them."
+    err << Commands::tr("The answers are in %1, but they make other files than the project's "
+                        "(lines changed by hand, a file missing, or templates or runtime folders "
+                        "changed since): the differences follow. The answers file records none "
+                        "of the files as Veltrane's, so the next CREATE CODE or veltrane generate "
+                        "asks before replacing them.")
+               .arg(answersPath)
         << Qt::endl;
     printDifferences(report->imported, report->remade, templates);
     return ImportDiffers;

@@ -15,7 +15,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, xdg-utils")
 # The result files are fingerprinted with libcrypto when it is there (loaded
 # when first needed), with Qt's slower hash when it is not.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libssl3")
+# Qt's own words (message boxes, the file dialog) in the user's language come
+# from qt6-translations-l10n.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libssl3, qt6-translations-l10n")
 # Stripped. (CPack 3.25's -dbgsym package is not one that lintian accepts:
 # its md5sums name the build machine's paths.)
 set(CPACK_STRIP_FILES ON)

@@ -14,6 +14,7 @@ namespace veltrane {
 
 namespace {
 
+// Names of a list: "a, b, c".
 std::string listed(const std::vector<std::string> &names)
 {
     std::string out;
@@ -40,19 +41,22 @@ std::string withCrLf(const std::string &text)
     return out;
 }
 
-std::string describe(std::size_t index, const Answers::Entry &entry)
+UserText describe(std::size_t index, const Answers::Entry &entry)
 {
-    const std::string number = "entry " + std::to_string(index + 1);
     switch (entry.kind) {
     case Answers::Entry::Kind::Library:
-        return number + " (library " + quotedInMessage(entry.name) + ")";
+        return VELTRANE_TR("Answers", "entry %1 (library %2)")
+            .arg(index + 1)
+            .arg(quotedInMessage(entry.name));
     case Answers::Entry::Kind::File:
-        return number + " (file " + quotedInMessage(entry.name) + " to " +
-               quotedInMessage(entry.folder) + ")";
+        return VELTRANE_TR("Answers", "entry %1 (file %2 to %3)")
+            .arg(index + 1)
+            .arg(quotedInMessage(entry.name))
+            .arg(quotedInMessage(entry.folder));
     case Answers::Entry::Kind::Runtime:
         break;
     }
-    return number + " (the runtime)";
+    return VELTRANE_TR("Answers", "entry %1 (the runtime)").arg(index + 1);
 }
 
 } // namespace
@@ -102,9 +106,9 @@ bool Replay::applied() const
     });
 }
 
-std::vector<std::string> Replay::texts() const
+std::vector<UserText> Replay::texts() const
 {
-    std::vector<std::string> texts;
+    std::vector<UserText> texts;
     texts.reserve(problems.size());
     for (const auto &problem : problems)
         texts.push_back(problem.text);
@@ -121,36 +125,44 @@ Replay replayAnswers(Wizard &wizard, Platform &platform, const Answers &answers)
     // Names this version does not know: nothing is applied.
     if (answers.format < 1 || answers.format > Answers::CurrentFormat) {
         problems.push_back({Problem::Kind::UnknownFormat,
-                            "its format " + std::to_string(answers.format) +
-                                " is not one this version of Veltrane reads (it reads formats 1 "
-                                "to " +
-                                std::to_string(Answers::CurrentFormat) + ")"});
+                            VELTRANE_TR("Answers", "its format %1 is not one this version of "
+                                                   "Veltrane reads (it reads formats 1 to %2)")
+                                .arg(std::to_string(answers.format))
+                                .arg(std::to_string(Answers::CurrentFormat))});
     }
     if (!answers.platform.empty() && !PlatformTable::find(answers.platform)) {
-        problems.push_back({Problem::Kind::UnknownPlatform,
-                            "the platform " + quotedInMessage(answers.platform) +
-                                " is unknown: it must be one of " + listed(state.platformItems)});
+        problems.push_back(
+            {Problem::Kind::UnknownPlatform,
+             VELTRANE_TR("Answers", "the platform %1 is unknown: it must be one of %2")
+                 .arg(quotedInMessage(answers.platform))
+                 .arg(listed(state.platformItems))});
     }
     const auto &processors = state.processorItems;
     if (!answers.processor.empty() &&
         std::find(processors.begin(), processors.end(), answers.processor) == processors.end()) {
         problems.push_back({Problem::Kind::UnknownProcessor,
-                            "the processor " + quotedInMessage(answers.processor) +
-                                " is unknown: it must be one of " + listed(processors)});
+                            VELTRANE_TR("Answers", "the processor %1 is unknown: it must be one of "
+                                                   "%2")
+                                .arg(quotedInMessage(answers.processor))
+                                .arg(listed(processors))});
     }
     if (!replay.applied())
         return replay;
 
     // A refusal of a reaction is a problem of the answer named.
-    const auto check = [&](const std::string &what, const Outcome &outcome) {
-        if (!outcome)
-            problems.push_back({Problem::Kind::Refused, what + ": " + outcome.error().text});
+    const auto check = [&](const UserText &what, const Outcome &outcome) {
+        if (!outcome) {
+            problems.push_back(
+                {Problem::Kind::Refused,
+                 VELTRANE_TR("Lists", "%1: %2").arg(what).arg(outcome.error().text)});
+        }
         return outcome.has_value();
     };
-    const auto encode = [&](const std::string &what, const std::string &text, std::string &out) {
+    const auto encode = [&](const UserText &what, const std::string &text, std::string &out) {
         auto encoded = platform.toCodePage(text);
         if (!encoded) {
-            problems.push_back({Problem::Kind::NotInCodePage, what + ": " + encoded.error()});
+            problems.push_back({Problem::Kind::NotInCodePage,
+                                VELTRANE_TR("Lists", "%1: %2").arg(what).arg(encoded.error())});
             return false;
         }
         out = std::move(*encoded);
@@ -160,7 +172,8 @@ Replay replayAnswers(Wizard &wizard, Platform &platform, const Answers &answers)
     // Page 0.
     if (!answers.platform.empty()) {
         state.platformText = answers.platform;
-        check("the platform " + quotedInMessage(answers.platform), wizard.choosePlatform());
+        check(VELTRANE_TR("Answers", "the platform %1").arg(quotedInMessage(answers.platform)),
+              wizard.choosePlatform());
     }
     if (!answers.processor.empty()) {
         state.processorText = answers.processor;
@@ -170,19 +183,22 @@ Replay replayAnswers(Wizard &wizard, Platform &platform, const Answers &answers)
         wizard.chooseOtherLanguage();
     else
         wizard.chooseNSBasic();
-    const std::string extension = "the extension " + quotedInMessage(answers.extension);
+    const UserText extension =
+        VELTRANE_TR("Answers", "the extension %1").arg(quotedInMessage(answers.extension));
     if (encode(extension, answers.extension, state.extension))
         check(extension, wizard.checkExtension());
-    encode("the program's name " + quotedInMessage(answers.programName), answers.programName,
-           state.programName);
+    encode(
+        VELTRANE_TR("Answers", "the program's name %1").arg(quotedInMessage(answers.programName)),
+        answers.programName, state.programName);
 
     // Page 1.
-    encode("the licence text", withCrLf(answers.licence), state.licenceText);
+    encode(VELTRANE_TR("Answers", "the licence text"), withCrLf(answers.licence),
+           state.licenceText);
 
     // Pages 2 and 3 and the runtime, in the order the set-up program installs them.
     for (std::size_t i = 0; i < answers.entries.size(); ++i) {
         const auto &entry = answers.entries[i];
-        const std::string what = describe(i, entry);
+        const UserText what = describe(i, entry);
         std::string name;
         std::string folder;
         switch (entry.kind) {

@@ -64,7 +64,7 @@ struct Replay {
             Refused,       // its reaction refused it
         };
         Kind kind = Kind::Refused;
-        std::string text; // in the user's terms, naming the answer
+        UserText text; // in the user's terms, naming the answer
     };
     std::vector<Problem> problems;
 
@@ -73,7 +73,7 @@ struct Replay {
     // The answers were applied, but for those named: nothing unknown stopped them.
     bool applied() const;
     // The problems' texts, in order, for a message.
-    std::vector<std::string> texts() const;
+    std::vector<UserText> texts() const;
 };
 
 // Fills the pages from the answers through the reactions a user triggers, in

@@ -3,6 +3,7 @@
 #include "line_list.h"
 #include "names.h"
 #include "text.h"
+#include "user_text.h"
 
 #include <array>
 #include <optional>
@@ -22,7 +23,7 @@ struct RecognisedLine {
     Test test;
     std::string_view text;
     bool otherLanguageOnly; // replaced only while a language other than NS Basic is chosen
-    std::string_view role;  // what the wizard writes there, for messages
+    TextSource role;        // what the wizard writes there, for messages (after "writes")
 
     bool matches(std::string_view line) const
     {
@@ -33,19 +34,19 @@ struct RecognisedLine {
 // Every line the wizard replaces, in the order its tests are made on a line.
 inline constexpr std::array<RecognisedLine, 7> RecognisedLines{{
     {RecognisedLine::File::Project, RecognisedLine::Test::BeginsWith, "Form=", false,
-     "the name of the form file"},
+     VELTRANE_TR("Templates", "the name of the form file")},
     {RecognisedLine::File::Project, RecognisedLine::Test::BeginsWith, "Title", false,
-     "the program's title"},
+     VELTRANE_TR("Templates", "the program's title")},
     {RecognisedLine::File::Project, RecognisedLine::Test::BeginsWith, "ExeName32", false,
-     "the name of the compiled program"},
+     VELTRANE_TR("Templates", "the name of the compiled program")},
     {RecognisedLine::File::Form, RecognisedLine::Test::BeginsWith, "Testo =", false,
-     "the licence text"},
+     VELTRANE_TR("Templates", "the licence text")},
     {RecognisedLine::File::Form, RecognisedLine::Test::BeginsWith, "Ext", true,
-     "the extension of the other language"},
+     VELTRANE_TR("Templates", "the extension of the other language")},
     {RecognisedLine::File::Form, RecognisedLine::Test::EndsWith, "fsModeInput", false,
-     "the opening of the program's shortcut for reading"},
+     VELTRANE_TR("Templates", "the opening of the program's shortcut for reading")},
     {RecognisedLine::File::Form, RecognisedLine::Test::EndsWith, "fsModeOutput", false,
-     "the opening of the program's shortcut for writing"},
+     VELTRANE_TR("Templates", "the opening of the program's shortcut for writing")},
 }};
 
 struct AssemblyInput {

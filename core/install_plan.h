@@ -1,6 +1,7 @@
 #pragma once
 
 #include "line_list.h"
+#include "user_text.h"
 
 #include <cstddef>
 #include <string>
@@ -17,7 +18,7 @@ struct RuntimeFiles {
     std::vector<std::string> programs;  // the names that do: listed, never registered
     // Files the generated code could not name, as listed (UTF-8), each with
     // the reason; they are left out and the user is told.
-    std::vector<std::string> unusable;
+    std::vector<UserText> unusable;
 
     friend bool operator==(const RuntimeFiles &, const RuntimeFiles &) = default;
 };

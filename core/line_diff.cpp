@@ -3,8 +3,10 @@
 #include <dtl/dtl.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <numeric>
+#include <utility>
 
 namespace veltrane {
 
@@ -185,47 +187,67 @@ DiffSummary summarize(const std::vector<EditRun> &edits)
     return summary;
 }
 
-std::string describe(const DiffSummary &summary)
+UserText describe(const DiffSummary &summary)
 {
     if (summary.none())
-        return "no line changed";
-    std::string out;
-    const auto part = [&](std::size_t count, const char *what) {
+        return VELTRANE_TR("Diff", "no line changed");
+    // The first count names the lines; those after it count them too.
+    const std::array<std::pair<std::size_t, std::array<TextSource, 2>>, 3> parts{{
+        {summary.added,
+         {VELTRANE_TR_N("Diff", "%n lines added", "%n line added"),
+          VELTRANE_TR_N("Diff", "%n added", "%n added")}},
+        {summary.removed,
+         {VELTRANE_TR_N("Diff", "%n lines removed", "%n line removed"),
+          VELTRANE_TR_N("Diff", "%n removed", "%n removed")}},
+        {summary.changed,
+         {VELTRANE_TR_N("Diff", "%n lines changed", "%n line changed"),
+          VELTRANE_TR_N("Diff", "%n changed", "%n changed")}},
+    }};
+    UserText out;
+    bool first = true;
+    for (const auto &[count, words] : parts) {
         if (count == 0)
-            return;
-        out += (out.empty() ? "" : ", ") + std::to_string(count) +
-               (out.empty() ? (count == 1 ? " line " : " lines ") : " ") + what;
-    };
-    part(summary.added, "added");
-    part(summary.removed, "removed");
-    part(summary.changed, "changed");
+            continue;
+        UserText part = words[first ? 0 : 1].count(static_cast<std::int64_t>(count));
+        out = first ? std::move(part)
+                    : VELTRANE_TR("Lists", "%1, %2").arg(std::move(out)).arg(std::move(part));
+        first = false;
+    }
     return out;
 }
 
-std::string moreLines(std::size_t count, EditRun::Kind kind)
+UserText moreLines(std::size_t count, EditRun::Kind kind)
 {
-    // 1998950 as 1,998,950
-    std::string digits = std::to_string(count);
-    for (std::size_t at = digits.size(); at > 3; at -= 3)
-        digits.insert(at - 3, ",");
-    return "... and " + digits + (count == 1 ? " more line " : " more lines ") +
-           (kind == EditRun::Kind::Added ? "added" : "removed");
+    return (kind == EditRun::Kind::Added
+                ? VELTRANE_TR_N("Diff", "... and %1 more lines added", "... and %1 more line added")
+                : VELTRANE_TR_N("Diff", "... and %1 more lines removed",
+                                "... and %1 more line removed"))
+        .count(static_cast<std::int64_t>(count))
+        .arg(UserText::number(count));
 }
 
 namespace {
 
-void putLine(std::string &out, char mark, const TextLines &lines, std::size_t index)
+// The lines a diff adds after a line whose line end is not CR LF.
+struct LineEndNotes {
+    std::string lf;
+    std::string cr;
+    std::string none;
+};
+
+void putLine(std::string &out, char mark, const TextLines &lines, std::size_t index,
+             const LineEndNotes &notes)
 {
     out += mark;
     out.append(lines[index]);
     out += '\n';
     const std::string_view end = lines.end(index);
     if (end == "\n")
-        out += "\\ line ends with LF\n";
+        out += notes.lf;
     else if (end == "\r")
-        out += "\\ line ends with CR\n";
+        out += notes.cr;
     else if (end.empty())
-        out += "\\ No newline at end of file\n";
+        out += notes.none;
 }
 
 std::string range(std::size_t first, std::size_t count)
@@ -238,7 +260,8 @@ std::string range(std::size_t first, std::size_t count)
 } // namespace
 
 std::string unifiedDiff(const std::string &beforeName, std::string_view before,
-                        const std::string &afterName, std::string_view after, std::size_t context)
+                        const std::string &afterName, std::string_view after,
+                        const TextRendering &render, std::size_t context)
 {
     const TextLines a(before);
     const TextLines b(after);
@@ -248,6 +271,10 @@ std::string unifiedDiff(const std::string &beforeName, std::string_view before,
                     [](const EditRun &run) { return run.kind == EditRun::Kind::Same; }))
         return {};
 
+    const LineEndNotes notes{"\\ " + render(VELTRANE_TR("Diff", "line ends with LF")) + "\n",
+                             "\\ " + render(VELTRANE_TR("Diff", "line ends with CR")) + "\n",
+                             "\\ " + render(VELTRANE_TR("Diff", "No newline at end of file")) +
+                                 "\n"};
     std::string out = "--- " + beforeName + "\n+++ " + afterName + "\n";
     std::size_t r = 0;
     while (r < runs.size()) {
@@ -281,29 +308,29 @@ std::string unifiedDiff(const std::string &beforeName, std::string_view before,
         out += "@@ -" + range(beforeStart, beforeCount) + " +" + range(afterStart, afterCount) +
                " @@\n";
         for (std::size_t i = 0; i < lead; ++i)
-            putLine(out, ' ', a, beforeStart + i);
+            putLine(out, ' ', a, beforeStart + i, notes);
         for (std::size_t k = first; k <= last; ++k) {
             const EditRun &run = runs[k];
             if (run.kind == EditRun::Kind::Same) {
                 for (std::size_t i = 0; i < run.count; ++i)
-                    putLine(out, ' ', a, run.before + i);
+                    putLine(out, ' ', a, run.before + i, notes);
                 continue;
             }
             const bool removed = run.kind == EditRun::Kind::Removed;
             const std::size_t shown = std::min(run.count, ShownLinesOfARun);
             for (std::size_t i = 0; i < shown; ++i) {
                 if (removed)
-                    putLine(out, '-', a, run.before + i);
+                    putLine(out, '-', a, run.before + i, notes);
                 else
-                    putLine(out, '+', b, run.after + i);
+                    putLine(out, '+', b, run.after + i, notes);
             }
             if (shown < run.count)
-                out += moreLines(run.count - shown, run.kind) + "\n";
+                out += render(moreLines(run.count - shown, run.kind)) + "\n";
         }
         const std::size_t next = runs[last].before +
                                  (runs[last].kind != EditRun::Kind::Added ? runs[last].count : 0);
         for (std::size_t i = 0; i < trail; ++i)
-            putLine(out, ' ', a, next + i);
+            putLine(out, ' ', a, next + i, notes);
         r = last + 1;
     }
     return out;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "text.h"
+#include "user_text.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,13 +48,21 @@ struct DiffSummary {
 };
 DiffSummary summarize(const std::vector<EditRun> &edits);
 // "12 lines added, 1 changed", or "no line changed".
-std::string describe(const DiffSummary &summary);
+UserText describe(const DiffSummary &summary);
 
 // A screenful: of a run of lines removed or added, a diff shows this many
 // and then says how many more there are.
 inline constexpr std::size_t ShownLinesOfARun = 50;
 // "... and 1,998,950 more lines removed"
-std::string moreLines(std::size_t count, EditRun::Kind kind);
+UserText moreLines(std::size_t count, EditRun::Kind kind);
+
+// How the lines a diff adds of its own are worded: in English, or in the
+// language of whoever reads them.
+using TextRendering = std::function<std::string(const UserText &)>;
+inline std::string inEnglish(const UserText &text)
+{
+    return text.english();
+}
 
 // A unified diff of the two texts (bytes as they are on disk), with `---` and
 // `+++` headers naming them and `context` lines around each change, every
@@ -61,9 +71,9 @@ std::string moreLines(std::size_t count, EditRun::Kind kind);
 // newline at end of file"), so that a change of line ends shows. A run of
 // more than ShownLinesOfARun lines removed or added shows that many, then
 // the line of moreLines; the hunk's head counts them all. Empty when the
-// texts are the same.
+// texts are the same. The words of those lines as `render` gives them.
 std::string unifiedDiff(const std::string &beforeName, std::string_view before,
                         const std::string &afterName, std::string_view after,
-                        std::size_t context = 3);
+                        const TextRendering &render = inEnglish, std::size_t context = 3);
 
 } // namespace veltrane

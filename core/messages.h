@@ -1,5 +1,7 @@
 #pragma once
 
+#include "user_text.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -17,9 +19,9 @@ enum class MessageKind { Box, Notice };
 // A message of one of three kinds: with no icon and the application's title,
 // or with the critical icon and the title "Warning!", both closed with OK; or
 // a question with the application's title, answered Yes or No (see
-// MessageSink::ask). Text is UTF-8.
+// MessageSink::ask).
 struct Message {
-    std::string text;
+    UserText text;
     MessageIcon icon = MessageIcon::None;
     MessageKind kind = MessageKind::Box;
 
@@ -28,11 +30,11 @@ struct Message {
 
 // A question answered with one of a few answers of its own, each a button
 // of its box: the first is the default, the last is what closing the box (or
-// Escape) gives, and should lose nothing. Texts are UTF-8.
+// Escape) gives, and should lose nothing.
 struct Choice {
-    std::string question;
-    std::vector<std::string> answers;
-    std::string details; // shown on request, when given
+    UserText question;
+    std::vector<UserText> answers;
+    UserText details; // shown on request, when given
 };
 
 class MessageSink {
@@ -42,7 +44,7 @@ public:
     // A question to answer with Yes or No; true for Yes. `details`, when
     // given, are there to be shown on request. Where nobody can answer, the
     // question is shown and the answer is No.
-    virtual bool ask(const std::string &question, const std::string &details = {})
+    virtual bool ask(const UserText &question, const UserText &details = {})
     {
         (void)details;
         show({question, MessageIcon::Question});
@@ -57,47 +59,61 @@ public:
     }
 };
 
-inline constexpr const char *ApplicationTitle = "Veltrane-Vers.2.1   by Dunmarrow";
-inline constexpr const char *WarningTitle = "Warning!";
+inline constexpr TextSource ApplicationTitle = VELTRANE_TR("Messages",
+                                                           "Veltrane-Vers.2.1   by Dunmarrow");
+inline constexpr TextSource WarningTitle = VELTRANE_TR("Messages", "Warning!");
 
 namespace texts {
-inline constexpr const char *NoDllSelected = "No DLL name selected to cancel";
-inline constexpr const char *NoFileSelected = "No File name selected to cancel";
-inline constexpr const char *DevicePathMissing = "New path on device is missing";
-inline constexpr const char *ProgramNameMissing = "Program's name missing. Pls go back and check";
-inline constexpr const char *OsNotSelected = "O.S. (Operative System) not selected";
-inline constexpr const char *ExtensionMissing = "Missing extention for other language";
-inline constexpr const char *ThreeLettersOnly = "Insert 3 letters only without the point.";
-inline constexpr const char *RuntimeReadLater =
-    "Add Runtime is ticked. The runtime is read from its folder once both a platform and a "
-    "processor are chosen on this page.";
+inline constexpr TextSource NoDllSelected = VELTRANE_TR("Wizard", "No DLL name selected to cancel");
+inline constexpr TextSource NoFileSelected = VELTRANE_TR("Wizard",
+                                                         "No File name selected to cancel");
+inline constexpr TextSource DevicePathMissing = VELTRANE_TR("Wizard",
+                                                            "New path on device is missing");
+inline constexpr TextSource ProgramNameMissing =
+    VELTRANE_TR("Wizard", "Program's name missing. Pls go back and check");
+inline constexpr TextSource OsNotSelected = VELTRANE_TR("Wizard",
+                                                        "O.S. (Operative System) not selected");
+inline constexpr TextSource ExtensionMissing = VELTRANE_TR("Wizard",
+                                                           "Missing extention for other language");
+inline constexpr TextSource ThreeLettersOnly =
+    VELTRANE_TR("Wizard", "Insert 3 letters only without the point.");
+inline constexpr TextSource RuntimeReadLater =
+    VELTRANE_TR("Wizard", "Add Runtime is ticked. The runtime is read from its folder once both a "
+                          "platform and a processor are chosen on this page.");
 // Add Runtime found no file to put on the device in the folder it read.
-inline std::string noRuntimeFiles(const std::string &folder, bool folderMissing)
+inline UserText noRuntimeFiles(const std::string &folder, bool folderMissing)
 {
-    return "Add Runtime is ticked, but the runtime folder \"" + folder + "\"" +
-           (folderMissing ? " does not exist" : " holds no file") +
-           ", so the set-up program will put no runtime on the device. Pls put the runtime "
-           "files there, or untick Add Runtime.";
+    return (folderMissing
+                ? VELTRANE_TR("Wizard",
+                              "Add Runtime is ticked, but the runtime folder \"%1\" does not "
+                              "exist, so the set-up program will put no runtime on the device. "
+                              "Pls put the runtime files there, or untick Add Runtime.")
+                : VELTRANE_TR("Wizard",
+                              "Add Runtime is ticked, but the runtime folder \"%1\" holds no "
+                              "file, so the set-up program will put no runtime on the device. "
+                              "Pls put the runtime files there, or untick Add Runtime."))
+        .arg(folder);
 }
 // A platform chosen while the licence box holds the user's own text: Yes
 // takes the platform's template licence, No keeps the user's text.
-inline std::string replaceEditedLicence(const std::string &platform)
+inline UserText replaceEditedLicence(const std::string &platform)
 {
-    return "You changed the licence text on page 1. Replace it with the licence of the " +
-           platform + " template? No keeps your text.";
+    return VELTRANE_TR("Wizard", "You changed the licence text on page 1. Replace it with the "
+                                 "licence of the %1 template? No keeps your text.")
+        .arg(platform);
 }
-inline constexpr const char *NoProcessorForRuntime =
-    "Add Runtime is ticked, but no processor is chosen, so Veltrane cannot tell which runtime "
-    "to put on the device. Pls go back to the first page and choose the processor, or untick "
-    "Add Runtime";
+inline constexpr TextSource NoProcessorForRuntime = VELTRANE_TR(
+    "Wizard", "Add Runtime is ticked, but no processor is chosen, so Veltrane cannot tell which "
+              "runtime to put on the device. Pls go back to the first page and choose the "
+              "processor, or untick Add Runtime");
 } // namespace texts
 
 } // namespace veltrane
 
 namespace veltrane::texts {
 // Shown in the side panels of pages 0 to 3.
-inline constexpr const char *Disclaimer =
-    "This wizard and the code it writes are provided ''as is'', without warranty of any "
-    "kind. Check the generated program on your device before you ship it; you use it at "
-    "your own risk.";
+inline constexpr TextSource Disclaimer = VELTRANE_TR(
+    "Wizard", "This wizard and the code it writes are provided ''as is'', without warranty of "
+              "any kind. Check the generated program on your device before you ship it; you use "
+              "it at your own risk.");
 } // namespace veltrane::texts

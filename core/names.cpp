@@ -9,19 +9,20 @@
 
 namespace veltrane {
 
-std::optional<std::string> badNameCharacter(const std::string &text, NameUse use)
+// The words follow "holds" in every message that names the character.
+std::optional<UserText> badNameCharacter(const std::string &text, NameUse use)
 {
     const std::string_view refused = use == NameUse::FileName ? "\"<>|*?:/\\" : "\"<>|*?";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '\r' || c == '\n')
-            return std::string("a line break");
+            return UserText(VELTRANE_TR("Names", "a line break"));
         if (byte < 32 || byte == 127)
-            return "a control character (code " + std::to_string(byte) + ")";
+            return VELTRANE_TR("Names", "a control character (code %1)").arg(std::size_t{byte});
         if (c == Q)
-            return std::string("a quotation mark");
+            return UserText(VELTRANE_TR("Names", "a quotation mark"));
         if (refused.find(c) != std::string_view::npos)
-            return "the character " + (Q + std::string(1, c) + Q);
+            return VELTRANE_TR("Names", "the character %1").arg(Q + std::string(1, c) + Q);
     }
     return std::nullopt;
 }
@@ -56,26 +57,35 @@ bool isReservedDeviceName(const std::string &name)
 
 } // namespace
 
-std::optional<std::string> programNameProblem(
+std::optional<UserText> programNameProblem(
     const std::string &name, const std::string &shown,
     const std::function<std::size_t(const std::string &)> &storedLength)
 {
     if (name.empty())
-        return std::string("The program's name is empty");
-    const std::string head = "The program's name " + quotedInMessage(shown) +
-                             " cannot be used as a file name";
+        return UserText(VELTRANE_TR("Names", "The program's name is empty"));
+    const std::string quoted = quotedInMessage(shown);
     if (auto bad = badNameCharacter(name, NameUse::FileName)) {
-        return head + ": it holds " + *bad + ", which Windows does not allow in file names";
+        return VELTRANE_TR("Names", "The program's name %1 cannot be used as a file name: it "
+                                    "holds %2, which Windows does not allow in file names")
+            .arg(quoted)
+            .arg(std::move(*bad));
     }
-    if (name.back() == ' ' || name.back() == '.')
-        return head + ": it ends with a blank or a point";
+    if (name.back() == ' ' || name.back() == '.') {
+        return VELTRANE_TR("Names", "The program's name %1 cannot be used as a file name: it "
+                                    "ends with a blank or a point")
+            .arg(quoted);
+    }
     if (isReservedDeviceName(name)) {
-        return head + ": Windows reserves " + deviceBase(shown) + " for a device";
+        return VELTRANE_TR("Names", "The program's name %1 cannot be used as a file name: "
+                                    "Windows reserves %2 for a device")
+            .arg(quoted)
+            .arg(deviceBase(shown));
     }
     if (storedLength(name) > MaxProgramNameLength) {
-        return "The program's name is too long to be used as a file name: it may have at most " +
-               std::to_string(MaxProgramNameLength) +
-               " characters, and a letter outside A to Z may count as two";
+        return VELTRANE_TR("Names", "The program's name is too long to be used as a file name: "
+                                    "it may have at most %1 characters, and a letter outside A "
+                                    "to Z may count as two")
+            .arg(MaxProgramNameLength);
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "user_text.h"
+
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -17,14 +19,14 @@ enum class NameUse {
 // file name (or path), in words that follow "holds ": `the character "|"`,
 // `a quotation mark`, `a line break`, `a control character (code 9)`.
 // Nothing when all can.
-std::optional<std::string> badNameCharacter(const std::string &text, NameUse use);
+std::optional<UserText> badNameCharacter(const std::string &text, NameUse use);
 
 // Why a program name cannot name the result files on Windows or here, in the
 // user's terms and without a closing point, for the caller to say what to
 // do; nothing when it can. `shown` is the name as the user typed it
 // (UTF-8); `storedLength` tells how long the file system counts a file name
 // (UTF-8 bytes here, UTF-16 units on Windows).
-std::optional<std::string> programNameProblem(
+std::optional<UserText> programNameProblem(
     const std::string &name, const std::string &shown,
     const std::function<std::size_t(const std::string &)> &storedLength);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "user_text.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -20,7 +22,7 @@ enum class NoticeSubject {
 
 struct Notice {
     NoticeSubject subject = NoticeSubject::Result;
-    std::string text; // UTF-8, whole sentences
+    UserText text; // whole sentences
     // A folder that the text names as it stands there, which may be shortened
     // in the middle where the whole text has no room; empty: none.
     std::string folder;

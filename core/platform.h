@@ -1,6 +1,7 @@
 #pragma once
 
 #include "expected.h"
+#include "user_text.h"
 
 #include <cstddef>
 #include <optional>
@@ -20,13 +21,13 @@ struct ReadError {
         Unreadable, // anything else: no permission, a broken link, a pipe or a device
     };
     Kind kind = Kind::Unreadable;
-    std::string reason; // the system's reason in the user's terms, after "cannot be read: "
+    UserText reason; // the system's reason in the user's terms, after "cannot be read: "
 };
 
 // What the wizard takes from the operating system. Paths are always given in
 // backslash form ("D:\Orrisk\CodeBase\SetInstalP.ebp"); only an implementation
 // turns them into native paths. Texts in paths and lines are 8-bit text in the
-// Windows code page; messages (reasons, display paths) are UTF-8.
+// Windows code page; display paths are UTF-8.
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -55,7 +56,7 @@ public:
     // User text (UTF-8) to the code page, and back. Encoding fails on a
     // character that the code page cannot hold, with a message that names it:
     // the one thing a caller does with it is show it.
-    virtual Expected<std::string, std::string> toCodePage(const std::string &utf8) = 0;
+    virtual Expected<std::string, UserText> toCodePage(const std::string &utf8) = 0;
     virtual std::string fromCodePage(std::string_view bytes) = 0;
 
     // A name (UTF-8) as a message shows it, so that two names that differ

@@ -17,8 +17,10 @@ namespace {
 
 // How a refusal that the user is to settle ends; the window and the command
 // line each add how to give the choice.
-constexpr const char *ChooseThePlatform = "Choose the platform it was written for.";
-constexpr const char *ChooseTheProcessor = "Choose the processor whose runtime it is.";
+constexpr TextSource ChooseThePlatform = VELTRANE_TR("Import",
+                                                     "Choose the platform it was written for.");
+constexpr TextSource ChooseTheProcessor = VELTRANE_TR("Import",
+                                                      "Choose the processor whose runtime it is.");
 
 constexpr std::size_t ShownDifferences = 3;
 // Far more than any set-up program holds; a file of more lines is read no
@@ -26,9 +28,9 @@ constexpr std::size_t ShownDifferences = 3;
 constexpr std::size_t MaxLines = 2'000'000;
 
 // "Demo.ebf, line 12"
-std::string lineOf(const std::string &file, std::size_t index)
+UserText lineOf(const std::string &file, std::size_t index)
 {
-    return file + ", line " + std::to_string(index + 1);
+    return VELTRANE_TR("Import", "%1, line %2").arg(file).arg(index + 1);
 }
 
 class Reader {
@@ -55,15 +57,21 @@ private:
 
 // Text in another encoding than the code page the wizard writes in, or too
 // many lines to be a project of the wizard's.
-std::optional<std::string> notInCodePage(const ProjectFile &file)
+std::optional<UserText> notInCodePage(const ProjectFile &file)
 {
-    const std::string save = " Veltrane writes its projects in the Windows code page (1252): pls "
-                             "save the file in that code page and import it again.";
+    const UserText save = UserText::verbatim(" ") +
+                          VELTRANE_TR("Import", "Veltrane writes its projects in the Windows code "
+                                                "page (1252): pls save the file in that code page "
+                                                "and import it again.");
     const std::string_view bytes = file.bytes;
-    if (startsWith(bytes, "\xEF\xBB\xBF"))
-        return lineOf(file.name, 0) + ": the file starts with the mark of UTF-8 text." + save;
+    if (startsWith(bytes, "\xEF\xBB\xBF")) {
+        return VELTRANE_TR("Import", "%1: the file starts with the mark of UTF-8 text.")
+                   .arg(lineOf(file.name, 0)) +
+               save;
+    }
     if (startsWith(bytes, "\xFF\xFE") || startsWith(bytes, "\xFE\xFF"))
-        return lineOf(file.name, 0) + ": the file is UTF-16 text." + save;
+        return VELTRANE_TR("Import", "%1: the file is UTF-16 text.").arg(lineOf(file.name, 0)) +
+               save;
     std::size_t lineEnds = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] == '\n' ||
@@ -71,17 +79,20 @@ std::optional<std::string> notInCodePage(const ProjectFile &file)
             ++lineEnds;
     }
     if (lineEnds > MaxLines) {
-        return file.name + " holds more than " + std::to_string(MaxLines) +
-               " lines, far more than any project Veltrane writes: it is not read.";
+        return VELTRANE_TR("Import", "%1 holds more than %2 lines, far more than any project "
+                                     "Veltrane writes: it is not read.")
+            .arg(file.name)
+            .arg(MaxLines);
     }
     if (bytes.find('\0') != std::string_view::npos) {
         const auto lines = splitLines(bytes);
         std::size_t index = 0;
         while (index < lines.size() && lines[index].find('\0') == std::string::npos)
             ++index;
-        return lineOf(file.name, index) +
-               ": the line holds a NUL character, which no text Veltrane writes holds; the file "
-               "is not text, or is in an encoding of two bytes per character." +
+        return VELTRANE_TR("Import", "%1: the line holds a NUL character, which no text Veltrane "
+                                     "writes holds; the file is not text, or is in an encoding of "
+                                     "two bytes per character.")
+                   .arg(lineOf(file.name, index)) +
                save;
     }
     return std::nullopt;
@@ -106,8 +117,8 @@ struct SetMatch {
     std::optional<std::string> workspace;
     std::size_t compared = 0;
     std::size_t differing = 0;
-    std::vector<std::string> differences; // the first few, in words
-    std::optional<std::string> codePage;  // a line that matches once read as UTF-8
+    std::vector<UserText> differences; // the first few, in words
+    std::optional<UserText> codePage;  // a line that matches once read as UTF-8
 
     std::string templateName(const char *extension) const { return row->templateStem + extension; }
 };
@@ -116,7 +127,7 @@ void compareFile(SetMatch &match, const Reader &reader, const ProjectFile &file,
                  const TextLines &lines, const LineList &templateLines, std::size_t count,
                  const char *extension, bool (*rewritten)(std::string_view))
 {
-    const auto differ = [&](std::string words) {
+    const auto differ = [&](UserText words) {
         ++match.differing;
         if (match.differences.size() < ShownDifferences)
             match.differences.push_back(std::move(words));
@@ -126,25 +137,34 @@ void compareFile(SetMatch &match, const Reader &reader, const ProjectFile &file,
             continue;
         ++match.compared;
         if (i >= templateLines.count()) {
-            differ(lineOf(file.name, i) + " is a line more than " + match.templateName(extension) +
-                   " has");
+            differ(VELTRANE_TR("Import", "%1 is a line more than %2 has")
+                       .arg(lineOf(file.name, i))
+                       .arg(match.templateName(extension)));
             continue;
         }
         const std::string &expected = templateLines.at(i);
         if (i >= lines.size()) {
-            differ(file.name + " ends before line " + std::to_string(i + 1) + ", " +
-                   reader.shown(expected) + " in " + match.templateName(extension));
+            differ(VELTRANE_TR("Import", "%1 ends before line %2, %3 in %4")
+                       .arg(file.name)
+                       .arg(i + 1)
+                       .arg(reader.shown(expected))
+                       .arg(match.templateName(extension)));
             continue;
         }
         if (lines[i] == expected)
             continue;
         if (!match.codePage && reader.text(expected) == lines[i]) {
-            match.codePage = lineOf(file.name, i) + " is UTF-8 text, where " +
-                             match.templateName(extension) +
-                             " has the same line in the Windows code page (1252).";
+            match.codePage = VELTRANE_TR("Import",
+                                         "%1 is UTF-8 text, where %2 has the same line in "
+                                         "the Windows code page (1252).")
+                                 .arg(lineOf(file.name, i))
+                                 .arg(match.templateName(extension));
         }
-        differ(lineOf(file.name, i) + " reads " + reader.shown(lines[i]) + " where " +
-               match.templateName(extension) + " has " + reader.shown(expected));
+        differ(VELTRANE_TR("Import", "%1 reads %2 where %3 has %4")
+                   .arg(lineOf(file.name, i))
+                   .arg(reader.shown(lines[i]))
+                   .arg(match.templateName(extension))
+                   .arg(reader.shown(expected)));
     }
 }
 
@@ -171,8 +191,9 @@ SetMatch matchSet(const PlatformRow &row, LoadedTemplates templates, const Reade
         if (files.workspace->bytes != *match.workspace) {
             ++match.differing;
             if (match.differences.size() < ShownDifferences)
-                match.differences.push_back(files.workspace->name + " is not " +
-                                            match.templateName(".vbw"));
+                match.differences.push_back(VELTRANE_TR("Import", "%1 is not %2")
+                                                .arg(files.workspace->name)
+                                                .arg(match.templateName(".vbw")));
         }
     }
     return match;
@@ -208,17 +229,24 @@ struct FormBody {
 };
 
 // The statements between the template's lines and the closing lines.
-Expected<FormBody, std::string> readStatements(const Reader &reader, const ProjectFile &file,
-                                               const TextLines &lines, std::size_t first)
+Expected<FormBody, UserText> readStatements(const Reader &reader, const ProjectFile &file,
+                                            const TextLines &lines, std::size_t first)
 {
     const std::size_t count = lines.size();
     if (count < first + 2 || lines[count - 2] != "App.End" || lines[count - 1] != "End Sub") {
         const std::size_t last = count == 0 ? 0 : count - 1;
-        return Unexpected(lineOf(file.name, last) + ": the file does not end as the form files " +
-                          "Veltrane writes, with the lines App.End and End Sub" +
-                          (count == 0 ? std::string(" (it is empty)")
-                                      : ", but with " + reader.shown(lines[last])) +
-                          ". It may have been cut short.");
+        if (count == 0) {
+            return Unexpected(VELTRANE_TR("Import", "%1: the file does not end as the form files "
+                                                    "Veltrane writes, with the lines App.End and "
+                                                    "End Sub (it is empty). It may have been cut "
+                                                    "short.")
+                                  .arg(lineOf(file.name, last)));
+        }
+        return Unexpected(VELTRANE_TR("Import", "%1: the file does not end as the form files "
+                                                "Veltrane writes, with the lines App.End and End "
+                                                "Sub, but with %2. It may have been cut short.")
+                              .arg(lineOf(file.name, last))
+                              .arg(reader.shown(lines[last])));
     }
     FormBody body;
     std::size_t end = count - 2;
@@ -244,18 +272,35 @@ Expected<FormBody, std::string> readStatements(const Reader &reader, const Proje
     const std::string registrationTail = emptyRegistration.substr(nameAt);
     const std::string moveHead = "FileSystem1.MoveFile \"\\Windows\\";
 
-    const auto refused = [&](std::size_t index, const std::string &what) {
-        return Unexpected(lineOf(file.name, index) + ": " + what);
+    const auto refused = [&](std::size_t index, UserText what) {
+        return Unexpected(
+            VELTRANE_TR("Lists", "%1: %2").arg(lineOf(file.name, index)).arg(std::move(what)));
     };
-    const auto badName = [&](std::size_t index, const std::string &what, const std::string &name,
-                             NameUse use) -> std::optional<std::string> {
-        if (auto bad = badNameCharacter(name, use)) {
-            return lineOf(file.name, index) + ": the " + what + " " + reader.quotedName(name) +
-                   " holds " + *bad + ", which no Windows " +
-                   (use == NameUse::FileName ? "file name" : "path") +
-                   " may hold, so Veltrane would not have written it.";
+    enum class Named { Library, File, Folder };
+    const auto badName = [&](std::size_t index, Named what,
+                             const std::string &name) -> std::optional<UserText> {
+        auto bad = badNameCharacter(name,
+                                    what == Named::Folder ? NameUse::Folder : NameUse::FileName);
+        if (!bad)
+            return std::nullopt;
+        TextSource words;
+        switch (what) {
+        case Named::Library:
+            words = VELTRANE_TR("Import", "%1: the library name %2 holds %3, which no Windows file "
+                                          "name may hold, so Veltrane would not have written it.");
+            break;
+        case Named::File:
+            words = VELTRANE_TR("Import", "%1: the file name %2 holds %3, which no Windows file "
+                                          "name may hold, so Veltrane would not have written it.");
+            break;
+        case Named::Folder:
+            words = VELTRANE_TR("Import", "%1: the device folder %2 holds %3, which no Windows "
+                                          "path may hold, so Veltrane would not have written it.");
+            break;
         }
-        return std::nullopt;
+        return words.arg(lineOf(file.name, index))
+            .arg(reader.quotedName(name))
+            .arg(std::move(*bad));
     };
 
     for (std::size_t i = first; i < end;) {
@@ -265,11 +310,12 @@ Expected<FormBody, std::string> readStatements(const Reader &reader, const Proje
             std::string name(
                 line.substr(registrationHead.size(),
                             line.size() - registrationHead.size() - registrationTail.size()));
-            if (auto bad = badName(i, "library name", name, NameUse::FileName))
+            if (auto bad = badName(i, Named::Library, name))
                 return Unexpected(*bad);
             if (endsWith(name, ".exe")) {
-                return refused(i, "the library " + reader.quotedName(name) +
-                                      " is a program, which Veltrane never registers.");
+                return refused(i, VELTRANE_TR("Import", "the library %1 is a program, which "
+                                                        "Veltrane never registers.")
+                                      .arg(reader.quotedName(name)));
             }
             body.statements.push_back({Statement::Kind::Library, std::move(name), {}, i, 1});
             ++i;
@@ -281,41 +327,51 @@ Expected<FormBody, std::string> readStatements(const Reader &reader, const Proje
             continue;
         }
         // A move block: its move line names the file and the folder.
-        const std::string broken = "the move that starts here is not closed as Veltrane writes "
-                                   "it: ";
-        if (i + 1 >= end)
-            return refused(i, broken + "no line follows it before the closing lines.");
+        if (i + 1 >= end) {
+            return refused(i, VELTRANE_TR("Import", "the move that starts here is not closed as "
+                                                    "Veltrane writes it: no line follows it before "
+                                                    "the closing lines."));
+        }
         const std::string_view move = lines[i + 1];
         const std::size_t quote = move.find(Q, moveHead.size());
         if (!startsWith(move, moveHead) || quote == std::string::npos ||
             move.compare(quote, 2, "\",") != 0 || move.size() < quote + 4 || move.back() != Q ||
             move[quote + 2] != Q) {
-            return refused(i, broken + "line " + std::to_string(i + 2) + " reads " +
-                                  reader.shown(move) + ", where the move of a file was expected.");
+            return refused(i, VELTRANE_TR("Import", "the move that starts here is not closed as "
+                                                    "Veltrane writes it: line %1 reads %2, where "
+                                                    "the move of a file was expected.")
+                                  .arg(i + 2)
+                                  .arg(reader.shown(move)));
         }
         std::string name(move.substr(moveHead.size(), quote - moveHead.size()));
         const std::string target(move.substr(quote + 3, move.size() - quote - 4));
         if (name.empty() || !endsWith(target, name) || target.size() == name.size() ||
             !endsWith(std::string_view(target).substr(0, target.size() - name.size()), "\\")) {
-            return refused(i + 1, "the move " + reader.shown(move) +
-                                      " does not move a file into a device folder, as "
-                                      "Veltrane writes a move.");
+            return refused(i + 1, VELTRANE_TR("Import", "the move %1 does not move a file into a "
+                                                        "device folder, as Veltrane writes a move.")
+                                      .arg(reader.shown(move)));
         }
         std::string folder = target.substr(0, target.size() - name.size());
-        if (auto bad = badName(i + 1, "file name", name, NameUse::FileName))
+        if (auto bad = badName(i + 1, Named::File, name))
             return Unexpected(*bad);
-        if (auto bad = badName(i + 1, "device folder", folder, NameUse::Folder))
+        if (auto bad = badName(i + 1, Named::Folder, folder))
             return Unexpected(*bad);
         const LineList block = moveBlock(name, folder);
         for (std::size_t k = 0; k < block.count(); ++k) {
             if (i + k >= end) {
-                return refused(i, broken + "the statements end at line " + std::to_string(end) +
-                                      " before its line " + reader.shown(block.at(k)) + ".");
+                return refused(i, VELTRANE_TR("Import", "the move that starts here is not closed "
+                                                        "as Veltrane writes it: the statements end "
+                                                        "at line %1 before its line %2.")
+                                      .arg(end)
+                                      .arg(reader.shown(block.at(k))));
             }
             if (lines[i + k] != block.at(k)) {
-                return refused(i, broken + "line " + std::to_string(i + k + 1) + " reads " +
-                                      reader.shown(lines[i + k]) + " where " +
-                                      reader.shown(block.at(k)) + " was expected.");
+                return refused(i, VELTRANE_TR("Import", "the move that starts here is not closed "
+                                                        "as Veltrane writes it: line %1 reads %2 "
+                                                        "where %3 was expected.")
+                                      .arg(i + k + 1)
+                                      .arg(reader.shown(lines[i + k]))
+                                      .arg(reader.shown(block.at(k))));
             }
         }
         body.statements.push_back(
@@ -411,22 +467,11 @@ std::vector<RuntimeChoice> bestRuntimes(Platform &platform, const PlatformRow &r
     return best;
 }
 
-std::string listed(const std::vector<std::string> &names, const std::string &last = "and")
-{
-    std::string out;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            out += i + 1 == names.size() ? " " + last + " " : ", ";
-        out += names[i];
-    }
-    return out;
-}
-
 // The first line that tells the chosen set from another: one that stands
 // unchanged as the chosen set has it, where the other set has another.
 struct DecidingLine {
-    std::string line;  // "Demo.ebp, line 15 reads "..." as SetInstalP.ebp has it"
-    std::string other; // "SetInstalC.ebp has "...""
+    UserText line;                // "Demo.ebp, line 15 reads "..." as SetInstalP.ebp has it"
+    std::vector<UserText> others; // "SetInstalC.ebp has "...""
 };
 
 std::optional<DecidingLine> decidingLine(const SetMatch &chosen, const SetMatch &other,
@@ -442,11 +487,15 @@ std::optional<DecidingLine> decidingLine(const SetMatch &chosen, const SetMatch 
                 continue;
             if (i < theirsKept && theirs.at(i) == mine.at(i))
                 continue;
-            return DecidingLine{
-                lineOf(file.name, i) + " reads " + reader.shown(lines[i]) + " as " +
-                    chosen.templateName(extension) + " has it",
-                other.templateName(extension) +
-                    (i < theirsKept ? " has " + reader.shown(theirs.at(i)) : " has no such line")};
+            return DecidingLine{VELTRANE_TR("Import", "%1 reads %2 as %3 has it")
+                                    .arg(lineOf(file.name, i))
+                                    .arg(reader.shown(lines[i]))
+                                    .arg(chosen.templateName(extension)),
+                                {i < theirsKept ? VELTRANE_TR("Import", "%1 has %2")
+                                                      .arg(other.templateName(extension))
+                                                      .arg(reader.shown(theirs.at(i)))
+                                                : VELTRANE_TR("Import", "%1 has no such line")
+                                                      .arg(other.templateName(extension))}};
         }
         return std::nullopt;
     };
@@ -463,7 +512,7 @@ std::optional<DecidingLine> decidingLine(const SetMatch &chosen, const SetMatch 
 
 } // namespace
 
-Expected<std::string, std::string> programOfProject(Platform &platform, const ProjectFile &project)
+Expected<std::string, UserText> programOfProject(Platform &platform, const ProjectFile &project)
 {
     if (auto problem = notInCodePage(project))
         return Unexpected(*problem);
@@ -473,21 +522,26 @@ Expected<std::string, std::string> programOfProject(Platform &platform, const Pr
         if (!startsWith(lines[i], "Form="))
             continue;
         if (!endsWith(lines[i], ".ebf") || lines[i].size() <= 9) {
-            return Unexpected(lineOf(project.name, i) + " reads " + reader.shown(lines[i]) +
-                              ", where Veltrane writes the form file's name as Form=<name>.ebf.");
+            return Unexpected(VELTRANE_TR("Import", "%1 reads %2, where Veltrane writes the form "
+                                                    "file's name as Form=<name>.ebf.")
+                                  .arg(lineOf(project.name, i))
+                                  .arg(reader.shown(lines[i])));
         }
         std::string name(lines[i].substr(5, lines[i].size() - 9));
         if (auto problem = programNameProblem(
                 name, platform.visibleName(platform.fromCodePage(name)),
                 [&](const std::string &text) { return platform.fileNameLength(text); })) {
-            return Unexpected(lineOf(project.name, i) + ": " + *problem +
-                              ", so Veltrane would not have written this project.");
+            return Unexpected(VELTRANE_TR("Import", "%1: %2, so Veltrane would not have written "
+                                                    "this project.")
+                                  .arg(lineOf(project.name, i))
+                                  .arg(std::move(*problem)));
         }
         return name;
     }
-    return Unexpected(project.name +
-                      " names no form file: none of its lines reads Form=<name>.ebf, as in every "
-                      "project file Veltrane writes. It is no such project file.");
+    return Unexpected(VELTRANE_TR("Import", "%1 names no form file: none of its lines reads "
+                                            "Form=<name>.ebf, as in every project file Veltrane "
+                                            "writes. It is no such project file.")
+                          .arg(project.name));
 }
 
 Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
@@ -508,7 +562,7 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
     // Every template set that can be read, against the files.
     const std::string drive = platform.currentDrive();
     std::vector<SetMatch> sets;
-    std::vector<std::string> unreadable;
+    std::vector<UserText> unreadable;
     // A platform that is given is held to the other sets too: it settles a
     // tie, but does not make a project of another platform its own.
     for (const auto &row : PlatformTable::rows()) {
@@ -536,14 +590,25 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
                 const auto set = [](const SetMatch &match) {
                     return Q + match.row->name + Q + " (" + match.row->templateStem + ")";
                 };
-                return Unexpected(
-                    files.project.name + " does not match the template set of the platform " +
-                    set(*given) + ", which was given: " + given->differences.front() + ". " +
-                    (best->differing == 0
-                         ? "It matches the template set of " + set(*best) + "."
-                         : "The template set closest to it is that of " + set(*best) +
-                               ", which differs in " + std::to_string(best->differing) +
-                               " of the " + std::to_string(best->compared) + " lines."));
+                const UserText mismatch =
+                    VELTRANE_TR("Import", "%1 does not match the template set of the platform "
+                                          "%2, which was given: %3.")
+                        .arg(files.project.name)
+                        .arg(set(*given))
+                        .arg(given->differences.front());
+                const UserText closer =
+                    best->differing == 0
+                        ? VELTRANE_TR("Import", "It matches the template set of %1.")
+                              .arg(set(*best))
+                        : VELTRANE_TR_N("Import",
+                                        "The template set closest to it is that of %1, "
+                                        "which differs in %2 of the %n lines.",
+                                        "The template set closest to it is that of %1, which "
+                                        "differs in %2 of the %n lines.")
+                              .count(static_cast<std::int64_t>(best->compared))
+                              .arg(set(*best))
+                              .arg(best->differing);
+                return Unexpected(mismatch + UserText::verbatim(" ") + closer);
             }
             SetMatch chosen = std::move(*given);
             sets.clear();
@@ -552,28 +617,38 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
     }
     if (sets.empty()) {
         if (!choices.platform.empty() && unreadable.empty())
-            return Unexpected("The platform " + quotedInMessage(choices.platform) +
-                              " is none of the platform box's list.");
-        return Unexpected("No template set could be read, so " + files.project.name +
-                          " cannot be matched with one: " + listed(unreadable));
+            return Unexpected(VELTRANE_TR("Import", "The platform %1 is none of the platform box's "
+                                                    "list.")
+                                  .arg(quotedInMessage(choices.platform)));
+        return Unexpected(VELTRANE_TR("Import", "No template set could be read, so %1 cannot be "
+                                                "matched with one: %2")
+                              .arg(files.project.name)
+                              .arg(joinedWithAnd(std::move(unreadable))));
     }
     std::stable_sort(sets.begin(), sets.end(), [](const SetMatch &a, const SetMatch &b) {
         return a.differing < b.differing;
     });
     const SetMatch &closest = sets.front();
     if (closest.codePage && closest.differing > 0) {
-        return Unexpected(*closest.codePage +
-                          " Pls save the project's files in that code page and import them "
-                          "again.");
+        return Unexpected(*closest.codePage + UserText::verbatim(" ") +
+                          VELTRANE_TR("Import", "Pls save the project's files in that code page "
+                                                "and import them again."));
     }
     if (choices.platform.empty() && closest.differing * 2 > closest.compared) {
-        std::string text = files.project.name + " matches no template set of the CodeBase " +
-                           "folder. The closest, " + closest.row->templateStem + " (" +
-                           closest.row->name + "), differs in " +
-                           std::to_string(closest.differing) + " of the " +
-                           std::to_string(closest.compared) +
-                           " lines that Veltrane takes from it unchanged, first in:";
-        return Unexpected(text + listedInMessage(closest.differences, "- "));
+        return Unexpected(
+            VELTRANE_TR_N("Import",
+                          "%1 matches no template set of the CodeBase folder. The "
+                          "closest, %2 (%3), differs in %4 of the %n lines that "
+                          "Veltrane takes from it unchanged, first in:%5",
+                          "%1 matches no template set of the CodeBase folder. The closest, %2 "
+                          "(%3), differs in %4 of the %n lines that Veltrane takes from it "
+                          "unchanged, first in:%5")
+                .count(static_cast<std::int64_t>(closest.compared))
+                .arg(files.project.name)
+                .arg(closest.row->templateStem)
+                .arg(closest.row->name)
+                .arg(closest.differing)
+                .arg(listedInMessage(closest.differences, "- ")));
     }
 
     // Sets that fit equally: the form's statements decide, then the user.
@@ -611,8 +686,11 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
             for (const SetMatch *set : tied)
                 names.push_back(Q + set->row->name + Q);
             return Unexpected(ImportRefusal(
-                files.project.name + " fits the template sets of the platforms " + listed(names) +
-                    " equally, and no runtime folder tells them apart. " + ChooseThePlatform,
+                VELTRANE_TR("Import", "%1 fits the template sets of the platforms %2 equally, and "
+                                      "no runtime folder tells them apart.")
+                        .arg(files.project.name)
+                        .arg(joinedWithAnd(names)) +
+                    UserText::verbatim(" ") + ChooseThePlatform,
                 ImportRefusal::Kind::ChoosePlatform));
         }
     }
@@ -625,14 +703,37 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
     answers.platform = row.name;
     answers.programName = reader.text(*name);
     {
-        std::string why = "The platform is " + row.name + ": " + files.project.name + " and " +
-                          files.form.name + " match its template set " + row.templateStem;
-        why += chosen.differing == 0 ? " in every line Veltrane takes from it unchanged"
-                                     : " but for " + std::to_string(chosen.differing) + " of " +
-                                           std::to_string(chosen.compared) +
-                                           " lines Veltrane takes from it unchanged";
-        why += choices.platform.empty() ? "." : ", and it was given.";
-        notes.push_back(why);
+        const bool given = !choices.platform.empty();
+        UserText why =
+            chosen.differing == 0
+                ? (given ? VELTRANE_TR("Import", "The platform is %1: %2 and %3 match its template "
+                                                 "set %4 in every line Veltrane takes from it "
+                                                 "unchanged, and it was given.")
+                         : VELTRANE_TR("Import", "The platform is %1: %2 and %3 match its template "
+                                                 "set %4 in every line Veltrane takes from it "
+                                                 "unchanged."))
+                : (given ? VELTRANE_TR_N("Import",
+                                         "The platform is %1: %2 and %3 match its "
+                                         "template set %4 but for %5 of %n lines "
+                                         "Veltrane takes from it unchanged, and it was "
+                                         "given.",
+                                         "The platform is %1: %2 and %3 match its template set "
+                                         "%4 but for %5 of %n lines Veltrane takes from it "
+                                         "unchanged, and it was given.")
+                         : VELTRANE_TR_N("Import",
+                                         "The platform is %1: %2 and %3 match its "
+                                         "template set %4 but for %5 of %n lines "
+                                         "Veltrane takes from it unchanged.",
+                                         "The platform is %1: %2 and %3 match its template set "
+                                         "%4 but for %5 of %n lines Veltrane takes from it "
+                                         "unchanged."))
+                      .count(static_cast<std::int64_t>(chosen.compared));
+        notes.push_back(std::move(why)
+                            .arg(row.name)
+                            .arg(files.project.name)
+                            .arg(files.form.name)
+                            .arg(row.templateStem)
+                            .arg(chosen.differing));
         // One note per line that decided, with what each other set has there.
         std::vector<DecidingLine> decided;
         for (const auto &other : sets) {
@@ -640,17 +741,24 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
                 continue;
             if (auto line = decidingLine(chosen, other, files, reader, projectLines, formLines)) {
                 if (!decided.empty() && decided.back().line == line->line)
-                    decided.back().other += ", " + line->other;
+                    decided.back().others.push_back(std::move(line->others.front()));
                 else
                     decided.push_back(std::move(*line));
             }
         }
-        for (const auto &line : decided)
-            notes.push_back("- " + line.line + ", where " + line.other);
+        for (const auto &line : decided) {
+            UserText others = line.others.front();
+            for (std::size_t k = 1; k < line.others.size(); ++k)
+                others = VELTRANE_TR("Lists", "%1, %2").arg(std::move(others)).arg(line.others[k]);
+            notes.push_back(UserText::verbatim("- ") +
+                            VELTRANE_TR("Import", "%1, where %2").arg(line.line).arg(others));
+        }
     }
-    if (!files.workspace)
-        notes.push_back("The workspace file " + reader.name(*name) +
-                        ".vbw is not beside the project.");
+    if (!files.workspace) {
+        notes.push_back(
+            VELTRANE_TR("Import", "The workspace file %1.vbw is not beside the project.")
+                .arg(reader.name(*name)));
+    }
 
     // The form's rewritten lines: the licence and the extension.
     const LineList &formTemplate = chosen.templates.formLines;
@@ -663,16 +771,19 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
         if (startsWith(model, "Testo =") && !licence) {
             const std::string head = "Testo = \"";
             if (!startsWith(line, head) || line.size() <= head.size() || line.back() != Q) {
-                return Unexpected(lineOf(files.form.name, i) + " reads " + reader.shown(line) +
-                                  ", where Veltrane writes the licence text as Testo = \"...\".");
+                return Unexpected(VELTRANE_TR("Import", "%1 reads %2, where Veltrane writes the "
+                                                        "licence text as Testo = \"...\".")
+                                      .arg(lineOf(files.form.name, i))
+                                      .arg(reader.shown(line)));
             }
             std::string text =
                 vbStringText(std::string_view(line).substr(head.size(), line.size() - 10));
             if (licenceLine(text) != line) {
-                return Unexpected(lineOf(files.form.name, i) +
-                                  ": the licence line does not read back: the text between its "
-                                  "quotation marks is not written as Veltrane writes a text (a "
-                                  "quotation mark in it must be doubled).");
+                return Unexpected(VELTRANE_TR("Import", "%1: the licence line does not read back: "
+                                                        "the text between its quotation marks is "
+                                                        "not written as Veltrane writes a text (a "
+                                                        "quotation mark in it must be doubled).")
+                                      .arg(lineOf(files.form.name, i)));
             }
             licence = std::move(text);
         } else if (startsWith(model, "Ext") && !extension && line != model) {
@@ -681,10 +792,12 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
                 continue; // a line changed by hand: the comparison shows it
             std::string text(line.substr(head.size(), line.size() - head.size() - 1));
             if (text.size() > 3 || badNameCharacter(text, NameUse::FileName)) {
-                return Unexpected(lineOf(files.form.name, i) + " gives the extension " +
-                                  reader.quotedName(text) +
-                                  ", which is no extension Veltrane writes: it takes at most 3 "
-                                  "characters that a file name may hold.");
+                return Unexpected(VELTRANE_TR("Import", "%1 gives the extension %2, which is no "
+                                                        "extension Veltrane writes: it takes at "
+                                                        "most 3 characters that a file name may "
+                                                        "hold.")
+                                      .arg(lineOf(files.form.name, i))
+                                      .arg(reader.quotedName(text)));
             }
             extension = std::move(text);
         }
@@ -701,12 +814,17 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
     if (!body)
         return Unexpected(body.error());
     for (const std::size_t line : body->unknown) {
-        notes.push_back(lineOf(files.form.name, line) + " is no statement Veltrane " +
-                        "writes: it is left out of the answers.");
+        notes.push_back(VELTRANE_TR("Import", "%1 is no statement Veltrane writes: it is left "
+                                              "out of the answers.")
+                            .arg(lineOf(files.form.name, line)));
     }
     if (body->unknownCount > ShownDifferences) {
-        notes.push_back("... and " + std::to_string(body->unknownCount - ShownDifferences) +
-                        " more lines that are no statement Veltrane writes.");
+        notes.push_back(
+            VELTRANE_TR_N("Import",
+                          "... and %n more lines that are no statement "
+                          "Veltrane writes.",
+                          "... and %n more line that is no statement Veltrane writes.")
+                .count(static_cast<std::int64_t>(body->unknownCount - ShownDifferences)));
     }
 
     // The runtime: the folder whose files make the block.
@@ -716,25 +834,31 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
     if (body->runtimeLines) {
         const auto runtimes = bestRuntimes(platform, row, statements);
         const bool found = !runtimes.empty() && runtimes.front().placement.covered() > 0;
-        const std::string where = lineOf(files.form.name, *body->runtimeLines) +
-                                  " begins the lines that register the .nsb file type, so the "
-                                  "runtime is included";
+        const UserText where = lineOf(files.form.name, *body->runtimeLines);
         if (choices.processor.empty()) {
             std::vector<std::string> names;
             names.reserve(runtimes.size());
             for (const auto &runtime : runtimes)
                 names.push_back(runtime.processor);
             if (!found) {
-                return Unexpected(ImportRefusal(where + ", but no runtime folder of " + row.name +
-                                                    " holds a file it registers or moves. " +
-                                                    ChooseTheProcessor,
-                                                ImportRefusal::Kind::ChooseProcessor));
+                return Unexpected(ImportRefusal(
+                    VELTRANE_TR("Import", "%1 begins the lines that register the .nsb file type, "
+                                          "so the runtime is included, but no runtime folder of "
+                                          "%2 holds a file it registers or moves.")
+                            .arg(where)
+                            .arg(row.name) +
+                        UserText::verbatim(" ") + ChooseTheProcessor,
+                    ImportRefusal::Kind::ChooseProcessor));
             }
             if (runtimes.size() > 1) {
-                return Unexpected(ImportRefusal(where + ", and the runtime folders of " +
-                                                    listed(names) + " make it equally. " +
-                                                    ChooseTheProcessor,
-                                                ImportRefusal::Kind::ChooseProcessor));
+                return Unexpected(ImportRefusal(
+                    VELTRANE_TR("Import", "%1 begins the lines that register the .nsb file type, "
+                                          "so the runtime is included, and the runtime folders of "
+                                          "%2 make it equally.")
+                            .arg(where)
+                            .arg(joinedWithAnd(names)) +
+                        UserText::verbatim(" ") + ChooseTheProcessor,
+                    ImportRefusal::Kind::ChooseProcessor));
             }
         }
         const auto given = std::find_if(runtimes.begin(), runtimes.end(), [&](const auto &one) {
@@ -771,28 +895,55 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
             return std::binary_search(made.begin(), made.end(), name);
         });
         std::sort(block.leftOut.begin(), block.leftOut.end());
-        std::string said = "The runtime is " + answers.processor + "'s (" +
-                           platform.displayPath(runtimeFolderOf(row, answers.processor)) + ")";
-        if (!maker && found)
-            said += ", as given; its folder holds no file, so the runtime makes no statement";
-        else if (!maker)
-            said += ", as given; no runtime folder makes a statement of the project";
-        else if (maker->processor != answers.processor)
-            said += ", as given, though the folder of " + maker->processor +
-                    " makes the project's runtime block";
-        if (block.covered() > 0) {
-            said += ": its files make " + lineOf(files.form.name, statements[block.start].line) +
-                    " and on, " + std::to_string(block.covered()) + " statements";
+        const std::string runtimeFolder =
+            platform.displayPath(runtimeFolderOf(row, answers.processor));
+        const bool covers = block.covered() > 0;
+        const bool otherMaker = maker && maker->processor != answers.processor;
+        TextSource words;
+        if (!maker && found) {
+            words = VELTRANE_TR("Import", "The runtime is %1's (%2), as given; its folder holds no "
+                                          "file, so the runtime makes no statement.");
+        } else if (!maker) {
+            words = VELTRANE_TR("Import", "The runtime is %1's (%2), as given; no runtime folder "
+                                          "makes a statement of the project.");
+        } else if (otherMaker) {
+            words = covers ? VELTRANE_TR_N("Import",
+                                           "The runtime is %1's (%2), as given, though "
+                                           "the folder of %3 makes the project's "
+                                           "runtime block: its files make %4 and on, %n "
+                                           "statements.",
+                                           "The runtime is %1's (%2), as given, though the "
+                                           "folder of %3 makes the project's runtime block: its "
+                                           "files make %4 and on, %n statement.")
+                           : VELTRANE_TR("Import", "The runtime is %1's (%2), as given, though "
+                                                   "the folder of %3 makes the project's runtime "
+                                                   "block.");
+        } else {
+            words = covers ? VELTRANE_TR_N("Import",
+                                           "The runtime is %1's (%2): its files make %3 "
+                                           "and on, %n statements.",
+                                           "The runtime is %1's (%2): its files make %3 and on, "
+                                           "%n statement.")
+                           : VELTRANE_TR("Import", "The runtime is %1's (%2).");
         }
-        notes.push_back(said + ".");
+        UserText said = words.arg(answers.processor).arg(runtimeFolder);
+        if (otherMaker)
+            said = std::move(said).arg(maker->processor);
+        if (covers) {
+            said = std::move(said)
+                       .arg(lineOf(files.form.name, statements[block.start].line))
+                       .count(static_cast<std::int64_t>(block.covered()));
+        }
+        notes.push_back(std::move(said));
         if (!block.leftOut.empty()) {
             std::vector<std::string> shown;
             for (const auto &name : block.leftOut)
                 shown.push_back(reader.name(name));
-            notes.push_back("These runtime files are not in the project and are recorded as left "
-                            "out (a file put into the folder since cannot be told from one left "
-                            "out): " +
-                            listed(shown) + ".");
+            notes.push_back(VELTRANE_TR("Import", "These runtime files are not in the project and "
+                                                  "are recorded as left out (a file put into the "
+                                                  "folder since cannot be told from one left "
+                                                  "out): %1.")
+                                .arg(joinedWithAnd(shown)));
         }
         placement = std::move(block);
     }
@@ -829,24 +980,26 @@ public:
 };
 } // namespace
 
-Expected<RemadeFiles, std::string> remakeFiles(Platform &platform, const Answers &answers)
+Expected<RemadeFiles, UserText> remakeFiles(Platform &platform, const Answers &answers)
 {
     Unheard unheard;
     Wizard wizard(platform, unheard);
     wizard.start();
     const Replay replay = replayAnswers(wizard, platform, answers);
     if (!replay.complete()) {
-        std::string text = "The answers read back cannot be replayed:";
-        return Unexpected(text + listedInMessage(replay.texts(), "- "));
+        return Unexpected(VELTRANE_TR("Import", "The answers read back cannot be replayed:%1")
+                              .arg(listedInMessage(replay.texts(), "- ")));
     }
     const auto generated = wizard.createCode();
-    if (!generated)
-        return Unexpected("The answers read back make no code: " + generated.error().text);
+    if (!generated) {
+        return Unexpected(VELTRANE_TR("Import", "The answers read back make no code: %1")
+                              .arg(generated.error().text));
+    }
     const auto workspace = platform.readFile(generated->workspaceTemplatePath);
     if (!workspace) {
-        return Unexpected("The workspace template \"" +
-                          platform.displayPath(generated->workspaceTemplatePath) +
-                          "\" cannot be read: " + workspace.error().reason);
+        return Unexpected(VELTRANE_TR("Import", "The workspace template \"%1\" cannot be read: %2")
+                              .arg(platform.displayPath(generated->workspaceTemplatePath))
+                              .arg(workspace.error().reason));
     }
     return RemadeFiles{joinLines(generated->projectLines.lines()),
                        joinLines(generated->formLines.lines()), *workspace};

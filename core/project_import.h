@@ -21,7 +21,7 @@ struct ProjectFile {
 // The program a project file names: from its "Form=<name>.ebf" line, in the
 // code page. Refused, naming the file and line, when there is none or the
 // name cannot name files.
-Expected<std::string, std::string> programOfProject(Platform &platform, const ProjectFile &project);
+Expected<std::string, UserText> programOfProject(Platform &platform, const ProjectFile &project);
 
 // The project's three files: the project, its form file and its workspace
 // file (missing when it could not be found; it is only compared).
@@ -46,19 +46,19 @@ struct ImportRefusal {
         ChoosePlatform,  // they fit several platforms equally
         ChooseProcessor, // no runtime folder, or several equally, make their runtime block
     };
-    explicit ImportRefusal(std::string text, Kind kind = Kind::Refused)
+    explicit ImportRefusal(UserText text, Kind kind = Kind::Refused)
         : kind(kind), text(std::move(text))
     {
     }
     Kind kind;
-    std::string text;
+    UserText text;
 };
 
 // The answers read back from the lines the wizard writes, with what decided
 // them, in sentences the user reads.
 struct RecoveredAnswers {
     Answers answers; // without fingerprints
-    std::vector<std::string> notes;
+    std::vector<UserText> notes;
 };
 
 // Reads the answers back from a project written before: the platform whose
@@ -77,6 +77,6 @@ struct RemadeFiles {
     std::string form;
     std::string workspace;
 };
-Expected<RemadeFiles, std::string> remakeFiles(Platform &platform, const Answers &answers);
+Expected<RemadeFiles, UserText> remakeFiles(Platform &platform, const Answers &answers);
 
 } // namespace veltrane

@@ -6,13 +6,15 @@
 
 namespace veltrane {
 
-std::string lineNumbers(const std::vector<std::size_t> &numbers)
+UserText lineNumbers(const std::vector<std::size_t> &numbers)
 {
     std::vector<std::string> shown;
     shown.reserve(numbers.size());
     for (const std::size_t number : numbers)
         shown.push_back(std::to_string(number));
-    return (numbers.size() == 1 ? "line " : "lines ") + joinedWithAnd(shown);
+    return VELTRANE_TR_N("Templates", "lines %1", "line %1")
+        .count(static_cast<std::int64_t>(numbers.size()))
+        .arg(joinedWithAnd(shown));
 }
 
 namespace {
@@ -22,41 +24,47 @@ std::string quoted(std::string_view text)
     return Q + std::string(text) + Q;
 }
 
-std::string lacks(const std::string &file, const RecognisedLine &line)
+UserText lacks(const std::string &file, const RecognisedLine &line)
 {
-    const std::string text = quoted(line.text);
-    const std::string role(line.role);
-    if (line.test == RecognisedLine::Test::BeginsWith)
-        return file + " has no line that begins with " + text + ", where the wizard writes " +
-               role + ".";
-    return file + " has no line that ends with " + text + ", where the wizard writes " + role + ".";
+    return (line.test == RecognisedLine::Test::BeginsWith
+                ? VELTRANE_TR("Templates", "%1 has no line that begins with %2, where the wizard "
+                                           "writes %3.")
+                : VELTRANE_TR("Templates", "%1 has no line that ends with %2, where the wizard "
+                                           "writes %3."))
+        .arg(file)
+        .arg(quoted(line.text))
+        .arg(UserText(line.role));
 }
 
-std::string onlyLeftOut(const std::string &file, const TemplateCheck::Found &found)
+UserText onlyLeftOut(const std::string &file, const TemplateCheck::Found &found)
 {
     const RecognisedLine &line = *found.line;
-    const std::string text = quoted(line.text);
-    const std::string where = lineNumbers(found.leftOut);
-    const std::string role(line.role);
-    if (line.test == RecognisedLine::Test::BeginsWith)
-        return file + " has its line that begins with " + text + " only among its last two (" +
-               where + "), which the form file leaves out, so " + role + " is not written.";
-    return file + " has its line that ends with " + text + " only among its last two (" + where +
-           "), which the form file leaves out, so " + role + " is not written.";
+    return (line.test == RecognisedLine::Test::BeginsWith
+                ? VELTRANE_TR("Templates", "%1 has its line that begins with %2 only among its "
+                                           "last two (%3), which the form file leaves out, so %4 "
+                                           "is not written.")
+                : VELTRANE_TR("Templates", "%1 has its line that ends with %2 only among its last "
+                                           "two (%3), which the form file leaves out, so %4 is not "
+                                           "written."))
+        .arg(file)
+        .arg(quoted(line.text))
+        .arg(lineNumbers(found.leftOut))
+        .arg(UserText(line.role));
 }
 
-std::string repeated(const std::string &file, const TemplateCheck::Found &found)
+UserText repeated(const std::string &file, const TemplateCheck::Found &found)
 {
     const RecognisedLine &line = *found.line;
-    const std::string text = quoted(line.text);
-    const std::string times = std::to_string(found.at.size());
-    const std::string where = lineNumbers(found.at);
-    const std::string role(line.role);
-    if (line.test == RecognisedLine::Test::BeginsWith)
-        return file + " holds a line that begins with " + text + " " + times + " times (" + where +
-               "): the wizard writes " + role + " into each.";
-    return file + " holds a line that ends with " + text + " " + times + " times (" + where +
-           "): the wizard writes " + role + " into each.";
+    return (line.test == RecognisedLine::Test::BeginsWith
+                ? VELTRANE_TR("Templates", "%1 holds a line that begins with %2 %3 times (%4): the "
+                                           "wizard writes %5 into each.")
+                : VELTRANE_TR("Templates", "%1 holds a line that ends with %2 %3 times (%4): the "
+                                           "wizard writes %5 into each."))
+        .arg(file)
+        .arg(quoted(line.text))
+        .arg(found.at.size())
+        .arg(lineNumbers(found.at))
+        .arg(UserText(line.role));
 }
 
 } // namespace
@@ -99,17 +107,20 @@ TemplateCheck checkTemplateLines(const LineList &project, const LineList &form)
     return check;
 }
 
-std::vector<std::string> templateProblems(const TemplateCheck &check, const TemplateNames &names,
-                                          bool otherLanguage)
+std::vector<UserText> templateProblems(const TemplateCheck &check, const TemplateNames &names,
+                                       bool otherLanguage)
 {
-    std::vector<std::string> problems;
+    std::vector<UserText> problems;
     if (check.formLineCount == 0) {
-        problems.push_back(names.form + " is empty, and a form template needs at least two "
-                                        "lines: the form file leaves out the template's last two.");
+        problems.push_back(VELTRANE_TR("Templates", "%1 is empty, and a form template needs at "
+                                                    "least two lines: the form file leaves out "
+                                                    "the template's last two.")
+                               .arg(names.form));
     } else if (check.formLineCount == 1) {
-        problems.push_back(names.form + " holds a single line, and a form template needs at "
-                                        "least two: the form file leaves out the template's last "
-                                        "two.");
+        problems.push_back(VELTRANE_TR("Templates", "%1 holds a single line, and a form template "
+                                                    "needs at least two: the form file leaves out "
+                                                    "the template's last two.")
+                               .arg(names.form));
     }
     for (const TemplateCheck::Found &found : check.found) {
         if (found.line->otherLanguageOnly && !otherLanguage)
@@ -126,14 +137,16 @@ std::vector<std::string> templateProblems(const TemplateCheck &check, const Temp
     return problems;
 }
 
-std::string templateProblemsNotice(const std::string &platform, const std::string &folder,
-                                   const std::vector<std::string> &problems)
+UserText templateProblemsNotice(const std::string &platform, const std::string &folder,
+                                const std::vector<UserText> &problems)
 {
-    std::string notice = "The templates of " + platform + " in " + quoted(folder) +
-                         " are not as the wizard expects them; it makes the files from them all "
-                         "the same.";
-    for (const std::string &problem : problems)
-        notice += " " + problem;
+    UserText notice = VELTRANE_TR("Templates", "The templates of %1 in %2 are not as the wizard "
+                                               "expects them; it makes the files from them all the "
+                                               "same.")
+                          .arg(platform)
+                          .arg(quoted(folder));
+    for (const UserText &problem : problems)
+        notice += UserText::verbatim(" ") + problem;
     return notice;
 }
 

@@ -28,7 +28,7 @@ struct TemplateCheck {
 TemplateCheck checkTemplateLines(const LineList &project, const LineList &form);
 
 // "line 7" or "lines 6 and 9".
-std::string lineNumbers(const std::vector<std::size_t> &numbers);
+UserText lineNumbers(const std::vector<std::size_t> &numbers);
 
 // The names of a set's files, as messages give them (UTF-8).
 struct TemplateNames {
@@ -39,12 +39,12 @@ struct TemplateNames {
 // What the set lacks, holds twice or holds too few of, a sentence each;
 // none when it is whole. The line of the other language counts only when
 // `otherLanguage` is set.
-std::vector<std::string> templateProblems(const TemplateCheck &check, const TemplateNames &names,
-                                          bool otherLanguage);
+std::vector<UserText> templateProblems(const TemplateCheck &check, const TemplateNames &names,
+                                       bool otherLanguage);
 
 // The notice that names them, for the templates of a platform in a folder
 // (UTF-8, as the user reads it).
-std::string templateProblemsNotice(const std::string &platform, const std::string &folder,
-                                   const std::vector<std::string> &problems);
+UserText templateProblemsNotice(const std::string &platform, const std::string &folder,
+                                const std::vector<UserText> &problems);
 
 } // namespace veltrane

@@ -14,13 +14,15 @@ std::string licenceTextOf(const std::string &testoLine)
     return vbStringText(std::string_view(testoLine).substr(9, testoLine.size() - 10));
 }
 
-Expected<LoadedTemplates, std::string> readTemplates(Platform &platform,
-                                                     const std::string &projectPath,
-                                                     const std::string &formPath)
+Expected<LoadedTemplates, UserText> readTemplates(Platform &platform,
+                                                  const std::string &projectPath,
+                                                  const std::string &formPath)
 {
-    const auto failed = [&](const std::string &path, const std::string &reason) {
-        return Unexpected("The template \"" + platform.displayPath(path) + "\" cannot be read: " +
-                          reason + ". Pls check the templates in the CodeBase folder.");
+    const auto failed = [&](const std::string &path, UserText reason) {
+        return Unexpected(VELTRANE_TR("Templates", "The template \"%1\" cannot be read: %2. Pls "
+                                                   "check the templates in the CodeBase folder.")
+                              .arg(platform.displayPath(path))
+                              .arg(std::move(reason)));
     };
 
     auto project = platform.readFile(projectPath);
@@ -38,9 +40,9 @@ Expected<LoadedTemplates, std::string> readTemplates(Platform &platform,
     templates.projectLines = LineList::ofText(projectText, projectText->size());
     auto formText = std::make_shared<const std::string>(std::move(*form));
     if (!startOfLastLines(*formText, 2)) {
-        return failed(formPath,
-                      "a form template must hold at least two lines, and this one holds " +
-                          std::to_string(splitLines(*formText).size()));
+        return failed(formPath, VELTRANE_TR("Templates", "a form template must hold at least two "
+                                                         "lines, and this one holds %1")
+                                    .arg(splitLines(*formText).size()));
     }
     if (const auto testo = lastLineStartingWith(*formText, "Testo"))
         templates.licenceText = licenceTextOf(std::string(*testo));

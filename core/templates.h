@@ -2,6 +2,7 @@
 
 #include "expected.h"
 #include "line_list.h"
+#include "user_text.h"
 
 #include <optional>
 #include <string>
@@ -17,10 +18,10 @@ struct LoadedTemplates {
 };
 
 // Reads a platform's project and form templates, or says why not in a
-// message (UTF-8) that names the file. Nothing is changed on failure.
-Expected<LoadedTemplates, std::string> readTemplates(Platform &platform,
-                                                     const std::string &projectPath,
-                                                     const std::string &formPath);
+// message that names the file. Nothing is changed on failure.
+Expected<LoadedTemplates, UserText> readTemplates(Platform &platform,
+                                                  const std::string &projectPath,
+                                                  const std::string &formPath);
 
 // The licence text a "Testo" line carries: its 10th up to its last but one
 // character, read back the way the licence line writes it (doubled quotes

@@ -279,27 +279,4 @@ std::string quotedInMessage(std::string_view utf8)
     return "\"" + std::string(utf8) + "\"";
 }
 
-std::string joinedWithAnd(const std::vector<std::string> &items)
-{
-    std::string out;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            out += i + 1 == items.size() ? " and " : ", ";
-        out += items[i];
-    }
-    return out;
-}
-
-std::string listedInMessage(const std::vector<std::string> &lines, std::string_view lead,
-                            std::size_t shown)
-{
-    std::string out;
-    for (std::size_t i = 0; i < lines.size() && i < shown; ++i)
-        out += "\n" + std::string(lead) + lines[i];
-    if (lines.size() > shown)
-        out += "\n" + std::string(lead) + "... and " + std::to_string(lines.size() - shown) +
-               " more";
-    return out;
-}
-
 } // namespace veltrane

@@ -110,15 +110,6 @@ char *joinLinesInto(const std::vector<std::string> &lines, char *out);
 inline constexpr std::size_t MaxQuotedCharacters = 60;
 std::string quotedInMessage(std::string_view utf8);
 
-// Lines of a message, each after `lead`: the first `shown` of them, and a
-// last line that counts the others ("... and 12 more").
-inline constexpr std::size_t MaxListedLines = 10;
-std::string listedInMessage(const std::vector<std::string> &lines, std::string_view lead,
-                            std::size_t shown = MaxListedLines);
-
-// Items as a sentence names them: "a", "a and b", "a, b and c".
-std::string joinedWithAnd(const std::vector<std::string> &items);
-
 // A string literal of the generated code that holds the text: Q + text + Q,
 // with every Q doubled, every line break (CR LF, or a lone CR or LF) written
 // as Q + " & vbCrLf & " + Q, and any other control character but the tab as

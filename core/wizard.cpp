@@ -8,7 +8,7 @@
 #include "text.h"
 
 #include <algorithm>
-#include <tuple>
+#include <utility>
 
 namespace veltrane {
 
@@ -28,7 +28,7 @@ Wizard::Wizard(Platform &platform, MessageSink &messages) : platform_(platform),
 {
 }
 
-void Wizard::tell(const std::string &text)
+void Wizard::tell(const UserText &text)
 {
     messages_.show({text, MessageIcon::None});
 }
@@ -84,10 +84,10 @@ Outcome Wizard::choosePlatform()
         state_.licenceBox.height = 1755;
     }
     // A licence the user edited is replaced only when the user says so.
-    const bool keepLicence = load->licenceText && *load->licenceText != state_.licenceText &&
-                             state_.licenceEdited() &&
-                             !messages_.ask(texts::replaceEditedLicence(row->name),
-                                            platform_.fromCodePage(*load->licenceText));
+    const bool keepLicence =
+        load->licenceText && *load->licenceText != state_.licenceText && state_.licenceEdited() &&
+        !messages_.ask(texts::replaceEditedLicence(row->name),
+                       UserText::verbatim(platform_.fromCodePage(*load->licenceText)));
     takeTemplates(std::move(*load), keepLicence);
     state_.notices.withdraw(NoticeSubject::TemplatesChanged);
     checkTemplates(false);
@@ -119,7 +119,7 @@ const PlatformRow *Wizard::chosenRow() const
     return nullptr;
 }
 
-Expected<bool, std::string> Wizard::readTemplatesAgain()
+Expected<bool, UserText> Wizard::readTemplatesAgain()
 {
     const PlatformRow *row = chosenRow();
     if (!row)
@@ -135,19 +135,20 @@ Expected<bool, std::string> Wizard::readTemplatesAgain()
     const bool newLicence = load->licenceText && *load->licenceText != state_.templateLicenceText;
     const bool edited = state_.licenceEdited();
     takeTemplates(std::move(*load), edited);
-    std::string text = "The templates of " + row->name +
-                       " changed since the platform was chosen: the files are made from them as "
-                       "they are now.";
+    TextSource text = VELTRANE_TR("Wizard", "The templates of %1 changed since the platform was "
+                                            "chosen: the files are made from them as they are "
+                                            "now.");
     if (newLicence && edited) {
-        text = "The templates of " + row->name +
-               " changed since the platform was chosen: the files are made from them as they "
-               "are now, and the licence you edited is kept rather than the template's new one.";
+        text = VELTRANE_TR("Wizard", "The templates of %1 changed since the platform was chosen: "
+                                     "the files are made from them as they are now, and the "
+                                     "licence you edited is kept rather than the template's new "
+                                     "one.");
     } else if (newLicence) {
-        text = "The templates of " + row->name +
-               " changed since the platform was chosen: the files are made from them as they "
-               "are now, and the licence box took the template's new licence.";
+        text = VELTRANE_TR("Wizard", "The templates of %1 changed since the platform was chosen: "
+                                     "the files are made from them as they are now, and the "
+                                     "licence box took the template's new licence.");
     }
-    inform({NoticeSubject::TemplatesChanged, text, {}});
+    inform({NoticeSubject::TemplatesChanged, text.arg(row->name), {}});
     return true;
 }
 
@@ -204,7 +205,7 @@ void Wizard::checkBeforeProgramName()
 
 Outcome Wizard::checkExtension()
 {
-    std::optional<std::string> problem;
+    std::optional<UserText> problem;
     if (state_.extension.size() > 3)
         problem = texts::ThreeLettersOnly;
     else
@@ -215,25 +216,40 @@ Outcome Wizard::checkExtension()
     return Unexpected(Message{*problem, MessageIcon::None});
 }
 
-std::optional<std::string> Wizard::extensionProblem()
+std::optional<UserText> Wizard::extensionProblem()
 {
-    const auto bad = badNameCharacter(state_.extension, NameUse::FileName);
+    auto bad = badNameCharacter(state_.extension, NameUse::FileName);
     if (!bad)
         return std::nullopt;
-    return "The extension \"" + platform_.fromCodePage(state_.extension) + "\" holds " + *bad +
-           ", which cannot stand in a Windows file name. Pls type the extension of your "
-           "program's file without it";
+    return VELTRANE_TR("Wizard", "The extension \"%1\" holds %2, which cannot stand in a Windows "
+                                 "file name. Pls type the extension of your program's file "
+                                 "without it")
+        .arg(platform_.fromCodePage(state_.extension))
+        .arg(std::move(*bad));
 }
 
-std::optional<std::string> Wizard::nameProblem(const std::string &what, const std::string &text,
-                                               NameUse use)
+std::optional<UserText> Wizard::nameProblem(NamedEntry what, const std::string &text)
 {
-    const auto bad = badNameCharacter(text, use);
+    auto bad = badNameCharacter(text, what == NamedEntry::DeviceFolder ? NameUse::Folder
+                                                                       : NameUse::FileName);
     if (!bad)
         return std::nullopt;
-    return "The " + what + " " + quotedInMessage(platform_.fromCodePage(text)) + " holds " + *bad +
-           ", which cannot stand in a Windows " +
-           (use == NameUse::FileName ? "file name" : "path") + ". Pls correct it";
+    TextSource words;
+    switch (what) {
+    case NamedEntry::Library:
+        words = VELTRANE_TR("Wizard", "The library name %1 holds %2, which cannot stand in a "
+                                      "Windows file name. Pls correct it, then press ADD");
+        break;
+    case NamedEntry::FileToMove:
+        words = VELTRANE_TR("Wizard", "The file name %1 holds %2, which cannot stand in a Windows "
+                                      "file name. Pls correct it, then press Apply");
+        break;
+    case NamedEntry::DeviceFolder:
+        words = VELTRANE_TR("Wizard", "The device folder %1 holds %2, which cannot stand in a "
+                                      "Windows path. Pls correct it, then press Apply");
+        break;
+    }
+    return words.arg(quotedInMessage(platform_.fromCodePage(text))).arg(std::move(*bad));
 }
 
 void Wizard::nextPage()
@@ -258,14 +274,16 @@ Outcome Wizard::enterLibrary(std::vector<std::string> &repeated)
 {
     const std::string name = state_.libraryText;
     if (name.empty())
-        return refusal("Type the Library name with the extension, then press ADD");
+        return refusal(
+            VELTRANE_TR("Wizard", "Type the Library name with the extension, then press ADD"));
     if (endsWith(name, ExeSuffix)) {
-        return refusal(quotedInMessage(platform_.fromCodePage(name)) +
-                       " is a program, and programs are not registered. To put it in place "
-                       "on the device, move it on the next page");
+        return refusal(VELTRANE_TR("Wizard", "%1 is a program, and programs are not registered. "
+                                             "To put it in place on the device, move it on the "
+                                             "next page")
+                           .arg(quotedInMessage(platform_.fromCodePage(name))));
     }
-    if (auto problem = nameProblem("library name", name, NameUse::FileName))
-        return refusal(*problem + ", then press ADD");
+    if (auto problem = nameProblem(NamedEntry::Library, name))
+        return refusal(std::move(*problem));
     if (state_.plan.listsLibrary(name))
         noteOnce(repeated, platform_.fromCodePage(name));
     state_.plan.addLibrary(name);
@@ -311,16 +329,15 @@ Outcome Wizard::applyMove()
 Outcome Wizard::enterMove(std::vector<std::string> &repeated)
 {
     if (state_.fileNameText.empty()) {
-        return refusal(
-            "Type or select the name of the file to move, with its extension, then press Apply");
+        return refusal(VELTRANE_TR("Wizard", "Type or select the name of the file to move, with "
+                                             "its extension, then press Apply"));
     }
     if (state_.deviceFolderText.empty())
         return refusal(texts::DevicePathMissing);
-    for (auto [what, text, use] :
-         {std::tuple("file name", &state_.fileNameText, NameUse::FileName),
-          std::tuple("device folder", &state_.deviceFolderText, NameUse::Folder)}) {
-        if (auto problem = nameProblem(what, *text, use))
-            return refusal(*problem + ", then press Apply");
+    for (auto [what, text] : {std::pair(NamedEntry::FileToMove, &state_.fileNameText),
+                              std::pair(NamedEntry::DeviceFolder, &state_.deviceFolderText)}) {
+        if (auto problem = nameProblem(what, *text))
+            return refusal(std::move(*problem));
     }
     // Without its closing backslash the folder would run into the file's name.
     std::string folder = state_.deviceFolderText;
@@ -353,13 +370,14 @@ void Wizard::noteRepeated(const std::vector<std::string> &repeated)
     // Entered all the same, as a list may hold a name twice; told again
     // when it is entered again.
     state_.notices.raise({NoticeSubject::Entries,
-                          repeated.size() == 1
-                              ? repeated.front() + " is already on the list: added again."
-                              : joinedWithAnd(repeated) + " are already on the list: added again.",
+                          VELTRANE_TR_N("Wizard", "%1 are already on the list: added again.",
+                                        "%1 is already on the list: added again.")
+                              .count(static_cast<std::int64_t>(repeated.size()))
+                              .arg(joinedWithAnd(repeated)),
                           {}});
 }
 
-Outcome Wizard::enterEach(const std::vector<std::string> &names, std::vector<std::string> refused,
+Outcome Wizard::enterEach(const std::vector<std::string> &names, std::vector<UserText> refused,
                           const std::function<Outcome(std::string)> &enter)
 {
     const std::size_t offered = names.size() + refused.size();
@@ -367,7 +385,8 @@ Outcome Wizard::enterEach(const std::vector<std::string> &names, std::vector<std
     for (const auto &name : names) {
         auto encoded = platform_.toCodePage(name);
         if (!encoded) {
-            refused.push_back(quotedInMessage(name) + ": " + encoded.error());
+            refused.push_back(
+                VELTRANE_TR("Lists", "%1: %2").arg(quotedInMessage(name)).arg(encoded.error()));
             continue;
         }
         if (const Outcome outcome = enter(std::move(*encoded)); outcome)
@@ -379,12 +398,14 @@ Outcome Wizard::enterEach(const std::vector<std::string> &names, std::vector<std
         return {};
     if (offered == 1)
         return refusal(refused.front());
-    return refusal(std::to_string(entered) + " of the " + std::to_string(offered) +
-                   " files were entered. These were not:" + listedInMessage(refused, "- "));
+    return refusal(VELTRANE_TR_N("Wizard", "%1 of the %n files were entered. These were not:%2",
+                                 "%1 of the %n files were entered. These were not:%2")
+                       .count(static_cast<std::int64_t>(offered))
+                       .arg(entered)
+                       .arg(listedInMessage(refused, "- ")));
 }
 
-Outcome Wizard::enterLibraries(const std::vector<std::string> &names,
-                               std::vector<std::string> refused)
+Outcome Wizard::enterLibraries(const std::vector<std::string> &names, std::vector<UserText> refused)
 {
     const std::string typed = state_.libraryText;
     std::vector<std::string> repeated;
@@ -398,7 +419,7 @@ Outcome Wizard::enterLibraries(const std::vector<std::string> &names,
     return outcome;
 }
 
-Outcome Wizard::enterMoves(const std::vector<std::string> &names, std::vector<std::string> refused)
+Outcome Wizard::enterMoves(const std::vector<std::string> &names, std::vector<UserText> refused)
 {
     if (state_.deviceFolderText.empty())
         return refusal(texts::DevicePathMissing);
@@ -417,7 +438,7 @@ Outcome Wizard::enterMoves(const std::vector<std::string> &names, std::vector<st
     return outcome;
 }
 
-Outcome Wizard::enterFiles(const std::vector<std::string> &names, std::vector<std::string> refused)
+Outcome Wizard::enterFiles(const std::vector<std::string> &names, std::vector<UserText> refused)
 {
     switch (state_.currentPage) {
     case 2:
@@ -425,8 +446,9 @@ Outcome Wizard::enterFiles(const std::vector<std::string> &names, std::vector<st
     case 3:
         return enterMoves(names, std::move(refused));
     default:
-        return refusal("Files are entered on page 2, the libraries to register, and on page 3, "
-                       "the files to move: go to one of them and drop the files there.");
+        return refusal(VELTRANE_TR("Wizard", "Files are entered on page 2, the libraries to "
+                                             "register, and on page 3, the files to move: go to "
+                                             "one of them and drop the files there."));
     }
 }
 
@@ -477,8 +499,8 @@ void Wizard::readRuntime()
         return;
     const InstallPlan::Runtime *before = state_.plan.runtime();
     const bool toldBefore = before && before->read();
-    const std::vector<std::string> unusableBefore = toldBefore ? before->files.unusable
-                                                               : std::vector<std::string>{};
+    const std::vector<UserText> unusableBefore = toldBefore ? before->files.unusable
+                                                            : std::vector<UserText>{};
     RuntimeFiles files = listRuntime();
     const auto nothingIn = [](const RuntimeFiles &read) {
         return read.libraries.empty() && read.programs.empty() && read.unusable.empty();
@@ -491,10 +513,11 @@ void Wizard::readRuntime()
                !toldBefore || !nothingIn(before->files) || before->files.folder != files.folder);
     } else if (!files.unusable.empty()) {
         inform({NoticeSubject::Runtime,
-                "These files of the runtime folder " + folder +
-                    " were left out, as the set-up program could not name them:" +
-                    listedInMessage(files.unusable, "") +
-                    "\nRename them and tick Add Runtime again to include them.",
+                VELTRANE_TR("Wizard", "These files of the runtime folder %1 were left out, as the "
+                                      "set-up program could not name them:%2\nRename them and "
+                                      "tick Add Runtime again to include them.")
+                    .arg(folder)
+                    .arg(listedInMessage(files.unusable, "")),
                 folder},
                !toldBefore || files.unusable != unusableBefore);
     } else {
@@ -518,15 +541,19 @@ RuntimeFiles readRuntimeFolder(Platform &platform, const std::string &folder)
     std::vector<std::string> usable;
     for (const auto &listed : platform.listFiles(files.folder)) {
         auto name = platform.toCodePage(listed);
-        std::string reason;
-        if (!name)
+        UserText reason;
+        if (!name) {
             reason = name.error();
-        else if (auto bad = badNameCharacter(*name, NameUse::FileName))
-            reason = "The name holds " + *bad + ", which cannot stand in a Windows file name.";
+        } else if (auto bad = badNameCharacter(*name, NameUse::FileName)) {
+            reason = VELTRANE_TR("Wizard", "The name holds %1, which cannot stand in a Windows "
+                                           "file name.")
+                         .arg(std::move(*bad));
+        }
         if (reason.empty())
             usable.push_back(std::move(*name));
         else
-            files.unusable.push_back(quotedInMessage(listed) + ": " + reason);
+            files.unusable.push_back(
+                VELTRANE_TR("Lists", "%1: %2").arg(quotedInMessage(listed)).arg(std::move(reason)));
     }
     // In the order of their bytes in the code page, as the entries always were.
     std::sort(usable.begin(), usable.end());
@@ -540,13 +567,13 @@ Expected<GeneratedFiles, Message> Wizard::createCode()
     if (state_.programName.empty())
         return refusal(texts::ProgramNameMissing);
     if (state_.workspaceTemplatePath.empty()) {
-        return refusal("No O.S. (Operative System) selected. Pls go back to the first page and "
-                       "choose one from the list");
+        return refusal(VELTRANE_TR("Wizard", "No O.S. (Operative System) selected. Pls go back to "
+                                             "the first page and choose one from the list"));
     }
     if (auto problem = programNameProblem(
             state_.programName, platform_.fromCodePage(state_.programName),
             [this](const std::string &name) { return platform_.fileNameLength(name); })) {
-        return refusal(*problem + ". Pls go back and check");
+        return refusal(VELTRANE_TR("Wizard", "%1. Pls go back and check").arg(std::move(*problem)));
     }
     if (state_.language == Language::Others) {
         if (auto problem = extensionProblem())

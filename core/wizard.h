@@ -53,13 +53,11 @@ public:
     // keep what they held. The refusals, with `refused` (names the caller
     // already turned away, with why), come back as one message.
     Outcome enterLibraries(const std::vector<std::string> &names,
-                           std::vector<std::string> refused = {});
-    Outcome enterMoves(const std::vector<std::string> &names,
-                       std::vector<std::string> refused = {});
+                           std::vector<UserText> refused = {});
+    Outcome enterMoves(const std::vector<std::string> &names, std::vector<UserText> refused = {});
     // Files entered on the page on view: libraries on page 2, moves on page
     // 3; refused with why on any other page.
-    Outcome enterFiles(const std::vector<std::string> &names,
-                       std::vector<std::string> refused = {});
+    Outcome enterFiles(const std::vector<std::string> &names, std::vector<UserText> refused = {});
     // Browse on page 3 may ask for files to move: the folder on the device
     // comes first, as for a name typed into the box. False, told, without it.
     bool mayChooseMoves();
@@ -84,7 +82,7 @@ public:
 
 private:
     // One of the window's own messages, in a box.
-    void tell(const std::string &text);
+    void tell(const UserText &text);
     // A notice: what the wizard did on its own, which blocks nothing. It
     // stands in the state's notices while it is true, raised anew when it is
     // news; with `tellNow` it is told to the messages too (the commands print
@@ -96,7 +94,7 @@ private:
     // CREATE CODE's templates as they stand on disk now; true, and said,
     // when they changed since they were read. The message says why they
     // cannot be read.
-    Expected<bool, std::string> readTemplatesAgain();
+    Expected<bool, UserText> readTemplatesAgain();
     // Whether the templates read lack lines the wizard fills in: the notice
     // stands or goes, and is told when `tellNow`.
     void checkTemplates(bool tellNow);
@@ -105,16 +103,17 @@ private:
     Outcome enterMove(std::vector<std::string> &repeated);
     // The entries of this reaction that were on the list already.
     void noteRepeated(const std::vector<std::string> &repeated);
-    Outcome enterEach(const std::vector<std::string> &names, std::vector<std::string> refused,
+    Outcome enterEach(const std::vector<std::string> &names, std::vector<UserText> refused,
                       const std::function<Outcome(std::string)> &enter);
     // Reads the runtime folder into the runtime block, once platform and
     // processor are chosen; tells about files it had to leave out when they
     // are news.
     void readRuntime();
     RuntimeFiles listRuntime();
-    std::optional<std::string> extensionProblem();
-    std::optional<std::string> nameProblem(const std::string &what, const std::string &text,
-                                           NameUse use);
+    // The entries whose names must be able to stand in a Windows path.
+    enum class NamedEntry { Library, FileToMove, DeviceFolder };
+    std::optional<UserText> extensionProblem();
+    std::optional<UserText> nameProblem(NamedEntry what, const std::string &text);
 
     Platform &platform_;
     MessageSink &messages_;
@@ -134,7 +133,7 @@ inline const std::vector<std::string> &processorNames()
 RuntimeFiles readRuntimeFolder(Platform &platform, const std::string &folder);
 
 // A refusal with the critical icon and the title "Warning!".
-inline Unexpected<Message> refusal(std::string text)
+inline Unexpected<Message> refusal(UserText text)
 {
     return Unexpected(Message{std::move(text), MessageIcon::Critical});
 }

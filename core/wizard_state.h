@@ -41,7 +41,7 @@ struct WizardState {
     std::string deviceFolderText;             // the device folder box (page 3)
     LineList deviceFolders;
     std::string fileNameText; // the file name box (page 3)
-    std::string disclaimer;   // the side panels of pages 0 to 3
+    UserText disclaimer;      // the side panels of pages 0 to 3
 
     bool extensionBoxVisible = false; // the extension box and its label
     bool addRuntimeVisible = true;    // Add Runtime

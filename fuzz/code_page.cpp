@@ -13,15 +13,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const auto back = cp1252::encode(cp1252::decode(bytes));
     fuzz::expect(back && *back == bytes, "code page bytes survive UTF-8 and back",
-                 back ? std::string() : back.error());
+                 back ? std::string() : back.error().english());
 
     const auto encoded = cp1252::encode(bytes);
     if (encoded) {
         fuzz::expect(cp1252::decode(*encoded) == bytes, "accepted user text comes back unchanged");
     } else {
-        fuzz::expect(encoded.error().find("cannot be written in the Windows code page") !=
+        fuzz::expect(encoded.error().english().find("cannot be written in the Windows code page") !=
                          std::string::npos,
-                     "a refusal says what cannot be written", encoded.error());
+                     "a refusal says what cannot be written", encoded.error().english());
     }
     return 0;
 }

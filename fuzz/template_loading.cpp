@@ -25,12 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto formLines = splitLines(form);
     if (formLines.size() < 2) {
         fuzz::expect(!load, "a form template of fewer than two lines is refused");
-        fuzz::expect(load.error().find("SetInstalP.ebf") != std::string::npos,
-                     "the refusal names the form template", load.error());
+        fuzz::expect(load.error().english().find("SetInstalP.ebf") != std::string::npos,
+                     "the refusal names the form template", load.error().english());
         return 0;
     }
     fuzz::expect(load.has_value(), "a form template of two lines or more loads",
-                 load ? std::string() : load.error());
+                 load ? std::string() : load.error().english());
     const auto &templates = *load;
     fuzz::expect(templates.projectLines.lines() == splitLines(project),
                  "every project line is kept");

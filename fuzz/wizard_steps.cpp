@@ -118,18 +118,18 @@ void checkRoundTrip(testing::MemoryPlatform &platform, const Wizard &wizard,
 {
     const auto read = parseAnswers(answersJson(answersOf(wizard.state(), platform)));
     fuzz::expect(read.has_value(), "the answers file written can be read",
-                 read ? std::string() : read.error());
+                 read ? std::string() : read.error().english());
     testing::RecordingMessages messages;
     Wizard again(platform, messages);
     again.start();
     const Replay replay = replayAnswers(again, platform, *read);
     std::string problems;
     for (const auto &problem : replay.problems)
-        problems += problem.text + "\n";
+        problems += problem.text.english() + "\n";
     fuzz::expect(replay.complete(), "the answers recorded replay without a problem", problems);
     const auto rewritten = again.createCode();
     fuzz::expect(rewritten.has_value(), "the replayed answers make code",
-                 rewritten ? std::string() : rewritten.error().text);
+                 rewritten ? std::string() : rewritten.error().text.english());
     fuzz::expect(rewritten->projectLines == files.projectLines &&
                      rewritten->formLines == files.formLines,
                  "the replayed answers make the same files");
@@ -143,7 +143,7 @@ void checkImport(testing::MemoryPlatform &platform, const Wizard &wizard,
 {
     const auto workspace = platform.readFile(files.workspaceTemplatePath);
     fuzz::expect(workspace.has_value(), "the workspace template can be read",
-                 workspace ? std::string() : workspace.error().reason);
+                 workspace ? std::string() : workspace.error().reason.english());
     const ProjectFiles written{{"Setup.ebp", joinLines(files.projectLines.lines())},
                                {"Setup.ebf", joinLines(files.formLines.lines())},
                                {{"Setup.vbw", *workspace}}};
@@ -160,13 +160,13 @@ void checkImport(testing::MemoryPlatform &platform, const Wizard &wizard,
         recovered = recoverAnswers(platform, written, choices);
     }
     fuzz::expect(recovered.has_value(), "what CREATE CODE wrote can be read back",
-                 recovered ? std::string() : recovered.error().text);
+                 recovered ? std::string() : recovered.error().text.english());
     const auto read = parseAnswers(answersJson(recovered->answers));
     fuzz::expect(read.has_value(), "the answers read back can be written and read",
-                 read ? std::string() : read.error());
+                 read ? std::string() : read.error().english());
     const auto remade = remakeFiles(platform, *read);
     fuzz::expect(remade.has_value(), "the answers read back make code",
-                 remade ? std::string() : remade.error());
+                 remade ? std::string() : remade.error().english());
     fuzz::expect(remade->project == written.project.bytes && remade->form == written.form.bytes &&
                      remade->workspace == *workspace,
                  "the answers read back make the same files");

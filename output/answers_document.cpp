@@ -32,7 +32,7 @@ bool AnswersDocument::unsaved(const Answers &now) const
     return withoutRecord(now) != withoutRecord(saved_);
 }
 
-Expected<void, std::string> AnswersDocument::save(const FilePath &path, const Answers &answers)
+Expected<void, UserText> AnswersDocument::save(const FilePath &path, const Answers &answers)
 {
     Answers file = withoutRecord(answers);
     // The record belongs to the result files beside the answers file, which
@@ -40,14 +40,16 @@ Expected<void, std::string> AnswersDocument::save(const FilePath &path, const An
     if (const auto standing = readAnswersFile(path))
         file.written = standing->written;
     const QByteArray json = answersJson(file);
-    if (auto tooLarge = answersTooLarge(file, json)) {
-        return Unexpected("The answers could not be saved in " + quotedPath(path) + ": " +
-                          *tooLarge + ". The window keeps them as they are.");
-    }
-    if (auto written = writeWholeFile(path, json); !written) {
-        return Unexpected("The answers could not be saved in " + quotedPath(path) + ": " +
-                          written.error() + ". The window keeps them as they are.");
-    }
+    const auto notSaved = [&](const UserText &reason) {
+        return Unexpected(VELTRANE_TR("Answers", "The answers could not be saved in %1: %2. The "
+                                                 "window keeps them as they are.")
+                              .arg(quotedPath(path))
+                              .arg(reason));
+    };
+    if (auto tooLarge = answersTooLarge(file, json))
+        return notSaved(*tooLarge);
+    if (auto written = writeWholeFile(path, json); !written)
+        return notSaved(written.error());
     open(path, file);
     return {};
 }

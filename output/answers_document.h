@@ -34,7 +34,7 @@ public:
     // result files beside it (`written`); a new one has none, since nothing
     // was made from it. Then `path` is the open document. Why not, in a
     // sentence for the user, when it cannot be written.
-    Expected<void, std::string> save(const FilePath &path, const Answers &answers);
+    Expected<void, UserText> save(const FilePath &path, const Answers &answers);
 
 private:
     std::optional<FilePath> path_;

@@ -1,5 +1,7 @@
 #include "built_in_templates.h"
 
+#include "file_access.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,7 +35,8 @@ Expected<std::string, ReadError> BuiltInTemplates::readFile(const std::string &p
         return platform_.readFile(path);
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
-        return Unexpected(ReadError{ReadError::Kind::Unreadable, file.errorString().toStdString()});
+        return Unexpected(
+            ReadError{ReadError::Kind::Unreadable, reasonInSentence(file.errorString())});
     return file.readAll().toStdString();
 }
 

@@ -29,7 +29,7 @@ public:
     {
         return platform_.displayPath(path);
     }
-    Expected<std::string, std::string> toCodePage(const std::string &utf8) override
+    Expected<std::string, UserText> toCodePage(const std::string &utf8) override
     {
         return platform_.toCodePage(utf8);
     }

@@ -84,7 +84,7 @@ struct Compared {
     std::string fingerprint; // of what stands there
     QByteArray bytes;        // what stands there, when it differs
     bool recorded = false;   // Changed: the answers file beside it records Veltrane's
-    std::string unreadable;  // Unreadable: why
+    UserText unreadable;     // Unreadable: why
 };
 
 // Step 1: the code, made from the wizard's state and the templates as they
@@ -112,15 +112,19 @@ Expected<ResultSet, Failure> resultSet(const GeneratedFiles &generated, const Wi
 {
     auto workspace = platform.readFile(generated.workspaceTemplatePath);
     if (!workspace) {
-        const std::string shown = "The workspace template \"" +
-                                  platform.displayPath(generated.workspaceTemplatePath) + "\"";
+        const std::string shown = platform.displayPath(generated.workspaceTemplatePath);
         const ReadError &error = workspace.error();
         return Unexpected(refused(
             error.kind == ReadError::Kind::Missing
-                ? shown + " is missing from the CodeBase folder. No result file was written. Pls "
-                          "put it back, or remove the CodeBase folder and start the wizard again "
-                          "to get the templates that come with it."
-                : shown + " cannot be read: " + error.reason + ". No result file was written."));
+                ? VELTRANE_TR("CreateCode", "The workspace template \"%1\" is missing from the "
+                                            "CodeBase folder. No result file was written. Pls put "
+                                            "it back, or remove the CodeBase folder and start the "
+                                            "wizard again to get the templates that come with it.")
+                      .arg(shown)
+                : VELTRANE_TR("CreateCode", "The workspace template \"%1\" cannot be read: %2. No "
+                                            "result file was written.")
+                      .arg(shown)
+                      .arg(error.reason)));
     }
 
     ResultSet set;
@@ -150,14 +154,14 @@ bool sameBytes(const std::string &onDisk, const QByteArray &bytes)
 struct Comparison {
     std::array<Compared, 3> files;
     std::optional<Answers> recorded; // read from the answers file beside them, when needed
-    std::string recordUnreadable;    // why the answers file there cannot be read
+    UserText recordUnreadable;       // why the answers file there cannot be read
 };
 
 // What stands for the bytes of a file that cannot be read, where a
 // fingerprint tells whether it is still the file the user was asked about.
-std::string unreadableMark(const std::string &reason)
+std::string unreadableMark(const UserText &reason)
 {
-    return "unreadable: " + reason;
+    return "unreadable: " + reason.english();
 }
 
 // Step 4: each result file against what stands on disk, and that against
@@ -181,7 +185,7 @@ Comparison compareWithDisk(const ResultSet &set)
             continue;
         }
         // A file that cannot be compared may hold anyone's work.
-        const auto cannotCompare = [&](std::string reason) {
+        const auto cannotCompare = [&](UserText reason) {
             one.state = OnDisk::Unreadable;
             one.unreadable = std::move(reason);
             one.fingerprint = unreadableMark(one.unreadable);
@@ -196,8 +200,9 @@ Comparison compareWithDisk(const ResultSet &set)
                 one.state = OnDisk::InTheWay;
                 break;
             case ReadError::Kind::TooLarge:
-                cannotCompare(std::string("it is larger than ") + MaxReadSize +
-                              ", more than Veltrane reads to compare");
+                cannotCompare(VELTRANE_TR("CreateCode", "it is larger than %1, more than "
+                                                        "Veltrane reads to compare")
+                                  .arg(MaxReadSize));
                 break;
             case ReadError::Kind::Unreadable:
                 cannotCompare(onDisk.error().reason);
@@ -344,7 +349,9 @@ Expected<std::vector<HandEditedFile>, Failure> settleHandEdits(const ResultSet &
     if (!open.empty() && request.handEdits == HandEdits::Refuse) {
         Failure failure{Failure::Kind::HandEdited, {}, {}};
         for (const auto &file : open) {
-            failure.reason += (failure.reason.empty() ? "" : "\n") + handEditFact(file);
+            if (!failure.reason.empty())
+                failure.reason += UserText::verbatim("\n");
+            failure.reason += handEditFact(file);
             failure.files.push_back(file.path);
         }
         return Unexpected(std::move(failure));
@@ -387,16 +394,18 @@ Expected<bool, Failure> commitResults(const HeldFolder &held, const ResultSet &s
         return false;
     // The first answers file is the largest: it records two fingerprints a file.
     if (auto tooLarge = answersTooLarge(set.answers, files.front().bytes)) {
-        return Unexpected(refused("The answers file " + quotedPath(set.answersPath) +
-                                  " cannot be written: " + *tooLarge + ". " +
-                                  nothingWritten(Writing::ResultFiles) + "."));
+        return Unexpected(refused(VELTRANE_TR("CreateCode", "The answers file %1 cannot be "
+                                                            "written: %2.")
+                                      .arg(quotedPath(set.answersPath))
+                                      .arg(std::move(*tooLarge)) +
+                                  UserText::verbatim(" ") + nothingWritten(Writing::ResultFiles)));
     }
     return WriteResultFiles(held, files, seam).transform([] { return true; });
 }
 
 } // namespace
 
-std::string writtenSummary(const CreateCodeReport &report)
+UserText writtenSummary(const CreateCodeReport &report)
 {
     const auto names = [](const std::vector<FilePath> &files) {
         std::vector<std::string> list;
@@ -407,14 +416,23 @@ std::string writtenSummary(const CreateCodeReport &report)
     };
     // The folder first: the status line keeps it in sight and cuts the end.
     const std::string folder = quotedPath(report.folder);
-    if (report.written.empty())
-        return "Nothing written in " + folder + ": " + names(report.kept) +
-               " are already as CREATE CODE writes them.";
-    std::string summary = "Written in " + folder + ": " + names(report.written) + ".";
-    if (report.kept.size() == 1)
-        summary += " Kept as it was: " + names(report.kept) + ".";
-    else if (!report.kept.empty())
-        summary += " Kept as they were: " + names(report.kept) + ".";
+    if (report.written.empty()) {
+        return VELTRANE_TR_N("CreateCode",
+                             "Nothing written in %1: %2 are already as CREATE CODE "
+                             "writes them.",
+                             "Nothing written in %1: %2 is already as CREATE CODE writes it.")
+            .count(static_cast<std::int64_t>(report.kept.size()))
+            .arg(folder)
+            .arg(names(report.kept));
+    }
+    UserText summary =
+        VELTRANE_TR("CreateCode", "Written in %1: %2.").arg(folder).arg(names(report.written));
+    if (!report.kept.empty()) {
+        summary += UserText::verbatim(" ") +
+                   VELTRANE_TR_N("CreateCode", "Kept as they were: %1.", "Kept as it was: %1.")
+                       .count(static_cast<std::int64_t>(report.kept.size()))
+                       .arg(names(report.kept));
+    }
     return summary;
 }
 
@@ -433,29 +451,34 @@ std::optional<Notice> createCodeNotice(const Expected<CreateCodeReport, Failure>
     const FilePath &kept = failure.files.front();
     const FilePath folder = kept.folder();
     return Notice{NoticeSubject::Result,
-                  "Nothing written in " + quotedPath(folder) + ": " +
-                      kept.fileName().toStdString() +
-                      " kept as it was, so that the files there still belong together.",
+                  VELTRANE_TR("CreateCode", "Nothing written in %1: %2 kept as it was, so that the "
+                                            "files there still belong together.")
+                      .arg(quotedPath(folder))
+                      .arg(kept.fileName().toStdString()),
                   folder.native().toStdString()};
 }
 
-std::string handEditFact(const HandEditedFile &file)
+UserText handEditFact(const HandEditedFile &file)
 {
     const std::string name = file.path.fileName().toStdString();
     if (!file.unreadable.empty()) {
-        return name + " cannot be read (" + file.unreadable +
-               "), so Veltrane cannot tell whether it was changed by hand.";
+        return VELTRANE_TR("CreateCode", "%1 cannot be read (%2), so Veltrane cannot tell whether "
+                                         "it was changed by hand.")
+            .arg(name)
+            .arg(file.unreadable);
     }
     if (file.recorded)
-        return name + " was changed after Veltrane wrote it.";
+        return VELTRANE_TR("CreateCode", "%1 was changed after Veltrane wrote it.").arg(name);
     if (!file.recordUnreadable.empty()) {
-        return name +
-               " is not what Veltrane would write, and the answers file beside it, which "
-               "would record what Veltrane wrote, cannot be read: " +
-               file.recordUnreadable + ".";
+        return VELTRANE_TR("CreateCode", "%1 is not what Veltrane would write, and the answers "
+                                         "file beside it, which would record what Veltrane "
+                                         "wrote, cannot be read: %2.")
+            .arg(name)
+            .arg(file.recordUnreadable);
     }
-    return name + " is not what Veltrane would write, and no answers file beside it records "
-                  "that Veltrane wrote it.";
+    return VELTRANE_TR("CreateCode", "%1 is not what Veltrane would write, and no answers file "
+                                     "beside it records that Veltrane wrote it.")
+        .arg(name);
 }
 
 namespace {
@@ -518,9 +541,11 @@ Expected<CreateCodeReport, Failure> createCodeSteps(Wizard &wizard, DesktopPlatf
         }
         lock->release();
         if (round == 2) {
-            return Unexpected(refused("The result files in " + quotedPath(set->folder) +
-                                      " keep changing while Veltrane is about to write them. No "
-                                      "result file was written."));
+            return Unexpected(refused(VELTRANE_TR("CreateCode", "The result files in %1 keep "
+                                                                "changing while Veltrane is about "
+                                                                "to write them. No result file "
+                                                                "was written.")
+                                          .arg(quotedPath(set->folder))));
         }
         for (const auto &file : *open) {
             if (!request.confirmReplace || !request.confirmReplace(file)) {

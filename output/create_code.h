@@ -34,15 +34,15 @@ struct HandEditedFile {
     std::optional<QByteArray> lastWritten;
     // Not recorded: why the answers file that stands beside it cannot be
     // read; empty when there is none.
-    std::string recordUnreadable;
+    UserText recordUnreadable;
     // Why what stands there cannot be read, so that it could not be
     // compared at all (no read permission, larger than Veltrane reads);
     // empty when it was compared.
-    std::string unreadable;
+    UserText unreadable;
 };
 
 // "Demo.ebf was changed after Veltrane wrote it." or the like, for messages.
-std::string handEditFact(const HandEditedFile &file);
+UserText handEditFact(const HandEditedFile &file);
 
 // What to do with result files changed after Veltrane wrote them, or that
 // stand there with no record of Veltrane's.
@@ -70,10 +70,10 @@ struct CreateCodeReport {
         OutOfDate, // checkOnly: some would change
     };
     Kind kind = Kind::Written;
-    std::vector<FilePath> differing;      // OutOfDate: the result files that would change
-    std::optional<std::string> notOpened; // the project was written but not opened: why
-    FilePath folder;                      // Written: where the result files stand
-    FilePath answers;                     // Written: the answers file beside them
+    std::vector<FilePath> differing;   // OutOfDate: the result files that would change
+    std::optional<UserText> notOpened; // the project was written but not opened: why
+    FilePath folder;                   // Written: where the result files stand
+    FilePath answers;                  // Written: the answers file beside them
     // Written: the result files written, and the answers file last, when it was.
     std::vector<FilePath> written;
     std::vector<FilePath> kept; // Written: those that stood there as they would be
@@ -81,7 +81,7 @@ struct CreateCodeReport {
 
 // What CREATE CODE wrote and where, and the files it kept as they were, in a
 // sentence or two for the user.
-std::string writtenSummary(const CreateCodeReport &report);
+UserText writtenSummary(const CreateCodeReport &report);
 
 // What the status line says of a press of CREATE CODE: what it wrote and
 // kept, or the file the user chose to keep, which stopped it. Nothing after
@@ -98,9 +98,9 @@ struct PreviewFile {
     QByteArray onDisk; // what stands there, unless New
     // ChangedByHand: what Veltrane wrote there, when it can be made again.
     std::optional<QByteArray> lastWritten;
-    bool recorded = true;         // ChangedByHand: see HandEditedFile
-    std::string recordUnreadable; // ChangedByHand: see HandEditedFile
-    std::string unreadable;       // ChangedByHand: see HandEditedFile; `onDisk` is empty
+    bool recorded = true;      // ChangedByHand: see HandEditedFile
+    UserText recordUnreadable; // ChangedByHand: see HandEditedFile
+    UserText unreadable;       // ChangedByHand: see HandEditedFile; `onDisk` is empty
     // One per line of `bytes`: true where the wizard wrote the line rather
     // than took it from the template. Empty for files the wizard copies or
     // writes whole.

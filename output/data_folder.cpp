@@ -47,10 +47,13 @@ DataLocations locations(const std::string &workDrive, const FilePath &workRoot,
 
 } // namespace
 
-Expected<DataLocations, std::string> standardDataLocations(DesktopPlatform &platform)
+Expected<DataLocations, UserText> standardDataLocations(DesktopPlatform &platform)
 {
-    if (auto unknown = platform.workDriveUnknown())
-        return Unexpected(*unknown + ", so Veltrane cannot tell where its data folder Orrisk is.");
+    if (auto unknown = platform.workDriveUnknown()) {
+        return Unexpected(VELTRANE_TR("Files", "%1, so Veltrane cannot tell where its data folder "
+                                               "Orrisk is.")
+                              .arg(std::move(*unknown)));
+    }
     const std::string drive = platform.currentDrive();
     const FilePath workRoot = platform.nativePath(drive + withoutSeparator(DataFolder));
     // Without drive letters there is no drive C: to keep the runtime folders.
@@ -71,16 +74,17 @@ const QString BundledTemplates = QStringLiteral(":/templates");
 // Fills a CodeBase folder just made with the bundled template sets. The
 // copies are written afresh rather than copied, because a file copied out of
 // the resources would be read-only and the user is meant to edit them.
-Expected<void, std::string> fillCodeBase(const FilePath &folder, const FilePath &shownAs)
+Expected<void, UserText> fillCodeBase(const FilePath &folder, const FilePath &shownAs)
 {
     const QStringList names = QDir(BundledTemplates).entryList(QDir::Files, QDir::Name);
     for (const QString &name : names) {
         QFile source(BundledTemplates + QLatin1Char('/') + name);
         QFile copy((folder / name).qt());
         const auto copyFailed = [&](const QString &reason) {
-            return Unexpected(
-                "The template " + quotedPath(shownAs / name) +
-                " could not be put into the CodeBase folder: " + reasonInSentence(reason) + ".");
+            return Unexpected(VELTRANE_TR("Files", "The template %1 could not be put into the "
+                                                   "CodeBase folder: %2.")
+                                  .arg(quotedPath(shownAs / name))
+                                  .arg(reasonInSentence(reason)));
         };
         if (!source.open(QIODevice::ReadOnly))
             return copyFailed(source.errorString());
@@ -111,7 +115,7 @@ void removeOldFillings(const FilePath &parent)
 // templates go into a folder of this run's own beside it, which is then
 // moved into place. A run that finds CodeBase made by another meanwhile
 // uses that one; a folder that another run made is never removed.
-Expected<void, std::string> makeCodeBase(const FilePath &codeBase)
+Expected<void, UserText> makeCodeBase(const FilePath &codeBase)
 {
     const FilePath parent = codeBase.folder();
     if (auto made = makeFolder(parent); !made)
@@ -126,7 +130,7 @@ Expected<void, std::string> makeCodeBase(const FilePath &codeBase)
         else if (error || attempt == 100)
             return Unexpected(folderError(
                 codeBase, error ? reasonInSentence(QString::fromStdString(error.message()))
-                                : std::string("the system gave no reason")));
+                                : UserText(VELTRANE_TR("Files", "the system gave no reason"))));
     }
     removeOldFillings(parent);
     const auto dropFilling = [&] { QDir(filling.qt()).removeRecursively(); };
@@ -149,12 +153,12 @@ Expected<void, Failure> ensureDataFolders(const DataLocations &locations, bool m
 {
     const FilePath &codeBase = locations.codeBase.native;
     if (!QFileInfo(codeBase.qt()).isDir()) {
-        Expected<void, std::string> made;
+        Expected<void, UserText> made;
         if (const auto target = linkTarget(codeBase))
-            made = Unexpected(folderError(codeBase, "it is a link to " + quotedPath(*target) +
-                                                        ", which does not exist"));
+            made = Unexpected(folderError(codeBase, linkToNothing(*target)));
         else if (QFileInfo::exists(codeBase.qt()))
-            made = Unexpected(folderError(codeBase, "a file of that name is in the way"));
+            made = Unexpected(
+                folderError(codeBase, VELTRANE_TR("Files", "a file of that name is in the way")));
         else
             made = makeCodeBase(codeBase);
         // Another run may have put it in place since it was looked for.

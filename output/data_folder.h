@@ -15,7 +15,7 @@ class DesktopPlatform;
 // runtime folders under C:\Orrisk\ where there are drive letters, in the data
 // folder where there are none. Or why the work drive stands for no folder.
 // Made from the platform's syntax alone, before it has data locations.
-Expected<DataLocations, std::string> standardDataLocations(DesktopPlatform &platform);
+Expected<DataLocations, UserText> standardDataLocations(DesktopPlatform &platform);
 
 // Everything in one folder of the user's choice, the runtime folders too.
 DataLocations dataLocationsIn(const FilePath &folder, DesktopPlatform &platform);

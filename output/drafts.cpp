@@ -54,11 +54,13 @@ DraftSlot::DraftSlot(DraftSlot &&) noexcept = default;
 DraftSlot &DraftSlot::operator=(DraftSlot &&) noexcept = default;
 DraftSlot::~DraftSlot() = default;
 
-Expected<DraftSlot, std::string> DraftSlot::claimFree(const FilePath &folder)
+Expected<DraftSlot, UserText> DraftSlot::claimFree(const FilePath &folder)
 {
-    if (auto made = makeFolder(folder); !made)
-        return Unexpected("the folder " + quotedPath(folder) +
-                          " could not be created: " + made.error());
+    if (auto made = makeFolder(folder); !made) {
+        return Unexpected(VELTRANE_TR("Drafts", "the folder %1 could not be created: %2")
+                              .arg(quotedPath(folder))
+                              .arg(made.error()));
+    }
     for (int slot = 1; slot <= MostSlots; ++slot) {
         // A draft left there waits to be offered at a start.
         if (QFileInfo::exists(draftFile(folder, slot).qt()))
@@ -67,16 +69,18 @@ Expected<DraftSlot, std::string> DraftSlot::claimFree(const FilePath &folder)
         if (lock->error() == QLockFile::LockFailedError)
             continue; // another window's
         if (!lock->isLocked()) {
-            return Unexpected("no file can be made in the folder " + quotedPath(folder) +
-                              " (the system gives no reason)");
+            return Unexpected(VELTRANE_TR("Drafts", "no file can be made in the folder %1 (the "
+                                                    "system gives no reason)")
+                                  .arg(quotedPath(folder)));
         }
         // It may have been written while the lock was being taken.
         if (QFileInfo::exists(draftFile(folder, slot).qt()))
             continue;
         return DraftSlot(draftFile(folder, slot), std::move(lock));
     }
-    return Unexpected("the folder " + quotedPath(folder) + " holds " + std::to_string(MostSlots) +
-                      " drafts already");
+    return Unexpected(VELTRANE_TR("Drafts", "the folder %1 holds %2 drafts already")
+                          .arg(quotedPath(folder))
+                          .arg(std::to_string(MostSlots)));
 }
 
 std::optional<DraftSlot::Left> DraftSlot::claimLeft(const FilePath &folder)
@@ -108,8 +112,8 @@ std::optional<DraftSlot::Left> DraftSlot::claimLeft(const FilePath &folder)
     return std::nullopt;
 }
 
-Expected<void, std::string> DraftSlot::keep(const Answers &answers,
-                                            const std::optional<FilePath> &document)
+Expected<void, UserText> DraftSlot::keep(const Answers &answers,
+                                         const std::optional<FilePath> &document)
 {
     return writeWholeFile(file_, draftJson(answers, document));
 }
@@ -130,7 +134,7 @@ QByteArray draftJson(const Answers &answers, const std::optional<FilePath> &docu
     return QJsonDocument(draft).toJson(QJsonDocument::Indented);
 }
 
-Expected<Draft, std::string> parseDraft(const QByteArray &json)
+Expected<Draft, UserText> parseDraft(const QByteArray &json)
 {
     auto answers = parseAnswers(json);
     if (!answers)

@@ -37,7 +37,7 @@ public:
     // The first slot in `folder` (made when missing) that no window holds and
     // that holds no draft; why not, in words that fit after "could not be
     // kept: ", when there is none.
-    static Expected<DraftSlot, std::string> claimFree(const FilePath &folder);
+    static Expected<DraftSlot, UserText> claimFree(const FilePath &folder);
 
     // A draft that a window left: the newest one in `folder` that no running
     // window holds, with its slot, which the caller now holds. Nothing when
@@ -47,8 +47,7 @@ public:
 
     // Writes the draft in one step, replacing the last; the system's reason
     // when it cannot.
-    Expected<void, std::string> keep(const Answers &answers,
-                                     const std::optional<FilePath> &document);
+    Expected<void, UserText> keep(const Answers &answers, const std::optional<FilePath> &document);
     // Removes the draft; the slot stays held.
     void remove();
 
@@ -70,6 +69,6 @@ struct DraftSlot::Left {
 // a record, and the document's path.
 QByteArray draftJson(const Answers &answers, const std::optional<FilePath> &document);
 // The draft a file holds, or why not.
-Expected<Draft, std::string> parseDraft(const QByteArray &json);
+Expected<Draft, UserText> parseDraft(const QByteArray &json);
 
 } // namespace veltrane

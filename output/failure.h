@@ -1,6 +1,7 @@
 #pragma once
 
 #include "file_path.h"
+#include "user_text.h"
 
 #include <string>
 #include <vector>
@@ -19,12 +20,12 @@ struct Failure {
         Unfinished, // some files were replaced and the others kept; a new run finishes them
     };
     Kind kind = Kind::Refused;
-    std::string reason;
+    UserText reason;
     // HandEdited: the files changed by hand. Unfinished: the files replaced.
     std::vector<FilePath> files;
 };
 
-inline Failure refused(std::string reason)
+inline Failure refused(UserText reason)
 {
     return {Failure::Kind::Refused, std::move(reason), {}};
 }

@@ -28,13 +28,29 @@ Expected<ProjectFile, ReadError> readProjectFile(const FilePath &path)
     return ProjectFile{path.fileName().toStdString(), std::move(*read)};
 }
 
+enum class ProjectPart { Project, Form, Workspace };
+
 // "The form file "..." is missing." or "... cannot be read: <reason>."
-std::string unreadable(const FilePath &path, const std::string &what, const ReadError &error)
+UserText unreadable(const FilePath &path, ProjectPart part, const ReadError &error)
 {
-    return "The " + what + " " + quotedPath(path) +
-           (error.kind == ReadError::Kind::Missing ? std::string(" is missing")
-                                                   : " cannot be read: " + error.reason) +
-           ".";
+    const bool missing = error.kind == ReadError::Kind::Missing;
+    TextSource words;
+    switch (part) {
+    case ProjectPart::Project:
+        words = missing ? VELTRANE_TR("Import", "The project file %1 is missing.")
+                        : VELTRANE_TR("Import", "The project file %1 cannot be read: %2.");
+        break;
+    case ProjectPart::Form:
+        words = missing ? VELTRANE_TR("Import", "The form file %1 is missing.")
+                        : VELTRANE_TR("Import", "The form file %1 cannot be read: %2.");
+        break;
+    case ProjectPart::Workspace:
+        words = missing ? VELTRANE_TR("Import", "The workspace file %1 is missing.")
+                        : VELTRANE_TR("Import", "The workspace file %1 cannot be read: %2.");
+        break;
+    }
+    UserText text = words.arg(quotedPath(path));
+    return missing ? text : std::move(text).arg(error.reason);
 }
 
 // The file of that name in the folder: the one whose name is the same in
@@ -59,9 +75,10 @@ std::optional<ImportRefusal> notAProjectFile(const FilePath &project)
 {
     if (project.fileName().endsWith(QStringLiteral(".ebp"), Qt::CaseInsensitive))
         return std::nullopt;
-    return ImportRefusal(quotedPath(project) +
-                         " is no project file: Veltrane reads back the project file, "
-                         "<name>.ebp, which names its form and workspace files.");
+    return ImportRefusal(VELTRANE_TR("Import", "%1 is no project file: Veltrane reads back the "
+                                               "project file, <name>.ebp, which names its form "
+                                               "and workspace files.")
+                             .arg(quotedPath(project)));
 }
 
 } // namespace
@@ -76,7 +93,8 @@ Expected<ImportedProject, ImportRefusal> importProject(const FilePath &project,
     imported.projectPath = project;
     auto projectFile = readProjectFile(project);
     if (!projectFile)
-        return Unexpected(ImportRefusal(unreadable(project, "project file", projectFile.error())));
+        return Unexpected(
+            ImportRefusal(unreadable(project, ProjectPart::Project, projectFile.error())));
     imported.files.project = std::move(*projectFile);
     const auto name = programOfProject(platform, imported.files.project);
     if (!name)
@@ -85,11 +103,14 @@ Expected<ImportedProject, ImportRefusal> importProject(const FilePath &project,
     const QString stem = QFileInfo(project.fileName()).completeBaseName();
     if (!sameFileName(stem, program)) {
         const std::string shown = visibleName(program);
-        return Unexpected(visibleName(project.fileName()) + " is the project of the program " +
-                          quotedInMessage(shown) + " (its line Form=" + shown +
-                          ".ebf), and Veltrane names the project after its program. Pls rename "
-                          "it to " +
-                          shown + ".ebp, with its form and workspace files, and import it again.");
+        return Unexpected(VELTRANE_TR("Import", "%1 is the project of the program %2 (its line "
+                                                "Form=%3.ebf), and Veltrane names the project "
+                                                "after its program. Pls rename it to %3.ebp, with "
+                                                "its form and workspace files, and import it "
+                                                "again.")
+                              .arg(visibleName(project.fileName()))
+                              .arg(quotedInMessage(shown))
+                              .arg(shown));
     }
     // The files beside it are spelled as the project's own name is.
     const FilePath folder = project.folder();
@@ -98,8 +119,10 @@ Expected<ImportedProject, ImportRefusal> importProject(const FilePath &project,
     imported.answersPath = besideProject(folder, stem + QString::fromLatin1(AnswersFileEnding));
     auto form = readProjectFile(imported.formPath);
     if (!form) {
-        return Unexpected(unreadable(imported.formPath, "form file", form.error()) +
-                          " It is the form file that " + imported.files.project.name + " names.");
+        return Unexpected(unreadable(imported.formPath, ProjectPart::Form, form.error()) +
+                          UserText::verbatim(" ") +
+                          VELTRANE_TR("Import", "It is the form file that %1 names.")
+                              .arg(imported.files.project.name));
     }
     imported.files.form = std::move(*form);
     // A workspace file that is missing is only not compared; one that stands
@@ -108,8 +131,8 @@ Expected<ImportedProject, ImportRefusal> importProject(const FilePath &project,
     if (workspace) {
         imported.files.workspace = std::move(*workspace);
     } else if (workspace.error().kind != ReadError::Kind::Missing) {
-        return Unexpected(
-            ImportRefusal(unreadable(imported.workspacePath, "workspace file", workspace.error())));
+        return Unexpected(ImportRefusal(
+            unreadable(imported.workspacePath, ProjectPart::Workspace, workspace.error())));
     }
 
     auto recovered = recoverAnswers(platform, imported.files, choices);
@@ -131,7 +154,7 @@ Expected<ImportReport, ImportFailure> importAnswers(const FilePath &project,
             failure.kind = ImportFailure::Kind::ChooseProcessor;
         return Unexpected(std::move(failure));
     };
-    const auto notWritten = [](std::string text) {
+    const auto notWritten = [](UserText text) {
         return Unexpected(ImportFailure{ImportFailure::Kind::NotWritten, std::move(text)});
     };
     if (auto refusal = notAProjectFile(project))
@@ -157,9 +180,9 @@ Expected<ImportReport, ImportFailure> importAnswers(const FilePath &project,
     if (!request.force && QFileInfo::exists(answersPath.qt())) {
         return Unexpected(ImportFailure{
             ImportFailure::Kind::AnswersStand,
-            "The answers file " + quotedPath(answersPath) +
-                " stands there already. It was kept; to replace it with the answers read back, "
-                "give --force."});
+            VELTRANE_TR("Import", "The answers file %1 stands there already. It was kept; to "
+                                  "replace it with the answers read back, give --force.")
+                .arg(quotedPath(answersPath))});
     }
     if (request.note) {
         for (const auto &note : report.imported.recovered.notes)
@@ -191,15 +214,18 @@ Expected<ImportReport, ImportFailure> importAnswers(const FilePath &project,
     }
     const QByteArray json = answersJson(answers);
     if (auto tooLarge = answersTooLarge(answers, json)) {
-        return notWritten("The answers file " + quotedPath(answersPath) + " cannot be written: " +
-                          *tooLarge + ". " + nothingWritten(Writing::AnswersFile) + ".");
+        return notWritten(VELTRANE_TR("Import", "The answers file %1 cannot be written: %2.")
+                              .arg(quotedPath(answersPath))
+                              .arg(std::move(*tooLarge)) +
+                          UserText::verbatim(" ") + nothingWritten(Writing::AnswersFile));
     }
     if (!held) {
         // The project was read from a folder that was not there a moment
         // before: some other program is at work there.
-        return notWritten("The folder " + quotedPath(project.folder()) +
-                          " was made while the project was read. " +
-                          nothingWritten(Writing::AnswersFile) + ".");
+        return notWritten(VELTRANE_TR("Import", "The folder %1 was made while the project was "
+                                                "read.")
+                              .arg(quotedPath(project.folder())) +
+                          UserText::verbatim(" ") + nothingWritten(Writing::AnswersFile));
     }
     if (auto written = WriteResultFiles(*held, {{answersPath, json}}, request.commitSeam); !written)
         return notWritten(std::move(written).error().reason);

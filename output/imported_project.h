@@ -38,7 +38,7 @@ struct ImportRequest {
     int lockWait = 10000;  // ms to wait for another run in the project's folder
     CommitSeam commitSeam; // for tests: runs just before the answers file is put in place
     // Told what decided the answers, one sentence at a time, once they are read back.
-    std::function<void(const std::string &note)> note;
+    std::function<void(const UserText &note)> note;
 };
 
 // What an import wrote: the answers, and whether they make the project's
@@ -63,7 +63,7 @@ struct ImportFailure {
         NotWritten,      // the answers file could not be written; the text says so
     };
     Kind kind = Kind::Refused;
-    std::string text;
+    UserText text;
 };
 
 // Reads the project back and writes its answers beside it, holding the

@@ -31,7 +31,7 @@ namespace {
 // The lock's probe (below) is one of them too.
 const QString StagingNames = QStringLiteral("^\\.veltrane-([A-Za-z0-9]{6}|probe)\\.tmp$");
 
-Unexpected<Failure> failed(std::string reason)
+Unexpected<Failure> failed(UserText reason)
 {
     return Unexpected(refused(std::move(reason)));
 }
@@ -41,10 +41,17 @@ std::string nameOf(const FilePath &path)
     return path.fileName().toStdString();
 }
 
+UserText cannotWrite(const FilePath &path, const UserText &reason)
+{
+    return VELTRANE_TR("Writer", "The file %1 could not be written: %2.")
+        .arg(quotedPath(path))
+        .arg(reason);
+}
+
 // A step that failed after others had replaced their files: which stand
 // replaced and which were kept as they were.
-Failure unfinished(std::string reason, const std::vector<ResultFile> &files, std::size_t failedAt,
-                   Writing writing)
+Failure unfinished(const UserText &reason, const std::vector<ResultFile> &files,
+                   std::size_t failedAt, Writing writing)
 {
     std::vector<FilePath> replaced;
     std::vector<FilePath> kept;
@@ -57,22 +64,29 @@ Failure unfinished(std::string reason, const std::vector<ResultFile> &files, std
         if (!has(replaced) && !has(kept))
             into.push_back(path);
     }
+    const UserText blank = UserText::verbatim(" ");
     if (replaced.empty())
-        return refused(reason + " " + nothingWritten(writing) + ".");
+        return refused(reason + blank + nothingWritten(writing));
     const auto names = [](const std::vector<FilePath> &paths) {
         std::vector<std::string> out;
         out.reserve(paths.size());
         for (const FilePath &path : paths)
             out.push_back(nameOf(path));
-        return out;
+        return joinedWithAnd(out);
     };
-    reason += " " + joinedWithAnd(names(replaced)) + (replaced.size() == 1 ? " was" : " were") +
-              " replaced";
+    UserText what = VELTRANE_TR_N("Writer", "%1 were replaced", "%1 was replaced")
+                        .count(static_cast<std::int64_t>(replaced.size()))
+                        .arg(names(replaced));
     if (!kept.empty()) {
-        reason += "; " + joinedWithAnd(names(kept)) +
-                  (kept.size() == 1 ? " was kept as it was" : " were kept as they were");
+        what =
+            VELTRANE_TR("Lists", "%1; %2")
+                .arg(std::move(what))
+                .arg(VELTRANE_TR_N("Writer", "%1 were kept as they were", "%1 was kept as it was")
+                         .count(static_cast<std::int64_t>(kept.size()))
+                         .arg(names(kept)));
     }
-    return {Failure::Kind::Unfinished, reason + ".", std::move(replaced)};
+    return {Failure::Kind::Unfinished, reason + blank + what + UserText::verbatim("."),
+            std::move(replaced)};
 }
 
 // A file written in full under a name of its own, closed, on its way to take
@@ -104,8 +118,8 @@ private:
 // on Windows the permissions the folder gives. The error is the system's
 // reason alone: whichever step gave it, the file could not be written, and
 // the writer says so in one sentence.
-Expected<StagedFile, std::string> stage(const FilePath &folder, const QByteArray &bytes,
-                                        const FilePath &target)
+Expected<StagedFile, UserText> stage(const FilePath &folder, const QByteArray &bytes,
+                                     const FilePath &target)
 {
     std::optional<StagedFile> staged;
     QFile file;
@@ -147,10 +161,10 @@ Expected<StagedFile, std::string> stage(const FilePath &folder, const QByteArray
 
 } // namespace
 
-std::string nothingWritten(Writing writing)
+UserText nothingWritten(Writing writing)
 {
-    return writing == Writing::AnswersFile ? "No answers file was written"
-                                           : "No result file was written";
+    return writing == Writing::AnswersFile ? VELTRANE_TR("Writer", "No answers file was written.")
+                                           : VELTRANE_TR("Writer", "No result file was written.");
 }
 
 Expected<void, Failure> WriteResultFiles(const HeldFolder &held,
@@ -158,7 +172,7 @@ Expected<void, Failure> WriteResultFiles(const HeldFolder &held,
                                          const CommitSeam &seam)
 {
     const FilePath &folder = held.folder();
-    const std::string closing = " " + nothingWritten(held.writing()) + ".";
+    const UserText closing = UserText::verbatim(" ") + nothingWritten(held.writing());
     // Everything that can be known before writing is checked first, so that
     // a refusal changes no file.
     if (auto made = makeFolder(folder); !made)
@@ -166,26 +180,24 @@ Expected<void, Failure> WriteResultFiles(const HeldFolder &held,
     for (const auto &file : files) {
         // A folder in a result file's place would stop the writing half way.
         if (QFileInfo(file.path.qt()).isDir() && !linkTarget(file.path)) {
-            return failed("The file " + quotedPath(file.path) +
-                          " could not be written: a folder of that name is in the way." + closing);
+            return failed(VELTRANE_TR("Writer", "The file %1 could not be written: a folder of "
+                                                "that name is in the way.")
+                              .arg(quotedPath(file.path)) +
+                          closing);
         }
         // Writing through a link would replace a file somewhere else.
         if (const auto target = linkTarget(file.path)) {
-            return failed("The file " + quotedPath(file.path) + " is a link to " +
-                          quotedPath(*target) +
-                          ", and Veltrane does not write through links: it would change a file "
-                          "outside the result folder. Pls remove the link." +
+            return failed(VELTRANE_TR("Writer", "The file %1 is a link to %2, and Veltrane does "
+                                                "not write through links: it would change a file "
+                                                "outside the result folder. Pls remove the link.")
+                              .arg(quotedPath(file.path))
+                              .arg(quotedPath(*target)) +
                           closing);
         }
         if (auto reason = notReplaceable(file.path)) {
-            return failed("The file " + quotedPath(file.path) +
-                          " could not be written: " + *reason + "." + closing);
+            return failed(cannotWrite(file.path, *reason) + closing);
         }
     }
-
-    const auto cannotWrite = [](const FilePath &path, const std::string &reason) {
-        return "The file " + quotedPath(path) + " could not be written: " + reason + ".";
-    };
 
     // Each file goes to a temporary file of its own in the folder, all the
     // way to the disk, before any result file is replaced: a full disk shows
@@ -213,9 +225,11 @@ Expected<void, Failure> WriteResultFiles(const HeldFolder &held,
         const qint64 size = QFileInfo(result.path.qt()).size();
         if (size != result.bytes.size()) {
             return Unexpected(
-                unfinished(cannotWrite(result.path, "only " + std::to_string(size) + " of its " +
-                                                        std::to_string(result.bytes.size()) +
-                                                        " bytes reached the disk"),
+                unfinished(cannotWrite(result.path,
+                                       VELTRANE_TR("Writer", "only %1 of its %2 bytes reached the "
+                                                             "disk")
+                                           .arg(std::to_string(size))
+                                           .arg(std::to_string(result.bytes.size()))),
                            files, i + 1, held.writing()));
         }
     }
@@ -242,20 +256,37 @@ const QString LockName = QStringLiteral(".veltrane.lock");
 // Something in the lock's place that no run of Veltrane holds, and that no
 // waiting will take away: what it is and what to do. A link and a folder
 // are alike to the caller, which refuses either at once, so the words are all.
-std::optional<std::string> notALock(const FilePath &folder, const FilePath &lock, Writing writing)
+std::optional<UserText> notALock(const FilePath &folder, const FilePath &lock, Writing writing)
 {
-    const std::string head = "The result files in " + quotedPath(folder) +
-                             " cannot be written: .veltrane.lock, the lock file that a run of "
-                             "Veltrane holds there while it writes, ";
-    const std::string tail = " " + nothingWritten(writing) + ": pls remove it and try again.";
-    if (const auto target = linkTarget(lock)) {
-        return head + "is a link to " + quotedPath(*target) +
-               (QFileInfo::exists(lock.qt()) ? "" : ", which does not exist") +
-               ", and Veltrane makes no link there." + tail;
+    const UserText tail =
+        UserText::verbatim(" ") +
+        (writing == Writing::AnswersFile
+             ? VELTRANE_TR("Writer", "No answers file was written: pls remove it and try again.")
+             : VELTRANE_TR("Writer", "No result file was written: pls remove it and try again."));
+    TextSource what;
+    std::string target;
+    if (const auto link = linkTarget(lock)) {
+        target = quotedPath(*link);
+        what = QFileInfo::exists(lock.qt())
+                   ? VELTRANE_TR("Writer", "The result files in %1 cannot be written: "
+                                           ".veltrane.lock, the lock file that a run of Veltrane "
+                                           "holds there while it writes, is a link to %2, and "
+                                           "Veltrane makes no link there.")
+                   : VELTRANE_TR("Writer", "The result files in %1 cannot be written: "
+                                           ".veltrane.lock, the lock file that a run of Veltrane "
+                                           "holds there while it writes, is a link to %2, which "
+                                           "does not exist, and Veltrane makes no link there.");
+    } else if (QFileInfo(lock.qt()).isDir()) {
+        what = VELTRANE_TR("Writer", "The result files in %1 cannot be written: .veltrane.lock, "
+                                     "the lock file that a run of Veltrane holds there while it "
+                                     "writes, is a folder, and Veltrane makes no folder there.");
+    } else {
+        return std::nullopt;
     }
-    if (QFileInfo(lock.qt()).isDir())
-        return head + "is a folder, and Veltrane makes no folder there." + tail;
-    return std::nullopt;
+    UserText text = what.arg(quotedPath(folder));
+    if (!target.empty())
+        text = std::move(text).arg(target);
+    return text + tail;
 }
 
 struct LockHolder {
@@ -291,7 +322,7 @@ void HeldFolder::release()
 
 Expected<HeldFolder, Failure> lockResultFolder(const FilePath &folder, int wait, Writing writing)
 {
-    const std::string closing = " " + nothingWritten(writing) + ".";
+    const UserText closing = UserText::verbatim(" ") + nothingWritten(writing);
     if (auto made = makeFolder(folder); !made)
         return failed(folderError(folder, made.error()) + closing);
     const FilePath path = folder / LockName;
@@ -330,34 +361,48 @@ Expected<HeldFolder, Failure> lockResultFolder(const FilePath &folder, int wait,
         if (holder && holder->host != thisHost) {
             return Unexpected(Failure{
                 Failure::Kind::Busy,
-                "The result files in " + quotedPath(folder) +
-                    " are locked by a run of Veltrane on the computer \"" +
-                    holder->host.toStdString() + "\" (process " + std::to_string(holder->pid) +
-                    "), as .veltrane.lock there says." + closing +
-                    " Pls try again when that run has finished; if no run of Veltrane goes on "
-                    "there (the folder was copied or synced from it), remove .veltrane.lock and "
-                    "try again.",
+                VELTRANE_TR("Writer", "The result files in %1 are locked by a run of Veltrane on "
+                                      "the computer \"%2\" (process %3), as .veltrane.lock there "
+                                      "says.")
+                        .arg(quotedPath(folder))
+                        .arg(holder->host.toStdString())
+                        .arg(std::to_string(holder->pid)) +
+                    closing + UserText::verbatim(" ") +
+                    VELTRANE_TR("Writer", "Pls try again when that run has finished; if no run of "
+                                          "Veltrane goes on there (the folder was copied or synced "
+                                          "from it), remove .veltrane.lock and try again."),
                 {}});
         }
-        std::string who = "another run of Veltrane";
-        if (holder)
-            who += " (process " + std::to_string(holder->pid) + " on " +
-                   holder->host.toStdString() + ")";
-        return Unexpected(
-            Failure{Failure::Kind::Busy,
-                    "The result files in " + quotedPath(folder) + " are being written by " + who +
-                        ". " + nothingWritten(writing) + ": pls try again when it has finished.",
-                    {}});
+        UserText busy =
+            holder ? VELTRANE_TR("Writer", "The result files in %1 are being written by another "
+                                           "run of Veltrane (process %2 on %3).")
+                         .arg(quotedPath(folder))
+                         .arg(std::to_string(holder->pid))
+                         .arg(holder->host.toStdString())
+                   : VELTRANE_TR("Writer", "The result files in %1 are being written by another "
+                                           "run of Veltrane.")
+                         .arg(quotedPath(folder));
+        return Unexpected(Failure{
+            Failure::Kind::Busy,
+            busy + UserText::verbatim(" ") +
+                (writing == Writing::AnswersFile
+                     ? VELTRANE_TR("Writer", "No answers file was written: pls try again when it "
+                                             "has finished.")
+                     : VELTRANE_TR("Writer", "No result file was written: pls try again when it "
+                                             "has finished.")),
+            {}});
     }
     // The lock file says no more than that it could not be made: a file of
     // our own tells why (a full disk, a read-only folder).
     QFile probe((folder / QStringLiteral(".veltrane-probe.tmp")).qt());
-    std::string why = "the system gave no reason";
+    UserText why = VELTRANE_TR("Files", "the system gave no reason");
     if (!probe.open(QIODevice::WriteOnly) || probe.write("x", 1) != 1 || !probe.flush())
         why = reasonInSentence(probe.errorString());
     probe.close();
     QFile::remove(probe.fileName());
-    return failed("Nothing can be written in the folder " + quotedPath(folder) + ": " + why + "." +
+    return failed(VELTRANE_TR("Writer", "Nothing can be written in the folder %1: %2.")
+                      .arg(quotedPath(folder))
+                      .arg(std::move(why)) +
                   closing);
 }
 

@@ -31,7 +31,7 @@ enum class Writing {
     ResultFiles, // CREATE CODE and `generate`
     AnswersFile, // `import`
 };
-std::string nothingWritten(Writing writing);
+UserText nothingWritten(Writing writing);
 
 // The result folder, held for this run alone (see lockResultFolder) until
 // it is let go or destroyed. The writer writes only into a folder held so:

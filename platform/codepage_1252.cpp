@@ -53,7 +53,7 @@ std::string cp1252::decode(std::string_view bytes)
     return out;
 }
 
-Expected<std::string, std::string> cp1252::encode(std::string_view utf8)
+Expected<std::string, UserText> cp1252::encode(std::string_view utf8)
 {
     std::string bytes;
     bytes.reserve(utf8.size());
@@ -126,15 +126,17 @@ void appendUtf8(std::string &out, char32_t character)
     }
 }
 
-std::string unencodableCharacterMessage(char32_t character, std::string_view codePageName)
+UserText unencodableCharacterMessage(char32_t character, std::string_view codePageName)
 {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character));
     std::string shown;
     appendUtf8(shown, character);
-    return "The character \"" + shown + "\" (" + code +
-           ") cannot be written in the Windows code page (" + std::string(codePageName) +
-           "). Pls replace it.";
+    return VELTRANE_TR("Files", "The character \"%1\" (%2) cannot be written in the Windows code "
+                                "page (%3). Pls replace it.")
+        .arg(shown)
+        .arg(std::string(code))
+        .arg(std::string(codePageName));
 }
 
 } // namespace veltrane

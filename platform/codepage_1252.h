@@ -22,7 +22,7 @@ std::string decode(std::string_view bytes);
 
 // UTF-8 to code-page bytes; refuses the first character the code page cannot
 // hold, naming it.
-Expected<std::string, std::string> encode(std::string_view utf8);
+Expected<std::string, UserText> encode(std::string_view utf8);
 
 } // namespace cp1252
 
@@ -32,6 +32,6 @@ char32_t nextUtf8Character(std::string_view utf8, std::size_t &pos);
 void appendUtf8(std::string &out, char32_t character);
 
 // `The character "✓" (U+2713) cannot be written in the Windows code page (Windows-1252). ...`
-std::string unencodableCharacterMessage(char32_t character, std::string_view codePageName);
+UserText unencodableCharacterMessage(char32_t character, std::string_view codePageName);
 
 } // namespace veltrane

@@ -140,11 +140,11 @@ QStringList programArguments(int argc, char *argv[])
 }
 #endif
 
-std::string notOpenedMessage(const NotOpened &notOpened)
+UserText notOpenedMessage(const NotOpened &notOpened)
 {
-    return "The project was written, but no application on this computer could open it. "
-           "The result files are in " +
-           quotedPath(notOpened.project.folder()) + ".";
+    return VELTRANE_TR("Files", "The project was written, but no application on this computer "
+                                "could open it. The result files are in %1.")
+        .arg(quotedPath(notOpened.project.folder()));
 }
 
 Expected<void, NotOpened> launchResult(DesktopPlatform &platform, const FilePath &project)

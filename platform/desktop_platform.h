@@ -46,7 +46,7 @@ public:
 
     // Why the work drive stands for no folder on this system, as the start of a
     // sentence; nothing when it does.
-    virtual std::optional<std::string> workDriveUnknown() const { return std::nullopt; }
+    virtual std::optional<UserText> workDriveUnknown() const { return std::nullopt; }
 
     std::string visibleName(const std::string &utf8) override;
 
@@ -101,7 +101,7 @@ struct NotOpened {
 };
 
 // Says so, and where the result files are.
-std::string notOpenedMessage(const NotOpened &notOpened);
+UserText notOpenedMessage(const NotOpened &notOpened);
 
 // Opens the result project with its associated application.
 Expected<void, NotOpened> launchResult(DesktopPlatform &platform, const FilePath &project);

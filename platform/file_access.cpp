@@ -36,11 +36,13 @@ namespace {
 
 ReadError tooLarge()
 {
-    return {ReadError::Kind::TooLarge, std::string("it is larger than ") + MaxReadSize +
-                                           ", far more than a template of the wizard holds"};
+    return {ReadError::Kind::TooLarge,
+            VELTRANE_TR("Files", "it is larger than %1, far more than a template of the wizard "
+                                 "holds")
+                .arg(MaxReadSize)};
 }
 
-ReadError unreadable(std::string reason)
+ReadError unreadable(UserText reason)
 {
     return {ReadError::Kind::Unreadable, std::move(reason)};
 }
@@ -65,18 +67,22 @@ std::optional<ReadError> notAPlainFile(const FilePath &path)
     const auto status = std::filesystem::status(path.fs(), error);
     if (error && error != std::errc::no_such_file_or_directory) {
         if (error == std::errc::too_many_symbolic_link_levels)
-            return unreadable("it is a link that leads back to itself through a loop of links");
+            return unreadable(VELTRANE_TR("Files", "it is a link that leads back to itself through "
+                                                   "a loop of links"));
         return unreadable(reasonInSentence(QString::fromStdString(error.message())));
     }
     if (!std::filesystem::exists(status)) {
         if (const auto target = linkTarget(path))
-            return unreadable("it is a link to " + quotedPath(*target) + ", which does not exist");
-        return ReadError{ReadError::Kind::Missing, "the file does not exist"};
+            return unreadable(linkToNothing(*target));
+        return ReadError{ReadError::Kind::Missing, VELTRANE_TR("Files", "the file does not exist")};
     }
     if (std::filesystem::is_directory(status))
-        return ReadError{ReadError::Kind::Folder, "it is a folder, not a file"};
-    if (!std::filesystem::is_regular_file(status))
-        return unreadable("it is not a plain file but a named pipe, a device or a socket");
+        return ReadError{ReadError::Kind::Folder,
+                         VELTRANE_TR("Files", "it is a folder, not a file")};
+    if (!std::filesystem::is_regular_file(status)) {
+        return unreadable(VELTRANE_TR("Files", "it is not a plain file but a named pipe, a device "
+                                               "or a socket"));
+    }
     const auto size = std::filesystem::file_size(path.fs(), error);
     if (!error && size > static_cast<std::uintmax_t>(MaxReadBytes))
         return tooLarge();
@@ -123,7 +129,7 @@ Expected<std::string, ReadError> readWholeFile(const FilePath &path)
     return bytes;
 }
 
-Expected<void, std::string> syncToDisk(QFileDevice &file)
+Expected<void, UserText> syncToDisk(QFileDevice &file)
 {
     if (!file.flush())
         return Unexpected(reasonInSentence(file.errorString()));
@@ -140,7 +146,7 @@ Expected<void, std::string> syncToDisk(QFileDevice &file)
     return Unexpected(reasonInSentence(QString::fromStdString(error.message())));
 }
 
-std::optional<std::string> notReplaceable(const FilePath &path)
+std::optional<UserText> notReplaceable(const FilePath &path)
 {
 #ifdef _WIN32
     // Replacing a file takes the right to delete it, which Windows refuses
@@ -151,7 +157,7 @@ std::optional<std::string> notReplaceable(const FilePath &path)
     if (file != INVALID_HANDLE_VALUE) {
         CloseHandle(file);
         if (GetFileAttributesW(path.native().toStdWString().c_str()) & FILE_ATTRIBUTE_READONLY)
-            return std::string("it is read-only");
+            return UserText(VELTRANE_TR("Files", "it is read-only"));
         return std::nullopt;
     }
     switch (GetLastError()) {
@@ -160,7 +166,7 @@ std::optional<std::string> notReplaceable(const FilePath &path)
         return std::nullopt;
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-        return std::string("another program has it open");
+        return UserText(VELTRANE_TR("Files", "another program has it open"));
     default:
         break;
     }
@@ -176,8 +182,8 @@ namespace {
 
 // Renames `from` to `to`; on Windows, over a file standing there only when
 // told to replace it.
-Expected<void, std::string> renameFile(const FilePath &from, const FilePath &to,
-                                       [[maybe_unused]] bool replace)
+Expected<void, UserText> renameFile(const FilePath &from, const FilePath &to,
+                                    [[maybe_unused]] bool replace)
 {
 #ifdef _WIN32
     const DWORD flags = replace ? MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH : 0;
@@ -196,12 +202,12 @@ Expected<void, std::string> renameFile(const FilePath &from, const FilePath &to,
 
 } // namespace
 
-Expected<void, std::string> replaceFile(const FilePath &from, const FilePath &to)
+Expected<void, UserText> replaceFile(const FilePath &from, const FilePath &to)
 {
     return renameFile(from, to, true);
 }
 
-Expected<void, std::string> moveIntoPlace(const FilePath &from, const FilePath &to)
+Expected<void, UserText> moveIntoPlace(const FilePath &from, const FilePath &to)
 {
     // Here rename() replaces only an empty folder, and nobody makes one there.
     return renameFile(from, to, false);
@@ -256,18 +262,23 @@ bool openWithDesktop(const FilePath &path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path.qt()));
 }
 
-std::string reasonInSentence(const QString &systemMessage)
+UserText reasonInSentence(const QString &systemMessage)
 {
     QString reason = systemMessage.trimmed();
     while (reason.endsWith(QLatin1Char('.')))
         reason.chop(1);
     if (reason.isEmpty())
-        return "the system gave no reason";
+        return VELTRANE_TR("Files", "the system gave no reason");
     // Lower the first letter only when the second is small too, so that an
     // abbreviation such as "I/O error" stays as it is.
     if (reason.size() > 1 && reason.at(0).isUpper() && reason.at(1).isLower())
         reason[0] = reason.at(0).toLower();
-    return reason.toStdString();
+    return UserText::verbatim(reason.toStdString());
+}
+
+UserText linkToNothing(const FilePath &target)
+{
+    return VELTRANE_TR("Files", "it is a link to %1, which does not exist").arg(quotedPath(target));
 }
 
 std::string quotedPath(const FilePath &path)
@@ -319,15 +330,15 @@ bool sameFileName(const QString &a, const QString &b)
                .compare(b.normalized(QString::NormalizationForm_C), names) == 0;
 }
 
-Expected<void, std::string> makeFolder(const FilePath &folder)
+Expected<void, UserText> makeFolder(const FilePath &folder)
 {
     const QFileInfo info(folder.qt());
     if (info.isDir())
         return {};
     if (const auto target = linkTarget(folder); target && !info.exists())
-        return Unexpected("it is a link to " + quotedPath(*target) + ", which does not exist");
+        return Unexpected(linkToNothing(*target));
     if (info.exists())
-        return Unexpected(std::string("a file of that name is in the way"));
+        return Unexpected(UserText(VELTRANE_TR("Files", "a file of that name is in the way")));
     std::error_code error;
     std::filesystem::create_directories(folder.fs(), error);
     if (error)
@@ -335,7 +346,7 @@ Expected<void, std::string> makeFolder(const FilePath &folder)
     return {};
 }
 
-Expected<void, std::string> writeWholeFile(const FilePath &path, const QByteArray &bytes)
+Expected<void, UserText> writeWholeFile(const FilePath &path, const QByteArray &bytes)
 {
     QSaveFile file(path.qt());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
@@ -349,9 +360,11 @@ Expected<void, std::string> writeWholeFile(const FilePath &path, const QByteArra
     return {};
 }
 
-std::string folderError(const FilePath &folder, const std::string &reason)
+UserText folderError(const FilePath &folder, const UserText &reason)
 {
-    return "The folder " + quotedPath(folder) + " could not be created: " + reason + ".";
+    return VELTRANE_TR("Files", "The folder %1 could not be created: %2.")
+        .arg(quotedPath(folder))
+        .arg(reason);
 }
 
 QString randomFileSuffix()

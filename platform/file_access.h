@@ -33,28 +33,28 @@ std::optional<FilePath> linkTarget(const FilePath &path);
 // Hands everything written to the open file on to the disk itself, as a
 // commit must before it replaces a file; the system's reason, in words that
 // fit after "could not be written: ", when it cannot.
-Expected<void, std::string> syncToDisk(QFileDevice &file);
+Expected<void, UserText> syncToDisk(QFileDevice &file);
 
 // Why the file at `path` could not be replaced now, in words that fit after
 // "could not be written: ": on Windows a file that another program holds
 // open, or that is read-only, cannot be. Nothing when it can, or is not there.
-std::optional<std::string> notReplaceable(const FilePath &path);
+std::optional<UserText> notReplaceable(const FilePath &path);
 
 // Puts the file `from` in the place of `to` in one step, replacing what
 // stands there; the system's reason, in words that fit after "could not be
 // written: ", when it cannot.
-Expected<void, std::string> replaceFile(const FilePath &from, const FilePath &to);
+Expected<void, UserText> replaceFile(const FilePath &from, const FilePath &to);
 
 // Moves the folder `from` to `to`, where nothing stands, in one step; the
 // system's reason when it cannot, as when another folder stands there.
-Expected<void, std::string> moveIntoPlace(const FilePath &from, const FilePath &to);
+Expected<void, UserText> moveIntoPlace(const FilePath &from, const FilePath &to);
 
 // Writes `bytes` to the file at `path` in one step: a temporary file beside
 // it, handed to the disk, then put in its place, so that a reader (or a run
 // after a kill) finds either what stood there or all of `bytes`. The
 // system's reason, in words that fit after "could not be written: ", when
 // it cannot.
-Expected<void, std::string> writeWholeFile(const FilePath &path, const QByteArray &bytes);
+Expected<void, UserText> writeWholeFile(const FilePath &path, const QByteArray &bytes);
 
 // Whether the folder lies on a disk of this computer, where the system's
 // file locks are known to hold; false for network shares and file systems
@@ -67,10 +67,10 @@ bool openWithDesktop(const FilePath &path);
 
 // Makes the folder and any missing folder above it; the reason, in words
 // that fit after "could not be created: ", when it cannot.
-Expected<void, std::string> makeFolder(const FilePath &folder);
+Expected<void, UserText> makeFolder(const FilePath &folder);
 
 // "The folder ... could not be created: <reason>."
-std::string folderError(const FilePath &folder, const std::string &reason);
+UserText folderError(const FilePath &folder, const UserText &reason);
 
 // Six random letters and digits, for the names of files and folders on
 // their way into place.
@@ -78,10 +78,13 @@ QString randomFileSuffix();
 
 // A system message as it goes into a sentence: "Permission denied." reads
 // "permission denied".
-std::string reasonInSentence(const QString &systemMessage);
+UserText reasonInSentence(const QString &systemMessage);
 
 // A path as the user reads it in a message, in quotation marks.
 std::string quotedPath(const FilePath &path);
+
+// "it is a link to \"<target>\", which does not exist"
+UserText linkToNothing(const FilePath &target);
 
 // A name as a message shows it (UTF-8): see Platform::visibleName.
 std::string visibleName(const QString &name);

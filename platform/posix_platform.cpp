@@ -39,11 +39,11 @@ QString wizardText(const std::string &path)
 
 PosixPlatform::PosixPlatform(QString homeFolder) : home_(std::move(homeFolder)) {}
 
-std::optional<std::string> PosixPlatform::workDriveUnknown() const
+std::optional<UserText> PosixPlatform::workDriveUnknown() const
 {
     if (!home_.isEmpty())
         return std::nullopt;
-    return std::string("No home folder is known ($HOME is not set)");
+    return UserText(VELTRANE_TR("Files", "No home folder is known ($HOME is not set)"));
 }
 
 std::string PosixPlatform::currentDrive()
@@ -110,7 +110,7 @@ std::string PosixPlatform::displayPath(const std::string &path)
     return nativePath(path).native().toStdString();
 }
 
-Expected<std::string, std::string> PosixPlatform::toCodePage(const std::string &utf8)
+Expected<std::string, UserText> PosixPlatform::toCodePage(const std::string &utf8)
 {
     return cp1252::encode(utf8);
 }

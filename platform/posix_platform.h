@@ -24,7 +24,7 @@ public:
     // UTF-8 bytes, as the file systems here count them.
     std::size_t fileNameLength(const std::string &name) override;
     std::string displayPath(const std::string &path) override;
-    Expected<std::string, std::string> toCodePage(const std::string &utf8) override;
+    Expected<std::string, UserText> toCodePage(const std::string &utf8) override;
     std::string fromCodePage(std::string_view bytes) override;
 
     FilePath nativePath(const std::string &path) override;
@@ -34,7 +34,7 @@ public:
     void openFolder(const FilePath &folder, QObject *owner,
                     const std::function<void()> &failed) override;
 
-    std::optional<std::string> workDriveUnknown() const override;
+    std::optional<UserText> workDriveUnknown() const override;
 
     const QString &homeFolder() const { return home_; }
 

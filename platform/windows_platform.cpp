@@ -165,7 +165,7 @@ std::string WindowsPlatform::displayPath(const std::string &path)
     return nativePath(path).native().toStdString();
 }
 
-Expected<std::string, std::string> WindowsPlatform::toCodePage(const std::string &utf8)
+Expected<std::string, UserText> WindowsPlatform::toCodePage(const std::string &utf8)
 {
     const QString text = QString::fromStdString(utf8);
     if (auto bytes = toAnsi(text.toStdWString()))
@@ -176,8 +176,9 @@ Expected<std::string, std::string> WindowsPlatform::toCodePage(const std::string
         if (!toAnsi(one.toStdWString()))
             return Unexpected(unencodableCharacterMessage(character, codePageName()));
     }
-    return Unexpected("The text cannot be written in the Windows code page (" + codePageName() +
-                      "). Pls check it for unusual characters.");
+    return Unexpected(VELTRANE_TR("Files", "The text cannot be written in the Windows code page "
+                                           "(%1). Pls check it for unusual characters.")
+                          .arg(codePageName()));
 }
 
 std::string WindowsPlatform::fromCodePage(std::string_view bytes)

@@ -20,7 +20,7 @@ public:
     bool folderExists(const std::string &path) override;
     std::size_t fileNameLength(const std::string &name) override;
     std::string displayPath(const std::string &path) override;
-    Expected<std::string, std::string> toCodePage(const std::string &utf8) override;
+    Expected<std::string, UserText> toCodePage(const std::string &utf8) override;
     std::string fromCodePage(std::string_view bytes) override;
 
     FilePath nativePath(const std::string &path) override;

@@ -961,10 +961,10 @@ void CodeView::wheelEvent(QWheelEvent *event)
 void CodeView::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
-    QAction *copyAction = menu.addAction(QStringLiteral("&Copy"), this, &CodeView::copy);
+    QAction *copyAction = menu.addAction(tr("&Copy"), this, &CodeView::copy);
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setEnabled(hasSelection());
-    QAction *all = menu.addAction(QStringLiteral("Select &All"), this, &CodeView::selectAll);
+    QAction *all = menu.addAction(tr("Select &All"), this, &CodeView::selectAll);
     all->setShortcut(QKeySequence::SelectAll);
     menu.exec(event->globalPos());
 }

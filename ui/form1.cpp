@@ -12,6 +12,7 @@
 #include "growing_layout.h"
 #include "help.h"
 #include "imported_project.h"
+#include "language.h"
 #include "libraries_page.h"
 #include "licence_page.h"
 #include "messages.h"
@@ -78,6 +79,12 @@ void refuseDrops(QWidget *form)
 {
     for (QWidget *child : form->findChildren<QWidget *>())
         child->setAcceptDrops(false);
+}
+
+// Words the window has put in the language in use, as a message holds them.
+UserText said(const QString &text)
+{
+    return UserText::verbatim(text.toStdString());
 }
 
 // The controls of a page that Tab stops at, in the page's own order.
@@ -241,7 +248,7 @@ void Form1::addSidePanel(WizardPage *page, int index)
     const QString number = QStringLiteral("_%1").arg(index);
     for (QWidget *widget : std::initializer_list<QWidget *>{panel, side.Label4, side.Image2})
         widget->setObjectName(widget->objectName() + number);
-    side.Label4->setText(shown(wizard_.state().disclaimer));
+    side.Label4->setText(translated(wizard_.state().disclaimer));
     panel->move(SidePanelPlace - page->pos());
 }
 
@@ -269,12 +276,12 @@ void Form1::createCode()
     CreateCodeRequest request;
     request.handEdits = HandEdits::Ask;
     request.confirmReplace = [this](const HandEditedFile &file) {
-        return messages_.ask(handEditFact(file) + (file.recorded
-                                                       ? " Replace it and lose those changes?"
-                                                       : " Replace it and lose what it holds?"),
-                             handEditDetails(file, [this](std::string_view bytes) {
+        const QString replace = file.recorded ? tr("Replace it and lose those changes?")
+                                              : tr("Replace it and lose what it holds?");
+        return messages_.ask(handEditFact(file) + said(QLatin1Char(' ') + replace),
+                             said(handEditDetails(file, [this](std::string_view bytes) {
                                  return platform_.fromCodePage(bytes);
-                             }));
+                             })));
     };
     const auto report = runCreateCode(wizard_, platform_, request);
     if (report) {
@@ -301,7 +308,8 @@ void Form1::createCode()
         break;
     case Failure::Kind::Unfinished:
         warn(failure.reason +
-             " Press CREATE CODE again once the cause is mended: it finishes the set.");
+             said(QLatin1Char(' ') +
+                  tr("Press CREATE CODE again once the cause is mended: it finishes the set.")));
         break;
     }
 }
@@ -310,8 +318,9 @@ void Form1::openResultFolder()
 {
     const FilePath folder = resultFolder_;
     platform_.openFolder(folder, this, [this, folder] {
-        warn("The folder " + quotedPath(folder) +
-             " could not be opened: no file manager answered. Open it from the desktop.");
+        warn(tr("The folder %1 could not be opened: no file manager answered. Open it from the "
+                "desktop.")
+                 .arg(QString::fromStdString(quotedPath(folder))));
     });
 }
 
@@ -346,12 +355,13 @@ void Form1::enterFiles(const QStringList &paths)
 {
     // The name alone: where the file lies here says nothing of the device.
     std::vector<std::string> names;
-    std::vector<std::string> refused;
+    std::vector<UserText> refused;
     for (const QString &path : paths) {
         const QFileInfo file(path);
         if (file.isDir()) {
-            refused.push_back(quotedInMessage(file.fileName().toStdString()) +
-                              " is a folder: only files can be entered");
+            refused.push_back(said(
+                tr("%1 is a folder: only files can be entered")
+                    .arg(QString::fromStdString(quotedInMessage(file.fileName().toStdString())))));
             continue;
         }
         names.push_back(file.fileName().toStdString());
@@ -388,7 +398,8 @@ bool Form1::openAnswers(const QString &path)
     const FilePath file(path);
     const auto read = readAnswersFile(file);
     if (!read) {
-        warn(unusableAnswersMessage(file, read.error()) + " Nothing of it was taken over.");
+        warn(unusableAnswersMessage(file, read.error()) +
+             said(QLatin1Char(' ') + tr("Nothing of it was taken over.")));
         return false;
     }
     const auto replay = fillFrom(*read, file);
@@ -423,10 +434,12 @@ void Form1::openProject(const QString &path)
         imported = importProject(FilePath(path), platform_, choices);
     }
     if (!imported) {
-        std::string text = imported.error().text;
-        if (imported.error().kind != ImportRefusal::Kind::Refused)
-            text += " Pls choose it on the first page and open the project again.";
-        warn(text + " Nothing of the project was taken over.");
+        UserText text = imported.error().text;
+        if (imported.error().kind != ImportRefusal::Kind::Refused) {
+            text += said(QLatin1Char(' ') +
+                         tr("Pls choose it on the first page and open the project again."));
+        }
+        warn(text + said(QLatin1Char(' ') + tr("Nothing of the project was taken over.")));
         return;
     }
     // What the project holds, on a wizard as it starts.
@@ -436,21 +449,26 @@ void Form1::openProject(const QString &path)
     refresh();
     projectOpened(path);
     // What decided the answers, and what they leave out, as the command says it.
-    std::string said = "The pages show the answers read back from " + quotedPath(FilePath(path)) +
-                       ".";
+    const QString project = QString::fromStdString(quotedPath(FilePath(path)));
+    UserText text = said(tr("The pages show the answers read back from %1.").arg(project));
     for (const auto &note : imported->recovered.notes)
-        said += "\n" + note;
-    messages_.show({said, MessageIcon::None});
+        text += UserText::verbatim("\n") + note;
+    messages_.show({text, MessageIcon::None});
     if (!replay.complete()) {
-        warn("Not all the answers read back from " + quotedPath(FilePath(path)) +
-             " could be applied:" + listedInMessage(replay.texts(), "- ") +
-             "\nThe pages show the answers that could be applied.");
+        warn(said(tr("Not all the answers read back from %1 could be applied:").arg(project)) +
+             listedInMessage(replay.texts(), "- ") +
+             said(QLatin1Char('\n') + tr("The pages show the answers that could be applied.")));
     }
 }
 
-void Form1::warn(const std::string &text)
+void Form1::warn(const UserText &text)
 {
     messages_.show({text, MessageIcon::Critical});
+}
+
+void Form1::warn(const QString &text)
+{
+    warn(said(text));
 }
 
 bool Form1::takeText(const QString &text, std::string &field)
@@ -518,7 +536,7 @@ void Form1::keepDraft()
     }
     if (drafted_ && *drafted_ == now)
         return;
-    std::string trouble;
+    UserText trouble;
     if (!draft_) {
         if (auto slot = DraftSlot::claimFree(platform_.stateFolder()))
             draft_ = std::move(*slot);
@@ -526,11 +544,13 @@ void Form1::keepDraft()
             trouble = slot.error();
     }
     if (draft_) {
-        if (auto kept = draft_->keep(now, document_.path()); kept)
+        if (auto kept = draft_->keep(now, document_.path()); kept) {
             drafted_ = now;
-        else
-            trouble = "the file " + quotedPath(draft_->file()) +
-                      " could not be written: " + kept.error();
+        } else {
+            trouble = said(tr("the file %1 could not be written: %2")
+                               .arg(QString::fromStdString(quotedPath(draft_->file())),
+                                    translated(kept.error())));
+        }
     }
     // Said once, not at every change; it goes once a draft is kept again.
     if (trouble != draftTrouble_) {
@@ -539,10 +559,9 @@ void Form1::keepDraft()
             notices.withdraw(NoticeSubject::Draft);
         } else {
             notices.raise({NoticeSubject::Draft,
-                           tr("The answers could not be kept as a draft (%1). Save them to keep "
-                              "them.")
-                               .arg(QString::fromStdString(trouble))
-                               .toStdString(),
+                           said(tr("The answers could not be kept as a draft (%1). Save them to "
+                                   "keep them.")
+                                    .arg(translated(trouble))),
                            {}});
         }
         statusLine_->showNotices(notices);
@@ -553,13 +572,13 @@ void Form1::keepDraft()
 void Form1::tell(NoticeSubject subject, const QString &text, const FilePath &folder)
 {
     Notices &notices = wizard_.state().notices;
-    notices.raise({subject, text.toStdString(), folder.native().toStdString()});
+    notices.raise({subject, said(text), folder.native().toStdString()});
     statusLine_->showNotices(notices);
 }
 
 void Form1::showTitle()
 {
-    const QString title = QString::fromUtf8(ApplicationTitle);
+    const QString title = translated(ApplicationTitle);
     if (const auto &path = document_.path())
         setWindowTitle(tr("%1[*] - %2").arg(path->fileName(), title));
     else
@@ -604,12 +623,10 @@ void Form1::offerDraft()
     while (auto left = DraftSlot::claimLeft(platform_.stateFolder())) {
         const QString when = QLocale().toString(left->draft.written, QLocale::LongFormat);
         const Choice choice{
-            tr("Veltrane kept these answers as a draft on %1, when it ended before they were "
-               "saved. Restore them to the pages?\n\n%2")
-                .arg(when, draftFacts(left->draft))
-                .toStdString(),
-            {tr("&Restore").toStdString(), tr("&Discard").toStdString(),
-             tr("&Keep it for later").toStdString()},
+            said(tr("Veltrane kept these answers as a draft on %1, when it ended before they were "
+                    "saved. Restore them to the pages?\n\n%2")
+                     .arg(when, draftFacts(left->draft))),
+            {said(tr("&Restore")), said(tr("&Discard")), said(tr("&Keep it for later"))},
             {}};
         const std::size_t answer = messages_.choose(choice);
         if (answer == 1) {
@@ -640,13 +657,14 @@ std::optional<Replay> Form1::fillFrom(const Answers &answers, const FilePath &fr
     if (!replay.applied()) {
         wizard_.state() = before;
         refresh();
-        warn(replayProblemsMessage(from, replay) + " Nothing of it was taken over.");
+        warn(replayProblemsMessage(from, replay) +
+             said(QLatin1Char(' ') + tr("Nothing of it was taken over.")));
         return std::nullopt;
     }
     refresh();
     if (!replay.complete()) {
         warn(replayProblemsMessage(from, replay) +
-             "\nThe pages show the answers that could be applied.");
+             said(QLatin1Char('\n') + tr("The pages show the answers that could be applied.")));
     }
     return replay;
 }
@@ -668,10 +686,9 @@ bool Form1::mayLeaveUnsaved()
     if (!document_.unsaved(now))
         return true;
     const Choice choice{
-        tr("The pages hold answers that are not saved. Save them before the pages "
-           "are filled anew?")
-            .toStdString(),
-        {tr("&Save").toStdString(), tr("&Discard them").toStdString(), tr("Cancel").toStdString()},
+        said(tr("The pages hold answers that are not saved. Save them before the pages are filled "
+                "anew?")),
+        {said(tr("&Save")), said(tr("&Discard them")), said(tr("Cancel"))},
         {}};
     switch (messages_.choose(choice)) {
     case 0:
@@ -813,8 +830,7 @@ void Form1::showManual()
     if (!platform_.openDocument(*page)) {
         warn(tr("The manual %1 could not be opened: no application of this desktop opens it. Pls "
                 "open it from your file manager.")
-                 .arg(QString::fromStdString(quotedPath(*page)))
-                 .toStdString());
+                 .arg(QString::fromStdString(quotedPath(*page))));
     }
 }
 

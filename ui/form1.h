@@ -105,7 +105,8 @@ private:
     // Files chosen or dropped (native paths): their names are entered on the
     // page on view.
     void enterFiles(const QStringList &paths);
-    void warn(const std::string &text);
+    void warn(const UserText &text);
+    void warn(const QString &text);
 
     // The File and Help menus.
     void fileNew();
@@ -162,7 +163,7 @@ private:
     std::optional<DraftSlot> draft_; // held from the first draft on
     std::optional<Answers> drafted_; // what the draft holds, while there is one
     QTimer *draftTimer_ = nullptr;
-    std::string draftTrouble_; // why the draft could not be kept, once said
+    UserText draftTrouble_; // why the draft could not be kept, once said
 };
 
 } // namespace veltrane

@@ -1,6 +1,7 @@
 #include "help.h"
 
 #include "file_access.h"
+#include "language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,6 +37,7 @@ const QStringList UserSections{
     QStringLiteral("Where the wizard keeps its files"),
     QStringLiteral("Regenerating"),
     QStringLiteral("Bringing in a project written before"),
+    QStringLiteral("Languages"),
     QStringLiteral("Windows"),
 };
 
@@ -66,7 +68,7 @@ QString manualMarkdown()
     return manual.join(u'\n').replace(LocalLink, QStringLiteral("\\1"));
 }
 
-Expected<FilePath, std::string> writeManual(const FilePath &folder)
+Expected<FilePath, UserText> writeManual(const FilePath &folder)
 {
     QTextDocument document;
     document.setMarkdown(manualMarkdown());
@@ -75,8 +77,10 @@ Expected<FilePath, std::string> writeManual(const FilePath &folder)
     auto written = makeFolder(folder).and_then(
         [&] { return writeWholeFile(page, document.toHtml().toUtf8()); });
     if (!written) {
-        return Unexpected("The manual could not be written to " + quotedPath(page) + ": " +
-                          written.error() + ".");
+        return Unexpected(UserText::verbatim(
+            Help::tr("The manual could not be written to %1: %2.")
+                .arg(QString::fromStdString(quotedPath(page)), translated(written.error()))
+                .toStdString()));
     }
     return page;
 }

@@ -2,6 +2,7 @@
 
 #include "expected.h"
 #include "file_path.h"
+#include "user_text.h"
 
 #include <QString>
 
@@ -18,7 +19,7 @@ QString manualMarkdown();
 // Writes the manual as a page for the desktop's browser, manual.html in
 // `folder` (made when missing); the page, or why not in a sentence for the
 // user.
-Expected<FilePath, std::string> writeManual(const FilePath &folder);
+Expected<FilePath, UserText> writeManual(const FilePath &folder);
 
 // "About Veltrane": the version, the licence and the notices of the
 // libraries it uses (behind Show Details), and Qt's own about box.

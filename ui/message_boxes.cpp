@@ -1,5 +1,7 @@
 #include "message_boxes.h"
 
+#include "language.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,11 +17,11 @@ namespace {
 // Shown on request, behind the box's "Show Details..." button. Qt keeps the
 // keyboard out of them; Tab reaches them here, so that a screen reader reads
 // them too.
-void giveDetails(QMessageBox &box, const std::string &details)
+void giveDetails(QMessageBox &box, const UserText &details)
 {
     if (details.empty())
         return;
-    box.setDetailedText(QString::fromStdString(details));
+    box.setDetailedText(translated(details));
     if (auto *shown = box.findChild<QTextEdit *>()) {
         shown->setFocusPolicy(Qt::StrongFocus);
         shown->setAccessibleName(QCoreApplication::translate("MessageBoxes", "Details"));
@@ -32,19 +34,17 @@ void MessageBoxes::show(const Message &message)
 {
     const bool critical = message.icon == MessageIcon::Critical;
     QMessageBox box(critical ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    QString::fromUtf8(critical ? WarningTitle : ApplicationTitle),
-                    QString::fromStdString(message.text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    translated(critical ? WarningTitle : ApplicationTitle),
+                    translated(message.text), QMessageBox::Ok, QApplication::activeWindow());
     // A file name or a typed text may hold '<' or '&'; show them as they are.
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
-bool MessageBoxes::ask(const std::string &question, const std::string &details)
+bool MessageBoxes::ask(const UserText &question, const UserText &details)
 {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(ApplicationTitle),
-                    QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Question, translated(ApplicationTitle), translated(question),
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::No);
     box.setTextFormat(Qt::PlainText);
     giveDetails(box, details);
@@ -53,14 +53,14 @@ bool MessageBoxes::ask(const std::string &question, const std::string &details)
 
 std::size_t MessageBoxes::choose(const Choice &choice)
 {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(ApplicationTitle),
-                    QString::fromStdString(choice.question), QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::Question, translated(ApplicationTitle),
+                    translated(choice.question), QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     giveDetails(box, choice.details);
     std::vector<QPushButton *> buttons;
-    for (const std::string &answer : choice.answers)
-        buttons.push_back(box.addButton(QString::fromStdString(answer), QMessageBox::ActionRole));
+    for (const UserText &answer : choice.answers)
+        buttons.push_back(box.addButton(translated(answer), QMessageBox::ActionRole));
     if (buttons.empty())
         return 0;
     box.setDefaultButton(buttons.front());

@@ -12,7 +12,7 @@ class MessageBoxes : public MessageSink {
 public:
     void show(const Message &message) override;
     // Yes and No, with No as the default: the answer that loses nothing.
-    bool ask(const std::string &question, const std::string &details = {}) override;
+    bool ask(const UserText &question, const UserText &details = {}) override;
     // A button for each answer, the first the default, the last Escape's.
     std::size_t choose(const Choice &choice) override;
 };

@@ -44,7 +44,7 @@ PreviewDialog::PreviewDialog(std::vector<PreviewFile> files, Decoder decode, QWi
       made_(files_.size(), false), tabs_(new QTabWidget(this)), status_(new QLabel(this)),
       findBox_(new QLineEdit(this))
 {
-    setWindowTitle(QStringLiteral("Preview of CREATE CODE"));
+    setWindowTitle(tr("Preview of CREATE CODE"));
     auto *layout = new QVBoxLayout(this);
     // The folder CREATE CODE writes in, shortened in the middle where it is
     // long; whole in the tooltip and to a screen reader.
@@ -88,16 +88,15 @@ PreviewDialog::PreviewDialog(std::vector<PreviewFile> files, Decoder decode, QWi
     layout->addWidget(status_);
 
     auto *bar = new QHBoxLayout;
-    auto *previous = new QPushButton(QStringLiteral("&Previous change"), this);
-    auto *next = new QPushButton(QStringLiteral("&Next change"), this);
+    auto *previous = new QPushButton(tr("&Previous change"), this);
+    auto *next = new QPushButton(tr("&Next change"), this);
     previous->setObjectName(QStringLiteral("PreviousChange"));
     next->setObjectName(QStringLiteral("NextChange"));
     findBox_->setObjectName(QStringLiteral("FindBox"));
-    findBox_->setPlaceholderText(QStringLiteral("Find (Ctrl+F)"));
-    findBox_->setAccessibleName(QStringLiteral("Find"));
+    findBox_->setPlaceholderText(tr("Find (Ctrl+F)"));
+    findBox_->setAccessibleName(tr("Find"));
     findBox_->setAccessibleDescription(
-        QStringLiteral("Return finds the next, Shift+Return the one before; Escape goes back "
-                       "to the code."));
+        tr("Return finds the next, Shift+Return the one before; Escape goes back to the code."));
     findBox_->setClearButtonEnabled(true);
     bar->addWidget(previous);
     bar->addWidget(next);
@@ -108,7 +107,7 @@ PreviewDialog::PreviewDialog(std::vector<PreviewFile> files, Decoder decode, QWi
     notDefault(previous);
     notDefault(next);
     QPushButton *close = buttons->button(QDialogButtonBox::Close);
-    close->setText(QStringLiteral("&Close"));
+    close->setText(tr("&Close"));
     notDefault(close);
 
     connect(previous, &QPushButton::clicked, this, [this] { jumpToChange(-1); });
@@ -206,19 +205,18 @@ QWidget *PreviewDialog::makeTab(int tab)
     layout->addWidget(status);
     auto *view = new CodeView(content);
     view->setObjectName(QStringLiteral("Code"));
-    view->setAccessibleName(page.title + QStringLiteral(" as CREATE CODE would write it"));
+    view->setAccessibleName(tr("%1 as CREATE CODE would write it").arg(page.title));
     view->setAccessibleDescription(page.status);
     view->display(page);
     layout->addWidget(view, 3);
     if (!page.handEdits.isEmpty()) {
-        auto *title = new QLabel(QStringLiteral("The changes made by hand, which CREATE CODE "
-                                                "would replace:"),
+        auto *title = new QLabel(tr("The changes made by hand, which CREATE CODE would replace:"),
                                  content);
         title->setWordWrap(true);
         layout->addWidget(title);
         auto *edits = new QPlainTextEdit(page.handEdits, content);
         title->setBuddy(edits);
-        edits->setAccessibleName(QStringLiteral("Changes made by hand"));
+        edits->setAccessibleName(tr("Changes made by hand"));
         edits->setAccessibleDescription(title->text());
         edits->setObjectName(QStringLiteral("HandEdits"));
         edits->setReadOnly(true);
@@ -237,7 +235,7 @@ void PreviewDialog::jumpToChange(int step)
     CodeView *shown = view(tab);
     const auto &changes = pages_[static_cast<std::size_t>(tab)].changes;
     if (!shown || changes.empty()) {
-        status_->setText(QStringLiteral("No change in this file"));
+        status_->setText(tr("No change in this file"));
         return;
     }
     const int here = shown->currentLine();
@@ -257,7 +255,7 @@ void PreviewDialog::jumpToChange(int step)
     }
     shown->goToLine(target);
     const auto at = std::find(changes.begin(), changes.end(), target) - changes.begin();
-    status_->setText(QStringLiteral("Change %1 of %2: %3")
+    status_->setText(tr("Change %1 of %2: %3")
                          .arg(at + 1)
                          .arg(changes.size())
                          .arg(describeChange(pages_[static_cast<std::size_t>(tab)], target)));
@@ -272,12 +270,12 @@ QString PreviewDialog::describeChange(const PreviewPage &page, int row)
     if (index >= lines.size())
         return {};
     if (lines[index].change == PreviewLine::Change::Added)
-        return QStringLiteral("line %1, added").arg(lines[index].number);
+        return tr("line %1, added").arg(lines[index].number);
     const auto kept = std::find_if(lines.begin() + row, lines.end(),
                                    [](const PreviewLine &line) { return line.number > 0; });
     if (kept == lines.end())
-        return QStringLiteral("lost at the end");
-    return QStringLiteral("lost before line %1").arg(kept->number);
+        return tr("lost at the end");
+    return tr("lost before line %1").arg(kept->number);
 }
 
 void PreviewDialog::find(bool backwards)
@@ -292,10 +290,10 @@ void PreviewDialog::find(bool backwards)
     }
     // From the other end once more, as find boxes do.
     if (shown->find(text, backwards, backwards ? shown->endPosition() : TextPosition{})) {
-        status_->setText(QStringLiteral("Found from the %1").arg(backwards ? "end" : "start"));
+        status_->setText(backwards ? tr("Found from the end") : tr("Found from the start"));
         return;
     }
-    status_->setText(QStringLiteral("Not found"));
+    status_->setText(tr("Not found"));
 }
 
 } // namespace veltrane

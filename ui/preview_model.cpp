@@ -1,20 +1,43 @@
 #include "preview_model.h"
 
+#include "language.h"
 #include "line_diff.h"
 #include "text.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace veltrane {
 
 namespace {
 
-const char *const LastWrittenName = "as Veltrane wrote it";
-const char *const NowName = "as it is now";
-const char *const CannotTellEdits =
-    "What Veltrane wrote there cannot be made again from the answers beside it (the templates "
-    "or the runtime have changed since, or there are no answers), so the changes made by hand "
-    "cannot be told apart from the rest.";
+// The preview's own words: one context for the translators.
+struct Preview {
+    Q_DECLARE_TR_FUNCTIONS(Preview)
+};
+
+// The names a diff gives the two sides, in its --- and +++ lines.
+std::string lastWrittenName()
+{
+    return Preview::tr("as Veltrane wrote it").toStdString();
+}
+std::string nowName()
+{
+    return Preview::tr("as it is now").toStdString();
+}
+QString cannotTellEdits()
+{
+    return Preview::tr("What Veltrane wrote there cannot be made again from the answers beside it "
+                       "(the templates or the runtime have changed since, or there are no "
+                       "answers), so the changes made by hand cannot be told apart from the rest.");
+}
+
+std::string diff(const std::string &beforeName, const std::string &before,
+                 const std::string &afterName, const std::string &after)
+{
+    return unifiedDiff(beforeName, before, afterName, after,
+                       [](const UserText &words) { return translated(words).toStdString(); });
+}
 
 std::string_view bytesOf(const QByteArray &bytes)
 {
@@ -32,38 +55,48 @@ QString shown(const Decoder &decode, std::string_view bytes)
 
 QString statusOf(const PreviewFile &file, const DiffSummary &summary, std::size_t lineCount)
 {
-    const QString against = QString::fromStdString(describe(summary));
+    const QString against = translated(describe(summary));
     switch (file.state) {
     case PreviewFile::State::New:
-        return QStringLiteral("New file: CREATE CODE would write it, %1 lines.").arg(lineCount);
+        return translated(VELTRANE_TR_N("Preview",
+                                        "New file: CREATE CODE would write it, %n lines.",
+                                        "New file: CREATE CODE would write it, %n line.")
+                              .count(static_cast<std::int64_t>(lineCount)));
     case PreviewFile::State::Unchanged:
-        return QStringLiteral("Unchanged: CREATE CODE would write the very same bytes.");
+        return Preview::tr("Unchanged: CREATE CODE would write the very same bytes.");
     case PreviewFile::State::Changed:
-        return QStringLiteral("Against the file in the result folder: %1.").arg(against);
+        return Preview::tr("Against the file in the result folder: %1.").arg(against);
     case PreviewFile::State::ChangedByHand:
         break;
     }
     if (!file.unreadable.empty()) {
-        return QStringLiteral("It cannot be read (%1), so it cannot be compared with what "
-                              "CREATE CODE would write and may be someone's work; CREATE CODE "
-                              "would ask before replacing it. Below is what it would write.")
-            .arg(QString::fromStdString(file.unreadable));
+        return Preview::tr("It cannot be read (%1), so it cannot be compared with what CREATE CODE "
+                           "would write and may be someone's work; CREATE CODE would ask before "
+                           "replacing it. Below is what it would write.")
+            .arg(translated(file.unreadable));
     }
     if (!file.recorded && !file.recordUnreadable.empty()) {
-        return QStringLiteral("The answers file beside it cannot be read (%1), so nothing "
-                              "records that Veltrane wrote it and it may be someone's work; "
-                              "CREATE CODE would ask before replacing it. Against it: %2.")
-            .arg(QString::fromStdString(file.recordUnreadable), against);
+        return Preview::tr("The answers file beside it cannot be read (%1), so nothing records "
+                           "that Veltrane wrote it and it may be someone's work; CREATE CODE "
+                           "would ask before replacing it. Against it: %2.")
+            .arg(translated(file.recordUnreadable), against);
     }
     if (!file.recorded) {
-        return QStringLiteral("No answers file beside it records that Veltrane wrote it, so it "
-                              "may be someone's work; CREATE CODE would ask before replacing it. "
-                              "Against it: %1.")
+        return Preview::tr("No answers file beside it records that Veltrane wrote it, so it may be "
+                           "someone's work; CREATE CODE would ask before replacing it. Against "
+                           "it: %1.")
             .arg(against);
     }
-    return QStringLiteral("Changed by hand since Veltrane wrote it. CREATE CODE would replace "
-                          "it and lose those changes, listed below. Against it: %1.")
+    return Preview::tr("Changed by hand since Veltrane wrote it. CREATE CODE would replace it and "
+                       "lose those changes, listed below. Against it: %1.")
         .arg(against);
+}
+
+QString unreadableEdits(const UserText &reason)
+{
+    return Preview::tr("What stands there cannot be read (%1), so nobody can tell what replacing "
+                       "it would lose.")
+        .arg(translated(reason));
 }
 
 } // namespace
@@ -139,39 +172,39 @@ PreviewPage previewPage(const PreviewFile &file, const Decoder &decode)
         if (shownLost < run.count) {
             addLine({}, lost);
             flush();
-            page.text += QString::fromStdString(moreLines(run.count - shownLost, run.kind));
+            page.text += translated(moreLines(run.count - shownLost, run.kind));
         }
     }
     flush();
 
     if (!file.unreadable.empty()) {
-        page.handEdits = QStringLiteral("What stands there cannot be read (%1), so nobody can "
-                                        "tell what replacing it would lose.")
-                             .arg(QString::fromStdString(file.unreadable));
+        page.handEdits = unreadableEdits(file.unreadable);
     } else if (file.state == PreviewFile::State::ChangedByHand) {
-        page.handEdits = QString::fromStdString(
-            file.lastWritten ? unifiedDiff(LastWrittenName, decode(bytesOf(*file.lastWritten)),
-                                           NowName, decode(bytesOf(file.onDisk)))
-                             : std::string(CannotTellEdits) + " Every difference is marked above.");
+        page.handEdits = file.lastWritten
+                             ? QString::fromStdString(diff(lastWrittenName(),
+                                                           decode(bytesOf(*file.lastWritten)),
+                                                           nowName(), decode(bytesOf(file.onDisk))))
+                             : cannotTellEdits() + QLatin1Char(' ') +
+                                   Preview::tr("Every difference is marked above.");
     }
     return page;
 }
 
-std::string handEditDetails(const HandEditedFile &file, const Decoder &decode)
+QString handEditDetails(const HandEditedFile &file, const Decoder &decode)
 {
-    if (!file.unreadable.empty()) {
-        return "What stands there cannot be read (" + file.unreadable +
-               "), so nobody can tell what replacing it would lose.";
-    }
+    if (!file.unreadable.empty())
+        return unreadableEdits(file.unreadable);
     if (file.lastWritten) {
-        return "These changes made by hand would be lost:\n" +
-               unifiedDiff(LastWrittenName, decode(bytesOf(*file.lastWritten)), NowName,
-                           decode(bytesOf(file.onDisk)));
+        return Preview::tr("These changes made by hand would be lost:") + QLatin1Char('\n') +
+               QString::fromStdString(diff(lastWrittenName(), decode(bytesOf(*file.lastWritten)),
+                                           nowName(), decode(bytesOf(file.onDisk))));
     }
-    return std::string(CannotTellEdits) + " This is how the file differs from what CREATE CODE " +
-           "would write:\n" +
-           unifiedDiff(NowName, decode(bytesOf(file.onDisk)), "as CREATE CODE would write it",
-                       decode(bytesOf(file.replacement)));
+    return cannotTellEdits() + QLatin1Char(' ') +
+           Preview::tr("This is how the file differs from what CREATE CODE would write:") +
+           QLatin1Char('\n') +
+           QString::fromStdString(diff(nowName(), decode(bytesOf(file.onDisk)),
+                                       Preview::tr("as CREATE CODE would write it").toStdString(),
+                                       decode(bytesOf(file.replacement))));
 }
 
 } // namespace veltrane

@@ -41,6 +41,6 @@ PreviewPage previewPage(const PreviewFile &file, const Decoder &decode);
 
 // For the question before a file changed by hand is replaced: the changes
 // that would be lost, as a unified diff.
-std::string handEditDetails(const HandEditedFile &file, const Decoder &decode);
+QString handEditDetails(const HandEditedFile &file, const Decoder &decode);
 
 } // namespace veltrane

@@ -1,5 +1,6 @@
 #include "status_line.h"
 
+#include "language.h"
 #include "notices.h"
 
 #include <QAccessible>
@@ -24,8 +25,7 @@ void StatusLine::showNotices(const Notices &notices)
     QString text;
     QString folder;
     for (const Notice &notice : notices.all()) {
-        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) +
-                QString::fromStdString(notice.text);
+        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + translated(notice.text);
         if (folder.isEmpty())
             folder = QString::fromStdString(notice.folder);
     }

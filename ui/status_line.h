@@ -48,7 +48,7 @@ public:
     explicit WindowMessages(MessageSink &boxes) : boxes_(boxes) {}
 
     void show(const Message &message) override;
-    bool ask(const std::string &question, const std::string &details = {}) override
+    bool ask(const UserText &question, const UserText &details = {}) override
     {
         return boxes_.ask(question, details);
     }

@@ -36,6 +36,7 @@ endfunction()
 
 set(VELTRANE_QT_VERSION ${Qt6Core_VERSION})
 string(REGEX MATCH "^[0-9]+\\.[0-9]+" qt_series "${Qt6Core_VERSION}")
+set(VELTRANE_QT_SERIES ${qt_series})
 # scripts/windows-qt builds Qt from the source of Debian's qt6-base-dev, which
 # it requires to be of the same version.
 veltrane_debian_source(VELTRANE_QT_SOURCE qt6-base-dev)

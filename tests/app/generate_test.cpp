@@ -317,6 +317,60 @@ TEST_F(Generate, AnswersThatCannotBeUsedWriteNothingAndSayWhy)
                                "written.\n");
 }
 
+// The program speaks the system's language, or the one VELTRANE_LANGUAGE
+// names, and English where it has no translation: its words change, never
+// the files it writes nor its exit codes.
+TEST_F(Generate, SpeaksTheUsersLanguageAndWritesTheSameFiles)
+{
+    const QString missing = home.filePath("none.json");
+    const struct {
+        const char *name;
+        std::map<QString, QString> variables;
+        QString said;
+    } languages[] = {
+        {"en",
+         {{"VELTRANE_LANGUAGE", "en"}, {"LANG", "de_DE.UTF-8"}},
+         "The answers file \"" + missing +
+             "\" cannot be used: the file does not exist. No result file was written.\n"},
+        {"de",
+         {{"LANG", "de_DE.UTF-8"}},
+         "Die Antwortdatei \"" + missing +
+             "\" kann nicht verwendet werden: die Datei existiert nicht. Es wurde keine "
+             "Ergebnisdatei geschrieben.\n"},
+        {"it",
+         {{"VELTRANE_LANGUAGE", "it"}, {"LANG", "de_DE.UTF-8"}},
+         "Il file delle risposte \"" + missing +
+             "\" non può essere usato: il file non esiste. Non è stato scritto alcun file "
+             "risultato.\n"},
+        {"fr",
+         {{"LANGUAGE", "fr"}, {"LANG", "fr_FR.UTF-8"}},
+         "The answers file \"" + missing +
+             "\" cannot be used: the file does not exist. No result file was written.\n"},
+    };
+    const QStringList files{"Demo.ebf", "Demo.ebp", "Demo.vbw", "Demo.veltrane.json"};
+    for (const auto &language : languages) {
+        SCOPED_TRACE(language.name);
+        const auto speaking = [&](QProcessEnvironment &environment) {
+            for (const char *name : {"VELTRANE_LANGUAGE", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+                environment.remove(name);
+            for (const auto &[name, value] : language.variables)
+                environment.insert(name, value);
+        };
+        const QString output = home.filePath(QString("out-") + language.name);
+        const Outcome written = runProgram(
+            {"generate", answers, "--data-folder", dataFolder, "--output", output}, speaking);
+        EXPECT_EQ(written.exitCode, 0) << written.err.toStdString();
+        EXPECT_EQ(QDir(output).entryList(QDir::Files, QDir::Name), files);
+        for (const QString &file : files) {
+            EXPECT_EQ(contents(output + "/" + file), contents(home.filePath("out-en/" + file)))
+                << file.toStdString();
+        }
+        const Outcome refused = runProgram({"generate", missing}, speaking);
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_EQ(refused.err, language.said);
+    }
+}
+
 // --diff shows what a run would change, as a unified diff, and writes nothing.
 TEST_F(Generate, DiffShowsWhatWouldChange)
 {
@@ -548,7 +602,7 @@ QString setProblems(const QString &folder)
 {
     const auto read = readAnswersFile(FilePath(folder + "/Demo.veltrane.json"));
     if (!read)
-        return QString::fromStdString("no answers file: " + read.error());
+        return QString::fromStdString("no answers file: " + read.error().english());
     QString problems;
     for (const char *extension : {"ebp", "ebf", "vbw"}) {
         const QByteArray bytes = contents(folder + "/Demo." + extension);

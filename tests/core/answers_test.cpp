@@ -82,7 +82,7 @@ TEST(Answers, ReplayFillsThePagesAsTheUserDid)
     answers.licence = "Mine\nall \"mine\""; // a bare LF is a line break as well
     const Replay replay = replayed.replay(answers);
     EXPECT_TRUE(replay.applied());
-    EXPECT_EQ(replay.texts(), std::vector<std::string>{});
+    EXPECT_EQ(replay.texts(), std::vector<UserText>{});
     expectSamePages(replayed.state(), byHand.state());
     EXPECT_EQ(replayed.messages.shown, std::vector<Message>{});
 }
@@ -170,7 +170,7 @@ TEST(Answers, ReplayedAnswersMakeTheSameFiles)
 
         AnswersHarness again;
         const Replay replay = again.replay(answersOf(byHand.state(), byHand.platform));
-        EXPECT_EQ(replay.texts(), std::vector<std::string>{});
+        EXPECT_EQ(replay.texts(), std::vector<UserText>{});
         const auto rewritten = again.wizard.createCode();
         ASSERT_TRUE(rewritten) << rewritten.error().text;
         EXPECT_EQ(rewritten->projectLines, written->projectLines);
@@ -190,21 +190,24 @@ TEST(Answers, AnswersThatNameTheUnknownApplyNothing)
         {"platform",
          [](Answers &a) { a.platform = "PocketPC 2003"; },
          {Problem::Kind::UnknownPlatform,
-          "the platform \"PocketPC 2003\" is unknown: it must be one of PocketPC, WinCE 2.11, CE "
-          "HPC Pro, PC 2000"}},
+          UserText::verbatim("the platform \"PocketPC 2003\" is unknown: it must be one of "
+                             "PocketPC, WinCE 2.11, CE HPC Pro, PC 2000")}},
         {"processor",
          [](Answers &a) { a.processor = "x86"; },
          {Problem::Kind::UnknownProcessor,
-          "the processor \"x86\" is unknown: it must be one of Arm, Mips, SH3"}},
+          UserText::verbatim("the processor \"x86\" is unknown: it must be one of Arm, Mips, "
+                             "SH3")}},
         {"format",
          [](Answers &a) { a.format = 3; },
          {Problem::Kind::UnknownFormat,
-          "its format 3 is not one this version of Veltrane reads (it reads formats 1 to 2)"}},
+          UserText::verbatim("its format 3 is not one this version of Veltrane reads (it reads "
+                             "formats 1 to 2)")}},
         {"a platform name of a megabyte",
          [](Answers &a) { a.platform = std::string(1 << 20, 'P'); },
          {Problem::Kind::UnknownPlatform,
-          "the platform \"" + std::string(60, 'P') +
-              "...\" is unknown: it must be one of PocketPC, WinCE 2.11, CE HPC Pro, PC 2000"}},
+          UserText::verbatim("the platform \"" + std::string(60, 'P') +
+                             "...\" is unknown: it must be one of PocketPC, WinCE 2.11, CE HPC "
+                             "Pro, PC 2000")}},
     };
     for (const auto &c : cases) {
         AnswersHarness h;
@@ -233,7 +236,8 @@ TEST(Answers, RefusedAnswersAreNamedAndTheOthersApplied)
     const auto problems = replay.texts();
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_EQ(problems[0], "the extension \"abcd\": Insert 3 letters only without the point.");
-    EXPECT_EQ(problems[1].rfind("entry 2 (library \"setup.exe\"): ", 0), 0u) << problems[1];
+    EXPECT_EQ(problems[1].english().rfind("entry 2 (library \"setup.exe\"): ", 0), 0u)
+        << problems[1];
     EXPECT_EQ(problems[2], "entry 6 (file \"late.txt\" to \"\"): New path on device is "
                            "missing");
     EXPECT_EQ(h.state().extension, "");
@@ -253,10 +257,10 @@ TEST(Answers, RuntimeFilesLeftOutAreToldNotRefused)
 
     const Replay replay = h.replay(given());
     EXPECT_TRUE(replay.applied());
-    EXPECT_EQ(replay.texts(), std::vector<std::string>{});
+    EXPECT_EQ(replay.texts(), std::vector<UserText>{});
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::None);
-    EXPECT_NE(h.messages.shown[0].text.find("\"a\"b.dll\""), std::string::npos);
+    EXPECT_NE(h.messages.shown[0].text.english().find("\"a\"b.dll\""), std::string::npos);
     EXPECT_EQ(h.state().libraryEntries(), (LineList{"mylib.dll", "a.dll", "other.dll"}));
 }
 
@@ -271,7 +275,8 @@ TEST(Answers, APlatformWhoseTemplatesFailIsNamed)
     const Replay replay = h.replay(answers);
     EXPECT_TRUE(replay.applied());
     ASSERT_EQ(replay.problems.size(), 1u);
-    EXPECT_EQ(replay.problems[0].text.rfind("the platform \"PocketPC\": The template ", 0), 0u)
+    EXPECT_EQ(
+        replay.problems[0].text.english().rfind("the platform \"PocketPC\": The template ", 0), 0u)
         << replay.problems[0].text;
     EXPECT_EQ(h.state().platformCode, "");
     EXPECT_EQ(h.state().programName, "Demo");

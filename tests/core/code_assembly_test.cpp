@@ -154,7 +154,7 @@ TEST_P(ProgramName, IsCheckedAsAFileNameOnWindowsAndHere)
         EXPECT_FALSE(problem) << *problem;
     } else {
         ASSERT_TRUE(problem);
-        EXPECT_NE(problem->find(c.problem), std::string::npos) << *problem;
+        EXPECT_NE(problem->english().find(c.problem), std::string::npos) << *problem;
     }
 }
 
@@ -296,7 +296,8 @@ TEST_P(CreateCodeRefusal, TellsWhyAndChangesNothing)
     const auto refused = wizard.createCode();
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().icon, MessageIcon::Critical);
-    EXPECT_NE(refused.error().text.find(c.message), std::string::npos) << refused.error().text;
+    EXPECT_NE(refused.error().text.english().find(c.message), std::string::npos)
+        << refused.error().text;
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(state().projectLines, project);
     EXPECT_EQ(state().formLines, form);
@@ -305,8 +306,8 @@ TEST_P(CreateCodeRefusal, TellsWhyAndChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CreateCodeRefusal,
-    ::testing::Values(RefusalCase{"NoName", true, "", texts::ProgramNameMissing},
-                      RefusalCase{"NoNameNoPlatform", false, "", texts::ProgramNameMissing},
+    ::testing::Values(RefusalCase{"NoName", true, "", texts::ProgramNameMissing.english},
+                      RefusalCase{"NoNameNoPlatform", false, "", texts::ProgramNameMissing.english},
                       RefusalCase{"NoPlatform", false, "Demo",
                                   "No O.S. (Operative System) selected"},
                       RefusalCase{"BadName", true, "a:b", "cannot be used as a file name"},

@@ -47,15 +47,16 @@ TEST_P(ProgramNameFocus, WarnsAboutWhatIsMissing)
         return;
     }
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0], (Message{c.message, MessageIcon::None}));
+    EXPECT_EQ(messages.shown[0], (Message{UserText::verbatim(c.message), MessageIcon::None}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ProgramNameFocus,
-    ::testing::Values(FocusCase{"NoPlatform", "", false, "", texts::OsNotSelected},
-                      FocusCase{"NoPlatformOthers", "", true, "", texts::OsNotSelected},
+    ::testing::Values(FocusCase{"NoPlatform", "", false, "", texts::OsNotSelected.english},
+                      FocusCase{"NoPlatformOthers", "", true, "", texts::OsNotSelected.english},
                       FocusCase{"TypedPlatform", "anything", false, "", nullptr},
-                      FocusCase{"OthersNoExtension", "PocketPC", true, "", texts::ExtensionMissing},
+                      FocusCase{"OthersNoExtension", "PocketPC", true, "",
+                                texts::ExtensionMissing.english},
                       FocusCase{"OthersWithExtension", "PocketPC", true, "nb", nullptr},
                       FocusCase{"NSBasicNoExtension", "PocketPC", false, "", nullptr}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -69,7 +70,7 @@ TEST_F(FieldChecks, ExtensionIsEmptiedWhenTooLongOrNoFileNameCanHoldIt)
     EXPECT_TRUE(messages.shown.empty());
 
     const std::pair<std::string, const char *> refused[] = {
-        {"abcd", texts::ThreeLettersOnly},
+        {"abcd", texts::ThreeLettersOnly.english},
         {"a\"b", "The extension \"a\"b\" holds a quotation mark"},
         {"*", "holds the character \"*\""},
         {"\r\n", "holds a line break"},
@@ -80,7 +81,7 @@ TEST_F(FieldChecks, ExtensionIsEmptiedWhenTooLongOrNoFileNameCanHoldIt)
         EXPECT_EQ(state().extension, "");
         ASSERT_EQ(messages.shown.size(), 1u) << text;
         EXPECT_EQ(messages.shown[0].icon, MessageIcon::None);
-        EXPECT_NE(messages.shown[0].text.find(message), std::string::npos)
+        EXPECT_NE(messages.shown[0].text.english().find(message), std::string::npos)
             << messages.shown[0].text;
     }
 }

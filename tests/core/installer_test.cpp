@@ -124,7 +124,7 @@ TEST_P(Add, RegistersTheNameOrRefusesItWithAMessage)
         EXPECT_EQ(state().libraryText, c.text) << "a refused name stays in the box";
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
-        EXPECT_NE(messages.shown[0].text.find(c.refusal), std::string::npos)
+        EXPECT_NE(messages.shown[0].text.english().find(c.refusal), std::string::npos)
             << messages.shown[0].text;
     }
 }
@@ -231,7 +231,7 @@ TEST_F(Installer, CancelOfATypedNameOrNothing)
         messages.shown.clear();
         cancelLibrary(text);
         expectLists({reg("b.dll")}, {"b.dll"}, {});
-        EXPECT_EQ(messages.texts(), std::vector<std::string>{texts::NoDllSelected}) << text;
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{texts::NoDllSelected.english}) << text;
     }
 }
 
@@ -280,13 +280,14 @@ TEST_P(ApplyRefusal, TellsWhyAndKeepsBothBoxes)
     EXPECT_EQ(state().deviceFolderText, c.folder);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
-    EXPECT_NE(messages.shown[0].text.find(c.refusal), std::string::npos) << messages.shown[0].text;
+    EXPECT_NE(messages.shown[0].text.english().find(c.refusal), std::string::npos)
+        << messages.shown[0].text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ApplyRefusal,
     ::testing::Values(ApplyCase{"NoFile", "", "\\Temp\\", "Type or select the name of the file"},
-                      ApplyCase{"NoFolder", "a.dll", "", texts::DevicePathMissing},
+                      ApplyCase{"NoFolder", "a.dll", "", texts::DevicePathMissing.english},
                       ApplyCase{"FileWithQuote", "a\".txt", "\\Temp\\",
                                 "file name \"a\".txt\" holds a quotation"},
                       ApplyCase{"FileWithBackslash", "x\\a.txt", "\\Temp\\", "character \"\\\""},
@@ -326,7 +327,8 @@ TEST_F(Installer, CancelOfAFileRemovesExactlyThatFile)
         messages.shown.clear();
         cancelFile(text);
         expectLists(expected, {"a.dll"}, {"data.dll"});
-        EXPECT_EQ(messages.texts(), std::vector<std::string>{texts::NoFileSelected}) << text;
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{texts::NoFileSelected.english})
+            << text;
     }
 }
 
@@ -335,9 +337,9 @@ TEST_F(Installer, CancelOfAFileRemovesExactlyThatFile)
 TEST_F(Installer, ManyFilesAtOnceAreEnteredInOrderWithOneMessageForTheRefused)
 {
     state().libraryText = "typed.dll";
-    const Outcome libraries =
-        wizard.enterLibraries({"a.dll", "setup.exe", "b.dll", "x|y.dll", "\xE2\x9C\x93.dll"},
-                              {"\"docs\" is a folder: only files can be entered"});
+    const Outcome libraries = wizard.enterLibraries(
+        {"a.dll", "setup.exe", "b.dll", "x|y.dll", "\xE2\x9C\x93.dll"},
+        {UserText::verbatim("\"docs\" is a folder: only files can be entered")});
     expectLists({reg("a.dll"), reg("b.dll")}, {"a.dll", "b.dll"}, {});
     EXPECT_EQ(state().libraryText, "typed.dll");
     ASSERT_FALSE(libraries);
@@ -354,12 +356,12 @@ TEST_F(Installer, ManyFilesAtOnceAreEnteredInOrderWithOneMessageForTheRefused)
     // A single file is refused in the words of its own.
     const Outcome one = wizard.enterLibraries({"setup.exe"});
     ASSERT_FALSE(one);
-    EXPECT_EQ(one.error().text.rfind("\"setup.exe\" is a program", 0), 0u);
+    EXPECT_EQ(one.error().text.english().rfind("\"setup.exe\" is a program", 0), 0u);
 
     // Page 3 needs the device folder first, and keeps it for every file.
     const Outcome noFolder = wizard.enterMoves({"data.txt"});
     ASSERT_FALSE(noFolder);
-    EXPECT_EQ(noFolder.error().text, texts::DevicePathMissing);
+    EXPECT_EQ(noFolder.error().text, texts::DevicePathMissing.english);
     state().deviceFolderText = "\\Temp\\";
     EXPECT_TRUE(wizard.enterMoves({"data.txt", "more.txt"}));
     LineList expected{reg("a.dll"), reg("b.dll")};
@@ -391,7 +393,7 @@ TEST_F(Installer, FilesEnteredGoToThePageOnView)
         state().currentPage = page;
         const Outcome outcome = wizard.enterFiles({"a.dll"});
         ASSERT_FALSE(outcome) << page;
-        EXPECT_EQ(outcome.error().text.rfind("Files are entered on page 2", 0), 0u);
+        EXPECT_EQ(outcome.error().text.english().rfind("Files are entered on page 2", 0), 0u);
     }
     expectLists({}, {}, {});
     state().currentPage = 2;
@@ -456,12 +458,12 @@ TEST_F(Runtime, IsReadOncePlatformAndProcessorAreChosen)
     EXPECT_EQ(platform.listed, std::vector<std::string>{});
     expectLists({}, {}, {});
     EXPECT_EQ(state().runtimeStatements(), associationLines());
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{texts::RuntimeReadLater});
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{texts::RuntimeReadLater.english});
     EXPECT_EQ(messages.shown[0].kind, MessageKind::Notice) << "no box for what the wizard does";
     state().programName = "Demo";
     const auto refused = wizard.createCode();
     ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error().text, texts::NoProcessorForRuntime);
+    EXPECT_EQ(refused.error().text, texts::NoProcessorForRuntime.english);
 
     chooseProcessor("Arm");
     EXPECT_EQ(platform.listed, std::vector<std::string>{"C:\\Orrisk\\PPC\\Arm\\"});
@@ -491,8 +493,8 @@ TEST_F(Runtime, FilesTheCodeCannotNameAreLeftOutAndNamed)
           "\"two\nlines.dll\": The name holds a line break",
           "\"\xE2\x9C\x93.dll\": \"\xE2\x9C\x93\" is not in the code page",
           "\"what?.exe\": The name holds the character \"?\"", "tick Add Runtime again"})
-        EXPECT_NE(told.text.find(piece), std::string::npos) << piece << "\n" << told.text;
-    EXPECT_EQ(told.text.find("ok.dll"), std::string::npos);
+        EXPECT_NE(told.text.english().find(piece), std::string::npos) << piece << "\n" << told.text;
+    EXPECT_EQ(told.text.english().find("ok.dll"), std::string::npos);
 }
 
 TEST_F(Runtime, MissingFolderAddsOnlyTheAssociation)
@@ -571,13 +573,13 @@ TEST_F(Runtime, ItsNoticeStandsWhileItIsTrue)
 {
     platform.folders["C:\\Orrisk\\CE211\\SH3\\"] = {"ce.dll"};
     tickRuntime(true);
-    EXPECT_EQ(notice(NoticeSubject::Runtime), texts::RuntimeReadLater);
+    EXPECT_EQ(notice(NoticeSubject::Runtime), texts::RuntimeReadLater.english);
     tickRuntime(false);
     EXPECT_EQ(notice(NoticeSubject::Runtime), "");
 
     tickRuntime(true);
     chooseTarget("PocketPC", "SH3");
-    const std::string missing = texts::noRuntimeFiles("C:\\Orrisk\\PPC\\SH3\\", true);
+    const std::string missing = texts::noRuntimeFiles("C:\\Orrisk\\PPC\\SH3\\", true).english();
     EXPECT_EQ(notice(NoticeSubject::Runtime), missing);
     EXPECT_EQ(state().notices.find(NoticeSubject::Runtime)->folder, "C:\\Orrisk\\PPC\\SH3\\");
     choosePlatform("WinCE 2.11");
@@ -590,9 +592,9 @@ TEST_F(Runtime, ItsNoticeStandsWhileItIsTrue)
     tickRuntime(false);
     EXPECT_EQ(notice(NoticeSubject::Runtime), "");
     // Told each time it became true, for the commands that print it.
-    EXPECT_EQ(messages.texts(),
-              (std::vector<std::string>{texts::RuntimeReadLater, texts::RuntimeReadLater, missing,
-                                        missing, missing}));
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{texts::RuntimeReadLater.english,
+                                                          texts::RuntimeReadLater.english, missing,
+                                                          missing, missing}));
 }
 
 // Cancel of a runtime file leaves it out, by name, until the box is unticked.

@@ -103,7 +103,7 @@ protected:
     ProjectFiles written(const Answers &answers)
     {
         const auto made = remakeFiles(platform, answers);
-        EXPECT_TRUE(made.has_value()) << (made ? "" : made.error());
+        EXPECT_TRUE(made.has_value()) << (made ? "" : made.error().english());
         if (!made)
             return {};
         return {
@@ -307,7 +307,7 @@ TEST_F(ProjectImport, RefusesWhatVeltraneWouldNotHaveWrittenNamingFileAndLine)
         one.change(files, platform);
         const auto recovered = recoverAnswers(platform, files, {});
         ASSERT_FALSE(recovered.has_value());
-        EXPECT_NE(recovered.error().text.find(one.says), std::string::npos)
+        EXPECT_NE(recovered.error().text.english().find(one.says), std::string::npos)
             << recovered.error().text;
         EXPECT_EQ(recovered.error().kind, one.kind);
     }
@@ -369,7 +369,7 @@ TEST_F(ProjectImport, AGivenPlatformThatTheFilesDoNotMatchIsNamed)
     const auto recovered = recoverAnswers(platform, files, {"PC 2000", ""});
     ASSERT_FALSE(recovered.has_value());
     EXPECT_EQ(recovered.error().kind, ImportRefusal::Kind::Refused);
-    const std::string &text = recovered.error().text;
+    const std::string text = recovered.error().text.english();
     EXPECT_TRUE(startsWith(text, "Demo.ebp does not match the template set of the platform "
                                  "\"PC 2000\" (SetInstalP2), which was given: Demo.ebp, line 15 "
                                  "reads "))
@@ -407,7 +407,7 @@ TEST_F(ProjectImport, NamesInMessagesShowWhatTheyHold)
         });
     const auto refused = recoverAnswers(platform, files, {});
     ASSERT_FALSE(refused.has_value());
-    EXPECT_NE(refused.error().text.find("the library \"my\\x81lib.exe\" is a program"),
+    EXPECT_NE(refused.error().text.english().find("the library \"my\\x81lib.exe\" is a program"),
               std::string::npos)
         << refused.error().text;
 }
@@ -418,9 +418,9 @@ TEST_F(ProjectImport, SaysWhichLinesDecidedThePlatform)
     const auto recovered = recoverAnswers(platform, files, {});
     ASSERT_TRUE(recovered.has_value()) << recovered.error().text;
     ASSERT_GE(recovered->notes.size(), 2u);
-    EXPECT_TRUE(startsWith(recovered->notes[0], "The platform is PocketPC"));
+    EXPECT_TRUE(startsWith(recovered->notes[0].english(), "The platform is PocketPC"));
     // One line tells PocketPC's set from the three others.
-    const std::string &decided = recovered->notes[1];
+    const std::string decided = recovered->notes[1].english();
     EXPECT_TRUE(startsWith(decided, "- Demo.ebp, line 15 reads ")) << decided;
     for (const char *other : {"SetInstalC.ebp has", "SetInstalH.ebp has", "SetInstalP2.ebp has"})
         EXPECT_NE(decided.find(other), std::string::npos) << decided;

@@ -1,6 +1,7 @@
 // Which lines the wizard replaces a template set holds, and what it lacks.
 #include "template_check.h"
 
+#include "printers.h"
 #include "text.h"
 #include "wizard_fixture.h"
 
@@ -35,7 +36,7 @@ TEST_P(TemplateLines, NameWhatTheSetLacksOrHoldsTwice)
     const auto &c = GetParam();
     const TemplateCheck check = checkTemplateLines(LineList(splitLines(c.project)),
                                                    LineList(splitLines(c.form)));
-    EXPECT_EQ(templateProblems(check, {"P.ebp", "P.ebf"}, c.otherLanguage), c.problems);
+    EXPECT_EQ(inEnglish(templateProblems(check, {"P.ebp", "P.ebf"}, c.otherLanguage)), c.problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -23,7 +23,7 @@ TEST_F(TemplateLoading, StartsWithNothingChosen)
     EXPECT_FALSE(state().extensionBoxVisible);
     EXPECT_TRUE(state().addRuntimeVisible);
     EXPECT_EQ(state().licenceText, "Text2");
-    EXPECT_NE(state().disclaimer.find("''as is''"), std::string::npos);
+    EXPECT_NE(state().disclaimer.english().find("''as is''"), std::string::npos);
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -227,7 +227,7 @@ TEST_P(BrokenTemplates, AreReportedAndChangeNothing)
 
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
-    EXPECT_NE(messages.shown[0].text.find(c.fileNamed), std::string::npos)
+    EXPECT_NE(messages.shown[0].text.english().find(c.fileNamed), std::string::npos)
         << messages.shown[0].text;
     const WizardState &expected = before;
     EXPECT_EQ(state().platformText, "WinCE 2.11") << "the box names the loaded platform again";
@@ -275,8 +275,8 @@ TEST_F(TemplateLoading, ANoticeNamesWhatTheChosenTemplatesLack)
 
     state().programName = "Demo";
     ASSERT_TRUE(wizard.createCode());
-    EXPECT_EQ(messages.shown,
-              (std::vector<Message>{{head + output, MessageIcon::None, MessageKind::Notice}}));
+    EXPECT_EQ(messages.shown, (std::vector<Message>{{UserText::verbatim(head + output),
+                                                     MessageIcon::None, MessageKind::Notice}}));
 
     choosePlatform("WinCE 2.11");
     EXPECT_EQ(notice(NoticeSubject::TemplateLines), "");

@@ -20,7 +20,7 @@ struct WizardHarness : UserActions {
     std::string notice(NoticeSubject subject)
     {
         const Notice *standing = state().notices.find(subject);
-        return standing ? standing->text : std::string();
+        return standing ? standing->text.english() : std::string();
     }
 
     void putTemplates(const std::string &stem, const std::string &project, const std::string &form,

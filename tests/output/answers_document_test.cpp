@@ -67,12 +67,13 @@ TEST(AnswersDocument, AFileThatCannotBeWrittenIsNamedAndNothingChanges)
     const FilePath nowhere(folder.filePath("missing/x.veltrane.json"));
     const auto saved = document.save(nowhere, Answers{});
     ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error().rfind("The answers could not be saved in \"" +
-                                      nowhere.native().toStdString() + "\": ",
-                                  0),
+    EXPECT_EQ(saved.error().english().rfind("The answers could not be saved in \"" +
+                                                nowhere.native().toStdString() + "\": ",
+                                            0),
               0u)
         << saved.error();
-    EXPECT_TRUE(saved.error().ends_with(". The window keeps them as they are.")) << saved.error();
+    EXPECT_TRUE(saved.error().english().ends_with(". The window keeps them as they are."))
+        << saved.error();
     EXPECT_EQ(document.path(), FilePath(folder.filePath("open.veltrane.json")));
     EXPECT_FALSE(document.unsaved(demo()));
 }
@@ -88,7 +89,8 @@ TEST(AnswersDocument, AnswersTooLargeToBeReadBackAreNotSaved)
     const FilePath file(folder.filePath("Demo.veltrane.json"));
     const auto saved = document.save(file, huge);
     ASSERT_FALSE(saved);
-    EXPECT_NE(saved.error().find("more than the 64 MB that Veltrane reads back"), std::string::npos)
+    EXPECT_NE(saved.error().english().find("more than the 64 MB that Veltrane reads back"),
+              std::string::npos)
         << saved.error();
     EXPECT_FALSE(QFile::exists(file.qt()));
     EXPECT_FALSE(document.path());

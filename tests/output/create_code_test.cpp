@@ -137,7 +137,7 @@ TEST_F(CreateCode, TheAnswersWrittenMakeTheSameFilesAgain)
     WizardRun again(platform);
     const Replay replay = replayAnswers(again.wizard, platform, *read);
     EXPECT_TRUE(replay.applied());
-    EXPECT_EQ(replay.texts(), std::vector<std::string>{});
+    EXPECT_EQ(replay.texts(), std::vector<UserText>{});
     const QString preview = platform.under("preview");
     CreateCodeRequest request;
     request.outputFolder = FilePath(preview);
@@ -213,7 +213,8 @@ TEST_F(CreateCode, AHandEditIsReplacedOnlyWhenAllowed)
                 EXPECT_EQ(outcome.error().reason, edit.fact);
                 EXPECT_EQ(outcome.error().files, std::vector<FilePath>{resultPath("Demo.ebf")});
             }
-            const std::vector<Message> asked{{edit.fact, MessageIcon::Question}};
+            const std::vector<Message> asked{
+                {UserText::verbatim(edit.fact), MessageIcon::Question}};
             EXPECT_EQ(run.messages.shown,
                       c.handEdits == HandEdits::Ask ? asked : std::vector<Message>{});
             EXPECT_EQ(contents(result("Demo.ebf")).contains("A new licence"), c.replaced);
@@ -270,9 +271,10 @@ TEST_F(CreateCode, TheNoticeSaysWhatWasWrittenAndWhatWasKept)
         run.messages.replies = press.replies;
         run.createCode();
         const Notice *notice = run.state().notices.find(NoticeSubject::Result);
-        EXPECT_EQ(notice ? notice->text : "", press.notice);
-        if (notice)
+        EXPECT_EQ(notice ? notice->text.english() : "", press.notice);
+        if (notice) {
             EXPECT_EQ(notice->folder, folder);
+        }
     }
 }
 
@@ -343,8 +345,9 @@ TEST_F(CreateCode, ALinkIsUpToDateWhileItLeadsToWhatWouldBeWritten)
     EXPECT_EQ(outOfDate->differing, std::vector<FilePath>{resultPath("Demo.ebf")});
     const auto refusedLink = run.createCode();
     ASSERT_EQ(endingOf(refusedLink), Ending::Refused);
-    EXPECT_NE(refusedLink.error().reason.find("and Veltrane does not write through links"),
-              std::string::npos)
+    EXPECT_NE(
+        refusedLink.error().reason.english().find("and Veltrane does not write through links"),
+        std::string::npos)
         << refusedLink.error().reason;
     EXPECT_TRUE(QFileInfo(result("Demo.ebf")).isSymLink());
     EXPECT_EQ(contents(outside), form);
@@ -502,11 +505,11 @@ TEST_F(CreateCode, OneRunAtATimeWritesTheSameResultFiles)
         request.lockWait = 50;
         const auto busy = run.createCode(request);
         ASSERT_EQ(endingOf(busy), Ending::Busy);
-        EXPECT_EQ(busy.error().reason.rfind("The result files in \"" +
-                                                result("").chopped(1).toStdString() +
-                                                "\" are being written by another run of "
-                                                "Veltrane (process ",
-                                            0),
+        EXPECT_EQ(busy.error().reason.english().rfind("The result files in \"" +
+                                                          result("").chopped(1).toStdString() +
+                                                          "\" are being written by another run of "
+                                                          "Veltrane (process ",
+                                                      0),
                   0u)
             << busy.error().reason;
         EXPECT_EQ(QDir(result("")).entryList(QDir::Files | QDir::Hidden),

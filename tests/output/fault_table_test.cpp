@@ -63,7 +63,7 @@ public:
     std::string start()
     {
         if (const auto ready = ensureDataFolders(platform.dataLocations()); !ready)
-            return ready.error().reason;
+            return ready.error().reason.english();
         wizard.start();
         choosePlatform("PocketPC");
         chooseProcessor("Arm");
@@ -241,8 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BadInputs,
     ::testing::Values(
         // Program names.
-        Row{"NoName", [](Scene &s) { s.state().programName.clear(); }, texts::ProgramNameMissing,
-            Ending::Refused},
+        Row{"NoName", [](Scene &s) { s.state().programName.clear(); },
+            texts::ProgramNameMissing.english, Ending::Refused},
         Row{"NameWithColon", [](Scene &s) { s.state().programName = "a:b"; },
             "holds the character \":\"", Ending::Refused},
         Row{"NameOfADevice", [](Scene &s) { s.state().programName = "CON"; }, "reserves CON",
@@ -344,8 +344,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Extension.
         Row{"ExtensionWithQuote", [](Scene &s) { s.chooseOthers("a\"b"); },
             "holds a quotation mark", Ending::Written, "Ext = \"\""},
-        Row{"ExtensionTooLong", [](Scene &s) { s.chooseOthers("abcd"); }, texts::ThreeLettersOnly,
-            Ending::Written, "Ext = \"\""},
+        Row{"ExtensionTooLong", [](Scene &s) { s.chooseOthers("abcd"); },
+            texts::ThreeLettersOnly.english, Ending::Written, "Ext = \"\""},
         Row{"ExtensionNotTyped", [](Scene &s) { s.chooseOthers("a|b", false); },
             "holds the character \"|\"", Ending::Refused},
         Row{"ExtensionWithApostrophe", [](Scene &s) { s.chooseOthers("n'b"); }, nullptr,

@@ -105,7 +105,7 @@ TEST_F(ImportBesideAnotherRun, ARunStartedWhileTheImportWritesWaitsForIt)
                 return {};
             };
         } else {
-            request.note = [&](const std::string &) { startTheOtherRun(); };
+            request.note = [&](const UserText &) { startTheOtherRun(); };
         }
         const auto imported = importAnswers(project(), platform, request);
         ASSERT_TRUE(imported) << imported.error().text;
@@ -148,13 +148,13 @@ TEST_F(ImportBesideAnotherRun, AnImportStartedWhileARunWritesWaitsForIt)
     ASSERT_TRUE(during);
     ASSERT_FALSE(*during);
     EXPECT_EQ(during->error().kind, ImportFailure::Kind::NotWritten);
-    EXPECT_EQ(during->error().text.rfind("The result files in \"" +
-                                             result("").chopped(1).toStdString() +
-                                             "\" are being written by another run of Veltrane",
-                                         0),
+    EXPECT_EQ(during->error().text.english().rfind(
+                  "The result files in \"" + result("").chopped(1).toStdString() +
+                      "\" are being written by another run of Veltrane",
+                  0),
               0u)
         << during->error().text;
-    EXPECT_TRUE(during->error().text.ends_with(
+    EXPECT_TRUE(during->error().text.english().ends_with(
         ". No answers file was written: pls try again when it has finished."));
     EXPECT_EQ(after, before);
     expectTheRecordToBelongToTheFiles();

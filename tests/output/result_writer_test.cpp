@@ -222,9 +222,9 @@ TEST_F(ResultFiles, ALinkInTheResultFolderIsNotWrittenThrough)
 
     const auto outcome = write("New", "New");
     ASSERT_FALSE(outcome);
-    EXPECT_EQ(outcome.error().reason.find("The file \"" + result("ebp").toStdString() +
-                                          "\" is a link to \"" + outside.toStdString() +
-                                          "\", and Veltrane does not write through links"),
+    EXPECT_EQ(outcome.error().reason.english().find(
+                  "The file \"" + result("ebp").toStdString() + "\" is a link to \"" +
+                  outside.toStdString() + "\", and Veltrane does not write through links"),
               0u)
         << outcome.error().reason;
     EXPECT_EQ(contents(outside), "keep me");
@@ -252,7 +252,7 @@ TEST_F(ResultFiles, AFullOrReadOnlyDiskKeepsTheEarlierFilesAndSaysWhy)
             } else {
                 held.emplace(lockResultFolder(FilePath(folder), 0));
                 if (!*held)
-                    return "the folder could not be held: " + (*held).error().reason;
+                    return "the folder could not be held: " + (*held).error().reason.english();
                 // Fill the disk to its last byte.
                 QFile filler(folder + "/filler");
                 filler.open(QIODevice::WriteOnly);
@@ -271,7 +271,7 @@ TEST_F(ResultFiles, AFullOrReadOnlyDiskKeepsTheEarlierFilesAndSaysWhy)
                                                         "\": read-only file system."
                                                   : "The file \"" + result("ebp").toStdString() +
                                                         "\" could not be written: ";
-            const std::string &reason = outcome.error().reason;
+            const std::string reason = outcome.error().reason.english();
             if (reason.find(expected) != 0 ||
                 reason.find("No result file was written.") == std::string::npos)
                 return "unexpected message: " + reason;

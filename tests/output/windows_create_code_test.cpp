@@ -131,10 +131,10 @@ TEST_F(WindowsCreateCode, AResultFileInUseOrReadOnlyIsReportedAndKept)
         ASSERT_EQ(messages.shown.size(), 1u) << c.what;
         const Message &said = messages.shown.front();
         if (c.unreadable) {
-            EXPECT_NE(said.text.find("Demo.ebf cannot be read"), std::string::npos)
+            EXPECT_NE(said.text.english().find("Demo.ebf cannot be read"), std::string::npos)
                 << c.what << ": " << said.text;
         } else {
-            EXPECT_NE(said.text.find(QDir::toNativeSeparators(kept).toStdString()),
+            EXPECT_NE(said.text.english().find(QDir::toNativeSeparators(kept).toStdString()),
                       std::string::npos)
                 << c.what << ": " << said.text;
         }

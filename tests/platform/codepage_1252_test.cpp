@@ -44,7 +44,7 @@ TEST(Codepage1252, RefusesACharacterItCannotHoldAndNamesIt)
     for (const auto &c : cases) {
         const auto result = cp1252::encode(c.text);
         ASSERT_FALSE(result) << c.text;
-        EXPECT_NE(result.error().find(c.named), std::string::npos) << result.error();
+        EXPECT_NE(result.error().english().find(c.named), std::string::npos) << result.error();
     }
     EXPECT_EQ(cp1252::encode("✓").error(),
               "The character \"✓\" (U+2713) cannot be written in the Windows code page "

@@ -205,7 +205,7 @@ TEST(PosixPlatform, ConvertsUserTextThroughTheCodePage)
     EXPECT_EQ(platform.fromCodePage("Caf\xe9 \x80"), "Café €");
     const auto refused = platform.toCodePage("Done ✓");
     ASSERT_FALSE(refused);
-    EXPECT_NE(refused.error().find("\"✓\" (U+2713)"), std::string::npos);
+    EXPECT_NE(refused.error().english().find("\"✓\" (U+2713)"), std::string::npos);
 }
 
 // The desktop's opener says whether it opened the folder; the answer comes

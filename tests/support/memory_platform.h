@@ -23,7 +23,8 @@ public:
     {
         const auto it = files.find(path);
         if (it == files.end())
-            return Unexpected(ReadError{ReadError::Kind::Missing, "the file does not exist"});
+            return Unexpected(
+                ReadError{ReadError::Kind::Missing, UserText::verbatim("the file does not exist")});
         return it->second;
     }
 
@@ -58,7 +59,7 @@ public:
                                  name.begin(), name.end(), [](char c) { return c & 0x80; }));
     }
     std::string displayPath(const std::string &path) override { return path; }
-    Expected<std::string, std::string> toCodePage(const std::string &utf8) override
+    Expected<std::string, UserText> toCodePage(const std::string &utf8) override
     {
         std::string bytes;
         for (std::size_t i = 0; i < utf8.size(); ++i) {
@@ -72,7 +73,8 @@ public:
                 std::size_t end = i + 1;
                 while (end < utf8.size() && (utf8[end] & 0xC0) == 0x80)
                     ++end;
-                return Unexpected("\"" + utf8.substr(i, end - i) + "\" is not in the code page");
+                return Unexpected(UserText::verbatim("\"" + utf8.substr(i, end - i) +
+                                                     "\" is not in the code page"));
             }
         }
         return bytes;

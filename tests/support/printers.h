@@ -1,8 +1,11 @@
 #pragma once
 
 #include "line_list.h"
+#include "user_text.h"
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace veltrane {
 
@@ -13,6 +16,16 @@ inline void PrintTo(const LineList &list, std::ostream *os)
     for (const auto &line : list)
         *os << "  [" << line << "]\n";
     *os << "}";
+}
+
+// Texts as their English reads, for tests that compare the words.
+inline std::vector<std::string> inEnglish(const std::vector<UserText> &texts)
+{
+    std::vector<std::string> words;
+    words.reserve(texts.size());
+    for (const auto &text : texts)
+        words.push_back(text.english());
+    return words;
 }
 
 } // namespace veltrane

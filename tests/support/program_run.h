@@ -24,6 +24,8 @@ inline QProcessEnvironment headlessEnvironment(const QString &home)
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
     environment.insert("HOME", home);
+    // The tests read the program's words in English, whatever the system's.
+    environment.insert("VELTRANE_LANGUAGE", "en");
     return environment;
 }
 

@@ -9,6 +9,7 @@
 #include "message_boxes.h"
 #include "messages.h"
 #include "page_pictures.h"
+#include "pseudo_language.h"
 #include "recording_messages.h"
 
 #include <QAbstractButton>
@@ -121,6 +122,7 @@ private slots:
     void everyTabStopHasAName();
     void returnInABoxPressesItsButton_data();
     void returnInABoxPressesItsButton();
+    void accessKeysAreUniqueOnEachPageAndPressTheirButton_data();
     void accessKeysAreUniqueOnEachPageAndPressTheirButton();
     void noticesGoToTheStatusLineAndAreAnnounced();
     void createCodeSaysWhatItWroteAndOpensTheFolder();
@@ -288,15 +290,47 @@ void AccessibilityTest::returnInABoxPressesItsButton()
     QCOMPARE(s.messages.shown.size(), 1u);
 }
 
+void AccessibilityTest::accessKeysAreUniqueOnEachPageAndPressTheirButton_data()
+{
+    // The language (as growing_layout_test names it), and the access keys of
+    // NEXT, ADD and Back in it.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<int>("add");
+    QTest::addColumn<int>("back");
+    QTest::newRow("English") << QString() << int(Qt::Key_N) << int(Qt::Key_A) << int(Qt::Key_B);
+    QTest::newRow("Italian") << QStringLiteral(VELTRANE_QM_DIR "/veltrane_it.qm") << int(Qt::Key_A)
+                             << int(Qt::Key_U) << int(Qt::Key_I);
+    QTest::newRow("German") << QStringLiteral(VELTRANE_QM_DIR "/veltrane_de.qm") << int(Qt::Key_W)
+                            << int(Qt::Key_F) << int(Qt::Key_Z);
+}
+
 void AccessibilityTest::accessKeysAreUniqueOnEachPageAndPressTheirButton()
 {
+    QFETCH(QString, language);
+    QFETCH(int, next);
+    QFETCH(int, add);
+    QFETCH(int, back);
+    const testing::LanguageInUse inUse(language);
+    if (!language.isEmpty())
+        QVERIFY2(inUse.translator, qPrintable("cannot load " + language));
     Session s;
-    // The menu bar's titles are on view on every page.
+    // The menu bar's titles are on view on every page; each menu's entries
+    // have keys of their own.
     std::set<QString> menuKeys;
     for (const QAction *menu : s.control<QMenuBar>("MenuBar")->actions()) {
         const QString key = QKeySequence::mnemonic(menu->text()).toString();
         QVERIFY2(!key.isEmpty(), qPrintable(menu->text() + " has no access key"));
         QVERIFY2(menuKeys.insert(key).second, qPrintable(key + " twice in the menu bar"));
+        std::set<QString> entryKeys;
+        for (const QAction *entry : menu->menu()->actions()) {
+            if (entry->isSeparator())
+                continue;
+            const QString entryKey = QKeySequence::mnemonic(entry->text()).toString();
+            QVERIFY2(!entryKey.isEmpty(), qPrintable(entry->text() + " has no access key"));
+            QVERIFY2(entryKeys.insert(entryKey).second,
+                     qPrintable(entryKey + " twice in the menu " + menu->text()));
+        }
     }
     for (int page = 0; page < 5; ++page) {
         s.goToPage(page);
@@ -313,14 +347,14 @@ void AccessibilityTest::accessKeysAreUniqueOnEachPageAndPressTheirButton()
     }
     // A button's access key clicks it a moment later, as a click is drawn.
     s.goToPage(0);
-    QTest::keyClick(s.form.windowHandle(), Qt::Key_N, Qt::AltModifier);
+    QTest::keyClick(s.form.windowHandle(), Qt::Key(next), Qt::AltModifier);
     QTRY_COMPARE(s.form.state().currentPage, 1);
-    QTest::keyClick(s.form.windowHandle(), Qt::Key_N, Qt::AltModifier);
+    QTest::keyClick(s.form.windowHandle(), Qt::Key(next), Qt::AltModifier);
     QTRY_COMPARE(s.form.state().currentPage, 2);
     s.type(QStringLiteral("Combo2"), QStringLiteral("one.dll"));
-    QTest::keyClick(s.form.windowHandle(), Qt::Key_A, Qt::AltModifier);
+    QTest::keyClick(s.form.windowHandle(), Qt::Key(add), Qt::AltModifier);
     QTRY_COMPARE(s.control<QLabel>("Label6")->text(), QStringLiteral("1"));
-    QTest::keyClick(s.form.windowHandle(), Qt::Key_B, Qt::AltModifier);
+    QTest::keyClick(s.form.windowHandle(), Qt::Key(back), Qt::AltModifier);
     QTRY_COMPARE(s.form.state().currentPage, 1);
 }
 
@@ -337,7 +371,7 @@ void AccessibilityTest::noticesGoToTheStatusLineAndAreAnnounced()
 
     QVERIFY(s.messages.shown.empty());
     auto *status = s.control<QLabel>("StatusLine");
-    QCOMPARE(status->text(), QString::fromUtf8(texts::RuntimeReadLater));
+    QCOMPARE(status->text(), QString::fromUtf8(texts::RuntimeReadLater.english));
     QCOMPARE(status->toolTip(), status->text());
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(status);
     QCOMPARE(accessible->text(QAccessible::Name), status->text());
@@ -351,7 +385,7 @@ void AccessibilityTest::noticesGoToTheStatusLineAndAreAnnounced()
     // The window's own messages stay boxes.
     s.control("Text1")->setFocus(Qt::TabFocusReason);
     QCOMPARE(s.messages.shown.size(), 1u);
-    QCOMPARE(s.messages.shown[0].text, texts::OsNotSelected);
+    QCOMPARE(s.messages.shown[0].text, texts::OsNotSelected.english);
 }
 
 void AccessibilityTest::createCodeSaysWhatItWroteAndOpensTheFolder()
@@ -396,7 +430,7 @@ void AccessibilityTest::createCodeSaysWhatItWroteAndOpensTheFolder()
     s.messages.shown.clear();
     open->click();
     QCOMPARE(s.messages.shown.size(), 1u);
-    QVERIFY(s.messages.shown[0].text.find(folder.toStdString()) != std::string::npos);
+    QVERIFY(s.messages.shown[0].text.english().find(folder.toStdString()) != std::string::npos);
 }
 
 void AccessibilityTest::contrastIsMeasuredAsWcagDoes_data()
@@ -505,8 +539,9 @@ void AccessibilityTest::detailsOfAQuestionAreReachedByTab()
         QTest::keyClick(focus, Qt::Key_Escape);
     });
     keys.start(20);
-    QVERIFY(!boxes.ask("Demo.ebf was changed after Veltrane wrote it. Replace it?",
-                       "These changes made by hand would be lost:\n+' mine"));
+    QVERIFY(
+        !boxes.ask(UserText::verbatim("Demo.ebf was changed after Veltrane wrote it. Replace it?"),
+                   UserText::verbatim("These changes made by hand would be lost:\n+' mine")));
     QVERIFY2(!read.isEmpty(), qPrintable("Tab went through " + visited.join(", ")));
     QCOMPARE(name, QStringLiteral("Details"));
     QVERIFY2(read.contains(QStringLiteral("+' mine")), qPrintable(read));

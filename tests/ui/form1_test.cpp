@@ -142,7 +142,7 @@ void Form1Test::startsOnPageZeroWithTheFocusOnNextAndNoMessage()
         s.goToPage(i);
         const QString index = QString::number(i);
         QCOMPARE(s.control<QLabel>(qPrintable("Label4_" + index))->text(),
-                 QString::fromUtf8(texts::Disclaimer));
+                 QString::fromUtf8(texts::Disclaimer.english));
         QCOMPARE(s.control<QLabel>(qPrintable("Image2_" + index))->pixmap().size(), QSize(64, 64));
         QCOMPARE(s.control(qPrintable("Label4_" + index))->mapTo(s.control("ClientArea"), QPoint()),
                  QPoint(40, 36));
@@ -326,19 +326,19 @@ void Form1Test::programNameBoxWarnsEachTimeTheFocusEnters()
     };
     enterNameBox();
     enterNameBox();
-    QCOMPARE(shownTexts(s.messages),
-             (std::vector<std::string>{texts::OsNotSelected, texts::OsNotSelected}));
+    QCOMPARE(shownTexts(s.messages), (std::vector<std::string>{texts::OsNotSelected.english,
+                                                               texts::OsNotSelected.english}));
     QCOMPARE(s.messages.shown.front().icon, MessageIcon::None);
 
     // With Others chosen and no extension, the platform still comes first.
     s.click("Option2");
     enterNameBox();
-    QCOMPARE(shownTexts(s.messages, 2), std::vector<std::string>{texts::OsNotSelected});
+    QCOMPARE(shownTexts(s.messages, 2), std::vector<std::string>{texts::OsNotSelected.english});
 
     // A platform typed rather than chosen counts for this check.
     s.type("Combo1", QStringLiteral("anything"));
     enterNameBox();
-    QCOMPARE(shownTexts(s.messages, 3), std::vector<std::string>{texts::ExtensionMissing});
+    QCOMPARE(shownTexts(s.messages, 3), std::vector<std::string>{texts::ExtensionMissing.english});
 
     s.type("Text3", QStringLiteral("nb"));
     enterNameBox();
@@ -372,7 +372,7 @@ void Form1Test::closingTheNameMessageDoesNotAskAgain()
     QTRY_COMPARE(QApplication::focusWidget(), s.control("Text1"));
     QTest::qWait(200);
     QCOMPARE(shown, 1);
-    QCOMPARE(title, QString::fromUtf8(ApplicationTitle));
+    QCOMPARE(title, QString::fromUtf8(ApplicationTitle.english));
 }
 
 void Form1Test::extensionBoxEmptiesOnAFourthCharacter()
@@ -386,7 +386,7 @@ void Form1Test::extensionBoxEmptiesOnAFourthCharacter()
     QTest::keyClick(extension, Qt::Key_X);
     QCOMPARE(extension->text(), QString());
     QCOMPARE(s.form.state().extension, "");
-    QCOMPARE(shownTexts(s.messages), std::vector<std::string>{texts::ThreeLettersOnly});
+    QCOMPARE(shownTexts(s.messages), std::vector<std::string>{texts::ThreeLettersOnly.english});
     QCOMPARE(s.messages.shown.front().icon, MessageIcon::None);
 
     QApplication::clipboard()->setText(QStringLiteral("abcdef"));
@@ -431,17 +431,18 @@ void Form1Test::refusals_data()
            "on the device, move it on the next page"
         << "Combo2=setup.exe";
     QTest::newRow("Cancel a library with an empty box")
-        << 2 << QStringList{} << "Command5" << texts::NoDllSelected << "Combo2=";
+        << 2 << QStringList{} << "Command5" << texts::NoDllSelected.english << "Combo2=";
     QTest::newRow("Cancel a library that is not listed")
-        << 2 << QStringList{"Combo2=x.dll"} << "Command5" << texts::NoDllSelected << "Combo2=x.dll";
+        << 2 << QStringList{"Combo2=x.dll"} << "Command5" << texts::NoDllSelected.english
+        << "Combo2=x.dll";
     QTest::newRow("Apply without a file name")
         << 3 << QStringList{"Combo3=\\Temp\\"} << "Command6"
         << "Type or select the name of the file to move, with its extension, then press Apply"
         << "Combo3=\\Temp\\";
     QTest::newRow("Cancel a file with an empty box")
-        << 3 << QStringList{} << "Command8" << texts::NoFileSelected << "Combo4=";
+        << 3 << QStringList{} << "Command8" << texts::NoFileSelected.english << "Combo4=";
     QTest::newRow("CREATE CODE without a program name")
-        << 4 << QStringList{} << "Command7" << texts::ProgramNameMissing << "Text1=";
+        << 4 << QStringList{} << "Command7" << texts::ProgramNameMissing.english << "Text1=";
     QTest::newRow("CREATE CODE without a platform")
         << 4 << QStringList{"Text1=Demo"} << "Command7"
         << "No O.S. (Operative System) selected. Pls go back to the first page and choose one "
@@ -553,8 +554,8 @@ void Form1Test::fileNameBoxRefusesKeysWithoutADeviceFolder()
     auto *fileName = s.control<QComboBox>("Combo4");
     s.type("Combo4", QStringLiteral("ab"));
     QCOMPARE(fileName->currentText(), QString());
-    QCOMPARE(shownTexts(s.messages),
-             (std::vector<std::string>{texts::DevicePathMissing, texts::DevicePathMissing}));
+    QCOMPARE(shownTexts(s.messages), (std::vector<std::string>{texts::DevicePathMissing.english,
+                                                               texts::DevicePathMissing.english}));
     QCOMPARE(s.messages.shown.front().icon, MessageIcon::None);
 
     s.type("Combo3", QStringLiteral("\\Temp\\"));
@@ -747,8 +748,8 @@ void Form1Test::textOutsideTheCodePageIsRefusedAndTheBoxKeepsItsText()
     QCOMPARE(s.form.state().programName, "D\xe9mo");
     QCOMPARE(s.messages.shown.size(), 2u);
     QCOMPARE(s.messages.shown.back().icon, MessageIcon::Critical);
-    QVERIFY2(QString::fromStdString(s.messages.shown.back().text).contains(u'\u0101'),
-             s.messages.shown.back().text.c_str());
+    QVERIFY2(QString::fromStdString(s.messages.shown.back().text.english()).contains(u'\u0101'),
+             s.messages.shown.back().text.english().c_str());
 }
 
 void Form1Test::failedWriteLeavesTheWayBackOpen()
@@ -1090,9 +1091,10 @@ void Form1Test::filesChosenOrDroppedAreEnteredByName()
     QCOMPARE(s.control<QComboBox>("Combo2")->count(), 2);
     QCOMPARE(s.control<QLabel>("Label6")->text(), QStringLiteral("2"));
     QCOMPARE(s.messages.shown.size(), std::size_t{1});
-    QVERIFY2(s.messages.shown[0].text.find("2 of the 4 files were entered. These were not:\n- "
-                                           "\"docs\" is a folder") == 0,
-             s.messages.shown[0].text.c_str());
+    QVERIFY2(
+        s.messages.shown[0].text.english().find("2 of the 4 files were entered. These were not:\n- "
+                                                "\"docs\" is a folder") == 0,
+        s.messages.shown[0].text.english().c_str());
     QVERIFY(s.control<QComboBox>("Combo2")->currentText().isEmpty());
 
     // The file dialog: only names go in, and it opens where it was left.
@@ -1104,7 +1106,7 @@ void Form1Test::filesChosenOrDroppedAreEnteredByName()
     s.goToPage(3);
     s.messages.shown.clear();
     s.click("BrowseFiles");
-    QCOMPARE(shownTexts(s.messages), std::vector<std::string>{texts::DevicePathMissing});
+    QCOMPARE(shownTexts(s.messages), std::vector<std::string>{texts::DevicePathMissing.english});
     QVERIFY(openedIn.isEmpty());
     chooseFromList(s.control<QComboBox>("Combo3"), QStringLiteral("\\Temp\\"));
     s.click("BrowseFiles");
@@ -1155,7 +1157,7 @@ void Form1Test::projectDroppedOnPageZeroIsReadBack()
     // What decided the answers, as `veltrane import` says it.
     QCOMPARE(s.messages.shown.size(), 1u);
     QCOMPARE(s.messages.shown[0].icon, MessageIcon::None);
-    const QString said = QString::fromStdString(s.messages.shown[0].text);
+    const QString said = QString::fromStdString(s.messages.shown[0].text.english());
     QVERIFY2(said.startsWith("The pages show the answers read back from \"" +
                              QDir::toNativeSeparators(old.filePath("Demo.ebp")) +
                              "\".\nThe platform is PocketPC: Demo.ebp and Demo.ebf match its "

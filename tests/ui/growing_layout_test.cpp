@@ -83,32 +83,6 @@ QString cutText(QWidget *widget)
     return {};
 }
 
-// A language installed for as long as it lives: empty for English,
-// "pseudo" for the pseudo-language, or the path of a translation's .qm file.
-struct LanguageInUse {
-    explicit LanguageInUse(const QString &name)
-    {
-        if (name == QLatin1String("pseudo")) {
-            translator = std::make_unique<testing::PseudoTranslator>();
-        } else if (!name.isEmpty()) {
-            auto file = std::make_unique<QTranslator>();
-            if (file->load(name))
-                translator = std::move(file);
-        }
-        if (translator)
-            QCoreApplication::installTranslator(translator.get());
-    }
-    ~LanguageInUse()
-    {
-        if (translator)
-            QCoreApplication::removeTranslator(translator.get());
-    }
-    LanguageInUse(const LanguageInUse &) = delete;
-    LanguageInUse &operator=(const LanguageInUse &) = delete;
-
-    std::unique_ptr<QTranslator> translator;
-};
-
 // The controls Tab stops at after Back, up to NEXT.
 QStringList tabOrderOfThePage(testing::Session &s)
 {
@@ -263,6 +237,8 @@ void GrowingLayoutTest::everyTextShowsWholeAndTheWindowFitsTheScreen_data()
     // the path of a translation's .qm file.
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << QString();
+    QTest::newRow("Italian") << QStringLiteral(VELTRANE_QM_DIR "/veltrane_it.qm");
+    QTest::newRow("German") << QStringLiteral(VELTRANE_QM_DIR "/veltrane_de.qm");
     QTest::newRow("pseudo-language") << QStringLiteral("pseudo");
 }
 
@@ -273,7 +249,7 @@ void GrowingLayoutTest::everyTextShowsWholeAndTheWindowFitsTheScreen_data()
 void GrowingLayoutTest::everyTextShowsWholeAndTheWindowFitsTheScreen()
 {
     QFETCH(QString, language);
-    const LanguageInUse inUse(language);
+    const testing::LanguageInUse inUse(language);
     if (!language.isEmpty())
         QVERIFY2(inUse.translator, qPrintable("cannot load " + language));
     testing::Session s;

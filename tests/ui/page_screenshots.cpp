@@ -4,6 +4,7 @@
 // scripts/screenshots; not a test.
 #include "fake_desktop_platform.h"
 #include "form1.h"
+#include "language.h"
 #include "page_pictures.h"
 #include "preview_dialog.h"
 #include "preview_pictures.h"
@@ -33,16 +34,19 @@ bool savePreview(veltrane::DesktopPlatform &platform, const QString &file)
 
 int main(int argc, char *argv[])
 {
-    // <folder> [dark|contrast|scale2|pseudo]: the pages in that palette, at
-    // that scale or in the pseudo-language, as dark-page0.png and so on, and
-    // no preview.
+    // <folder> [dark|contrast|scale2|pseudo|it|de]: the pages in that
+    // palette, at that scale, in the pseudo-language or in a language of the
+    // build's translations, as dark-page0.png and so on; the preview too in a
+    // language.
     const QString variant = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (variant == QLatin1String("scale2"))
         qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     if ((argc != 2 && argc != 3) ||
-        !QStringList{QString(), "dark", "contrast", "scale2", "pseudo"}.contains(variant)) {
-        QTextStream(stderr) << "usage: " << argv[0] << " <folder> [dark|contrast|scale2|pseudo]\n";
+        !QStringList{QString(), "dark", "contrast", "scale2", "pseudo", "it", "de"}.contains(
+            variant)) {
+        QTextStream(stderr) << "usage: " << argv[0]
+                            << " <folder> [dark|contrast|scale2|pseudo|it|de]\n";
         return 2;
     }
     if (variant == QLatin1String("dark") || variant == QLatin1String("contrast"))
@@ -50,6 +54,11 @@ int main(int argc, char *argv[])
     veltrane::testing::PseudoTranslator pseudo;
     if (variant == QLatin1String("pseudo"))
         QCoreApplication::installTranslator(&pseudo);
+    const bool language = variant == QLatin1String("it") || variant == QLatin1String("de");
+    if (language && !veltrane::installLanguage(variant, QStringLiteral(VELTRANE_QM_DIR))) {
+        QTextStream(stderr) << "no translation " << variant << " in " << VELTRANE_QM_DIR << "\n";
+        return 1;
+    }
     const QString prefix = variant.isEmpty() ? QString() : variant + u'-';
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral("."))) {
@@ -75,14 +84,15 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    if (variant.isEmpty() &&
-        !savePreview(platform, folder.filePath(QStringLiteral("preview.png")))) {
+    if ((variant.isEmpty() || language) &&
+        !savePreview(platform, folder.filePath(prefix + QStringLiteral("preview.png")))) {
         QTextStream(stderr) << "cannot write the preview\n";
         return 1;
     }
     if (!messages.shown.empty()) {
         QTextStream(stderr) << "the window showed a message: "
-                            << QString::fromStdString(messages.shown.front().text) << "\n";
+                            << QString::fromStdString(messages.shown.front().text.english())
+                            << "\n";
         return 1;
     }
     return 0;

@@ -154,7 +154,7 @@ TEST(PreviewPage, AFileThatCannotBeReadSaysWhyItWasNotCompared)
 {
     PreviewFile unread = file(State::ChangedByHand, "a\r\nb\r\n");
     unread.recorded = false;
-    unread.unreadable = "permission denied";
+    unread.unreadable = UserText::verbatim("permission denied");
     const PreviewPage page = previewPage(unread, decode);
     EXPECT_TRUE(page.status.startsWith("It cannot be read (permission denied), so it cannot be "
                                        "compared with what CREATE CODE would write"))
@@ -163,13 +163,15 @@ TEST(PreviewPage, AFileThatCannotBeReadSaysWhyItWasNotCompared)
     EXPECT_TRUE(page.changes.empty());
     EXPECT_TRUE(page.handEdits.startsWith("What stands there cannot be read (permission denied)"));
 
-    unread.unreadable.clear();
-    unread.recordUnreadable = "its format 7 is not one this version of Veltrane reads";
+    unread.unreadable = {};
+    unread.recordUnreadable =
+        UserText::verbatim("its format 7 is not one this version of Veltrane reads");
     unread.onDisk = "a\r\n";
     EXPECT_TRUE(previewPage(unread, decode)
                     .status.startsWith("The answers file beside it cannot be read (its format 7"));
 
-    HandEditedFile asked{unread.path, {}, unread.bytes, false, {}, {}, "permission denied"};
+    HandEditedFile asked{
+        unread.path, {}, unread.bytes, false, {}, {}, UserText::verbatim("permission denied")};
     EXPECT_EQ(handEditFact(asked), "Demo.ebf cannot be read (permission denied), so Veltrane "
                                    "cannot tell whether it was changed by hand.");
     EXPECT_EQ(handEditDetails(asked, decode),

@@ -1,5 +1,6 @@
 #include "pseudo_language.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <cmath>
@@ -69,6 +70,25 @@ QString PseudoTranslator::translate(const char *, const char *sourceText, const 
     if (!sourceText || !*sourceText)
         return {};
     return pseudoText(QString::fromUtf8(sourceText));
+}
+
+LanguageInUse::LanguageInUse(const QString &name)
+{
+    if (name == QLatin1String("pseudo")) {
+        translator = std::make_unique<PseudoTranslator>();
+    } else if (!name.isEmpty()) {
+        auto file = std::make_unique<QTranslator>();
+        if (file->load(name))
+            translator = std::move(file);
+    }
+    if (translator)
+        QCoreApplication::installTranslator(translator.get());
+}
+
+LanguageInUse::~LanguageInUse()
+{
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
 }
 
 } // namespace veltrane::testing

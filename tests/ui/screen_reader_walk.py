@@ -9,7 +9,8 @@ restore: the next start, after the program was killed, offers the draft;
 Restore fills the pages with the change.
 
 Exits 0 when everything was found and read, 1 with the reason otherwise. The
-program's home is $VELTRANE_WALK_HOME."""
+program's home is $VELTRANE_WALK_HOME; it speaks $VELTRANE_WALK_LANGUAGE (en or de),
+and the walk looks for the names in that language."""
 import glob
 import os
 import sys
@@ -19,10 +20,46 @@ import pyatspi
 from gi.repository import GLib
 
 TITLE = "Veltrane-Vers.2.1   by Dunmarrow"
-PREVIEW = "Preview of CREATE CODE"
-RUNTIME_READ_LATER = ("Add Runtime is ticked. The runtime is read from its folder once both a "
-                      "platform and a processor are chosen on this page.")
 REGISTRATION = 'Retval = CreateProcess("regsvrce.exe", "/s \\Windows\\mylib.dll"'
+
+# The names a screen reader hears, in each language the walk is made in
+# ($VELTRANE_WALK_LANGUAGE), and the access keys of the File menu and its entries.
+WORDS = {
+    "en": {
+        "NEXT": "NEXT", "Back": "Back", "EXIT": "EXIT",
+        "Select O.S.": "Select O.S.", "CPU": "CPU", "Add Runtime": "Add Runtime",
+        "runtime read later": "Add Runtime is ticked. The runtime is read from its folder "
+                              "once both a platform and a processor are chosen on this page.",
+        "program's name": "Insert here  program's name",
+        "Licence text": "Licence text", "Library name": "Library name",
+        "libraries added": "DLL added to the installation program: 1",
+        "New path": "New path on the device", "File name": "File name to move",
+        "files to move": "Files to move: 1",
+        "PREVIEW": "PREVIEW", "preview": "Preview of CREATE CODE", "Close": "Close",
+        "File": "f", "Save answers as...": ("Save answers as...", "a"),
+        "Open answers...": ("Open answers...", "o"),
+        "save dialog": "Save answers as", "open dialog": "Open answers",
+        "draft kept": "Veltrane kept these answers as a draft", "Restore": "Restore",
+    },
+    "de": {
+        "NEXT": "WEITER", "Back": "Zurück", "EXIT": "BEENDEN",
+        "Select O.S.": "B.S. wählen", "CPU": "CPU", "Add Runtime": "Runtime hinzufügen",
+        "runtime read later": "Runtime hinzufügen ist angekreuzt. Die Runtime wird aus ihrem "
+                              "Ordner gelesen, sobald auf dieser Seite eine Plattform und ein "
+                              "Prozessor gewählt sind.",
+        "program's name": "Hier den  Programmnamen eingeben",
+        "Licence text": "Lizenztext", "Library name": "Bibliotheksname",
+        "libraries added": "Dem Installationsprogramm hinzugefügte DLLs: 1",
+        "New path": "Neuer Pfad auf dem Gerät", "File name": "Name der zu verschiebenden Datei",
+        "files to move": "Zu verschiebende Dateien: 1",
+        "PREVIEW": "VORSCHAU", "preview": "Vorschau von CODE ERSTELLEN", "Close": "Schließen",
+        "File": "d", "Save answers as...": ("Antworten speichern unter...", "u"),
+        "Open answers...": ("Antworten öffnen...", "f"),
+        "save dialog": "Antworten speichern unter", "open dialog": "Antworten öffnen",
+        "draft kept": "Veltrane hat diese Antworten am", "Restore": "Wiederherstellen",
+    },
+}
+W = WORDS[os.environ.get("VELTRANE_WALK_LANGUAGE", "en")]
 
 
 def fail(reason):
@@ -168,8 +205,8 @@ def titled(frame, title, wait=10.0):
 
 
 def file_menu(app, frame, entry, mnemonic):
-    """Alt+F opens the File menu; the entry's access key chooses it."""
-    chord(ALT, ord("f"))
+    """Alt+F (in English) opens the File menu; the entry's access key chooses it."""
+    chord(ALT, ord(W["File"]))
     find(app, lambda n: n.name == entry and n.getRole() == pyatspi.ROLE_MENU_ITEM,
          "the File menu's entry %r" % entry)
     key(ord(mnemonic))
@@ -187,7 +224,7 @@ def file_dialog(app, title, path):
 
 
 def name_box(frame):
-    return named(frame, "Insert here  program's name", pyatspi.ROLE_TEXT)
+    return named(frame, W["program's name"], pyatspi.ROLE_TEXT)
 
 
 def document(app, frame):
@@ -196,8 +233,8 @@ def document(app, frame):
     home = os.environ["VELTRANE_WALK_HOME"]
     saved = os.path.join(home, "walk.veltrane.json")
     activate(frame)
-    file_menu(app, frame, "Save answers as...", "a")
-    file_dialog(app, "Save answers as", saved)
+    file_menu(app, frame, *W["Save answers as..."])
+    file_dialog(app, W["save dialog"], saved)
     if not os.path.exists(saved):
         fail("Save answers as... wrote no %s" % saved)
     titled(frame, "walk.veltrane.json - " + TITLE)
@@ -209,8 +246,8 @@ def document(app, frame):
     titled(frame, TITLE)
     if value_of(name_box(frame)) != "":
         fail("New left the program's name %r" % value_of(name_box(frame)))
-    file_menu(app, frame, "Open answers...", "o")
-    file_dialog(app, "Open answers", saved)
+    file_menu(app, frame, *W["Open answers..."])
+    file_dialog(app, W["open dialog"], saved)
     titled(frame, "walk.veltrane.json - " + TITLE)
     if value_of(name_box(frame)) != "Demo":
         fail("Open answers... filled in the program's name %r" % value_of(name_box(frame)))
@@ -235,10 +272,10 @@ def restore():
     """The start after the kill offers the draft; Restore brings the change back."""
     app, frame = window()
     offer = find(app, lambda n: n.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and
-                 any("Veltrane kept these answers as a draft" in (c.name or "")
+                 any(W["draft kept"] in (c.name or "")
                      for c in descendants(n)),
                  "the offer of the draft", 20)
-    press(named(offer, "Restore", pyatspi.ROLE_PUSH_BUTTON))
+    press(named(offer, W["Restore"], pyatspi.ROLE_PUSH_BUTTON))
     titled(frame, "walk.veltrane.json* - " + TITLE)
     deadline = time.time() + 5
     while value_of(name_box(frame)) != "Demo2":
@@ -254,7 +291,8 @@ def main():
         return restore()
     app, frame = window()
     activate(frame)
-    nav = {name: named(frame, name, pyatspi.ROLE_PUSH_BUTTON) for name in ("NEXT", "Back", "EXIT")}
+    nav = {name: named(frame, W[name], pyatspi.ROLE_PUSH_BUTTON)
+           for name in ("NEXT", "Back", "EXIT")}
 
     # Page 0: the platform and the processor chosen with the arrow keys, the name typed.
     boxes = [n for n in descendants(frame) if showing(n) and n.getRole() == pyatspi.ROLE_COMBO_BOX]
@@ -265,10 +303,10 @@ def main():
         for relation in box.getRelationSet():
             if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
                 labelled[relation.getTarget(0).name.strip()] = box
-    for label in ("Select O.S.", "CPU"):
+    for label in (W["Select O.S."], W["CPU"]):
         if label not in labelled:
             fail("no combo box labelled %r (labels: %s)" % (label, sorted(labelled)))
-    platform = labelled["Select O.S."]
+    platform = labelled[W["Select O.S."]]
     focus(platform)
     for _ in range(6):
         if value_of(platform) == "PocketPC":
@@ -290,53 +328,53 @@ def main():
             announced.append(event.source.name)
 
     pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name")
-    runtime = named(frame, "Add Runtime", pyatspi.ROLE_CHECK_BOX)
+    runtime = named(frame, W["Add Runtime"], pyatspi.ROLE_CHECK_BOX)
     focus(runtime)
     key(SPACE)
     deadline = time.time() + 5
-    while RUNTIME_READ_LATER not in announced and time.time() < deadline:
+    while W["runtime read later"] not in announced and time.time() < deadline:
         GLib.MainContext.default().iteration(False)
         time.sleep(0.02)
     pyatspi.Registry.deregisterEventListener(heard, "object:property-change:accessible-name")
-    if RUNTIME_READ_LATER not in announced:
+    if W["runtime read later"] not in announced:
         fail("the notice was not announced (heard: %r)" % announced)
-    status = find(frame, lambda n: n.name == RUNTIME_READ_LATER, "status line")
-    if status.description != RUNTIME_READ_LATER:
+    status = find(frame, lambda n: n.name == W["runtime read later"], "status line")
+    if status.description != W["runtime read later"]:
         fail("the status line's description is %r" % status.description)
     if not has_focus(runtime):
         fail("the notice took the focus from Add Runtime")
     key(SPACE)
 
-    focus(labelled["CPU"])
+    focus(labelled[W["CPU"]])
     key(DOWN)
-    name = named(frame, "Insert here  program's name", pyatspi.ROLE_TEXT)
+    name = name_box(frame)
     focus(name)
     type_text("Demo")
     if value_of(name) != "Demo":
         fail("the program name box holds %r" % value_of(name))
 
     press(nav["NEXT"])
-    named(frame, "Licence text")
+    named(frame, W["Licence text"])
     press(nav["NEXT"])
 
     # Page 2: a library, added with Return.
-    focus(named(frame, "Library name"))
+    focus(named(frame, W["Library name"]))
     type_text("mylib.dll")
     key(RETURN)
-    named(frame, "DLL added to the installation program: 1")
+    named(frame, W["libraries added"])
     press(nav["NEXT"])
 
     # Page 3: a file to move, applied with Return.
-    focus(named(frame, "New path on the device"))
+    focus(named(frame, W["New path"]))
     type_text("\\Temp\\")
-    focus(named(frame, "File name to move"))
+    focus(named(frame, W["File name"]))
     type_text("data.txt")
     key(RETURN)
-    named(frame, "Files to move: 1")
+    named(frame, W["files to move"])
     press(nav["NEXT"])
 
     # Page 4: the preview, whose form file is read through the Text interface.
-    press(named(frame, "PREVIEW", pyatspi.ROLE_PUSH_BUTTON))
+    press(named(frame, W["PREVIEW"], pyatspi.ROLE_PUSH_BUTTON))
 
     def holds_form(node):
         try:
@@ -344,14 +382,14 @@ def main():
         except NotImplementedError:
             return False
 
-    preview = find(app, lambda n: n.name == PREVIEW, "preview dialog", 20)
+    preview = find(app, lambda n: n.name == W["preview"], "preview dialog", 20)
     code = find(preview, holds_form, "text in the preview holding the form file's lines", 20)
     lines = code.queryText().getText(0, -1).splitlines()
     print("read %d lines of the form file, among them:" % len(lines))
     for line in lines:
         if "CreateProcess" in line or line.strip() in ("App.End", "End Sub"):
             print("  " + line)
-    press(named(preview, "Close", pyatspi.ROLE_PUSH_BUTTON))
+    press(named(preview, W["Close"], pyatspi.ROLE_PUSH_BUTTON))
 
     document(app, frame)
     return 0

@@ -105,7 +105,7 @@ inline std::vector<std::string> shownTexts(const RecordingMessages &messages, st
 {
     std::vector<std::string> out;
     for (std::size_t i = from; i < messages.shown.size(); ++i)
-        out.push_back(messages.shown[i].text);
+        out.push_back(messages.shown[i].text.english());
     return out;
 }
 
