@@ -69,42 +69,68 @@ UserText repeated(const std::string &file, const TemplateCheck::Found &found)
 
 } // namespace
 
+namespace {
+
+// The findings of one file's lines, put in `check` in place of those it held.
+void checkFile(TemplateCheck &check, RecognisedLine::File file, const LineList &lines)
+{
+    // One pass over the file, each line given the tests of its file, read
+    // from the file's text as it came: a template just chosen is not split
+    // into lines for it.
+    std::vector<TemplateCheck::Found *> tests;
+    for (std::size_t i = 0; i < RecognisedLines.size(); ++i) {
+        TemplateCheck::Found &found = check.found[i];
+        found.line = &RecognisedLines[i];
+        if (found.line->file != file)
+            continue;
+        found.at.clear();
+        found.leftOut.clear();
+        tests.push_back(&found);
+    }
+    std::size_t number = 0;
+    lines.forEachLine([&](std::string_view line) {
+        ++number;
+        for (TemplateCheck::Found *found : tests) {
+            if (found->line->matches(line))
+                found->at.push_back(number);
+        }
+    });
+    if (file != RecognisedLine::File::Form)
+        return;
+    check.formLineCount = number;
+    // The form file leaves out the template's last two lines.
+    const std::size_t kept = formTemplateLinesKept(check.formLineCount);
+    for (TemplateCheck::Found *found : tests) {
+        const auto past = std::upper_bound(found->at.begin(), found->at.end(), kept);
+        found->leftOut.assign(past, found->at.end());
+        found->at.erase(past, found->at.end());
+    }
+}
+
+} // namespace
+
 TemplateCheck checkTemplateLines(const LineList &project, const LineList &form)
 {
     TemplateCheck check;
-    for (std::size_t i = 0; i < RecognisedLines.size(); ++i)
-        check.found[i].line = &RecognisedLines[i];
-    // One pass over each file, each line given the tests of its file, read
-    // from the file's text as it came: a template just chosen is not split
-    // into lines for it.
-    for (const auto file : {RecognisedLine::File::Project, RecognisedLine::File::Form}) {
-        std::vector<TemplateCheck::Found *> tests;
-        for (TemplateCheck::Found &found : check.found) {
-            if (found.line->file == file)
-                tests.push_back(&found);
-        }
-        std::size_t number = 0;
-        (file == RecognisedLine::File::Form ? form : project)
-            .forEachLine([&](std::string_view line) {
-                ++number;
-                for (TemplateCheck::Found *found : tests) {
-                    if (found->line->matches(line))
-                        found->at.push_back(number);
-                }
-            });
-        if (file == RecognisedLine::File::Form)
-            check.formLineCount = number;
-    }
-    // The form file leaves out the template's last two lines.
-    const std::size_t kept = formTemplateLinesKept(check.formLineCount);
-    for (TemplateCheck::Found &found : check.found) {
-        if (found.line->file != RecognisedLine::File::Form)
-            continue;
-        const auto past = std::upper_bound(found.at.begin(), found.at.end(), kept);
-        found.leftOut.assign(past, found.at.end());
-        found.at.erase(past, found.at.end());
-    }
+    checkFile(check, RecognisedLine::File::Project, project);
+    checkFile(check, RecognisedLine::File::Form, form);
     return check;
+}
+
+const TemplateCheck &TemplateChecker::check(const LineList &project, const LineList &form)
+{
+    // Lists made from texts compare their bytes first: far cheaper than the
+    // tests of every line, and exact, since the findings depend on the lines
+    // alone.
+    if (!project_ || !(*project_ == project)) {
+        checkFile(last_, RecognisedLine::File::Project, project);
+        project_ = project;
+    }
+    if (!form_ || !(*form_ == form)) {
+        checkFile(last_, RecognisedLine::File::Form, form);
+        form_ = form;
+    }
+    return last_;
 }
 
 std::vector<UserText> templateProblems(const TemplateCheck &check, const TemplateNames &names,

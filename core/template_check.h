@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,19 @@ struct TemplateCheck {
 };
 
 TemplateCheck checkTemplateLines(const LineList &project, const LineList &form);
+
+// checkTemplateLines that keeps, for each of the two files, the lines it last
+// checked and what it found: the same lines read again are not checked again.
+// The lists it keeps share their text with those given.
+class TemplateChecker {
+public:
+    const TemplateCheck &check(const LineList &project, const LineList &form);
+
+private:
+    std::optional<LineList> project_;
+    std::optional<LineList> form_;
+    TemplateCheck last_;
+};
 
 // "line 7" or "lines 6 and 9".
 UserText lineNumbers(const std::vector<std::size_t> &numbers);

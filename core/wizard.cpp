@@ -158,7 +158,7 @@ void Wizard::checkTemplates(bool tellNow)
     if (!row)
         return;
     const auto problems =
-        templateProblems(checkTemplateLines(state_.projectTemplateLines, state_.formTemplateLines),
+        templateProblems(templateChecker_.check(state_.projectTemplateLines, state_.formTemplateLines),
                          {row->templateStem + ".ebp", row->templateStem + ".ebf"},
                          state_.language == Language::Others);
     if (problems.empty()) {

@@ -3,6 +3,7 @@
 #include "code_assembly.h"
 #include "expected.h"
 #include "messages.h"
+#include "template_check.h"
 #include "templates.h"
 #include "wizard_state.h"
 
@@ -118,6 +119,9 @@ private:
     Platform &platform_;
     MessageSink &messages_;
     WizardState state_;
+    // The templates' lines last checked, so that choosing the same platform
+    // again checks nothing it checked before.
+    TemplateChecker templateChecker_;
 };
 
 // The processors of the processor box's list, in its order.

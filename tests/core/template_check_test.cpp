@@ -110,4 +110,36 @@ TEST(TemplateLines, AreFoundAtTheirLineNumbers)
     EXPECT_EQ(lineNumbers({6, 9, 12}), "lines 6, 9 and 12");
 }
 
+// A checker that keeps what it found must find what a fresh check finds
+// whichever file changed, or none, between two calls.
+TEST(TemplateLines, KeptFindingsFollowEitherFile)
+{
+    const auto list = [](const std::string &text) {
+        return LineList::ofText(std::make_shared<const std::string>(text), text.size());
+    };
+    const auto findings = [](const TemplateCheck &check) {
+        std::vector<std::vector<std::size_t>> all;
+        for (const auto &found : check.found) {
+            all.push_back(found.at);
+            all.push_back(found.leftOut);
+        }
+        all.push_back({check.formLineCount});
+        return all;
+    };
+    const std::string twice = ProjectTemplate + "Title =\"Again\"\r\n";
+    const std::string oneLine = "Testo = \"x\"\r\n";
+    const std::string lastTwo = without(FormTemplate, OpenOutput) + OpenOutput + "\r\nEnd\r\n";
+    const std::vector<std::pair<std::string, std::string>> calls{
+        {ProjectTemplate, FormTemplate}, {ProjectTemplate, FormTemplate}, {twice, FormTemplate},
+        {twice, oneLine},                {ProjectTemplate, oneLine},      {ProjectTemplate, lastTwo},
+        {twice, FormTemplate},           {ProjectTemplate, FormTemplate}};
+    TemplateChecker checker;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const auto &[project, form] = calls[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(findings(checker.check(list(project), list(form))),
+                  findings(checkTemplateLines(list(project), list(form))));
+    }
+}
+
 } // namespace
