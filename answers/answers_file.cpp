@@ -2,12 +2,17 @@
 
 #include "file_access.h"
 #include "file_role.h"
+#include "json_text.h"
 #include "text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+
+#include <map>
+#include <string_view>
+#include <vector>
 
 namespace veltrane {
 
@@ -172,77 +177,146 @@ void readEntries(Reader &reader, Answers &answers)
 
 namespace {
 
-QJsonObject writtenObject(const std::map<std::string, std::vector<std::string>> &written)
-{
-    // One fingerprint as a text; several, while a run is on its way, as a list.
-    QJsonObject object;
-    for (const FileRole role : ResultFileRoles) {
-        const std::string extension(attributesOf(role).extension);
-        const auto it = written.find(extension);
-        if (it == written.end() || it->second.empty())
-            continue;
-        if (it->second.size() == 1) {
-            object.insert(text(extension), text(it->second.front()));
-        } else {
-            QJsonArray fingerprints;
-            for (const auto &fingerprint : it->second)
-                fingerprints.append(text(fingerprint));
-            object.insert(text(extension), fingerprints);
-        }
+// The answers file as QJsonDocument indents it: four spaces a level, each
+// object's keys in the order of their bytes, an empty list or object as its
+// brackets on two lines.
+class IndentedJson {
+public:
+    // `open` is how many objects or lists are open in `json`, with members
+    // in them already.
+    explicit IndentedJson(QByteArray &json, std::size_t open = 0)
+        : json_(json), first_(open, false)
+    {
     }
-    return object;
+
+    // `"key": ` on a line of its own, after a comma unless it is the first.
+    void key(std::string_view name)
+    {
+        item();
+        json_ += '"';
+        json_.append(name.data(), static_cast<qsizetype>(name.size()));
+        json_ += "\": ";
+    }
+    void item()
+    {
+        if (!first_.back())
+            json_ += ',';
+        first_.back() = false;
+        json_ += '\n';
+        indent(first_.size());
+    }
+    void text(std::string_view utf8) { appendJsonText(json_, utf8); }
+    void open(char bracket)
+    {
+        json_ += bracket;
+        first_.push_back(true);
+    }
+    void close(char bracket)
+    {
+        first_.pop_back();
+        json_ += '\n';
+        indent(first_.size());
+        json_ += bracket;
+    }
+
+private:
+    void indent(std::size_t levels) { json_.append(static_cast<qsizetype>(4 * levels), ' '); }
+
+    QByteArray &json_;
+    std::vector<bool> first_;
+};
+
+void writeTexts(IndentedJson &json, const std::vector<std::string> &texts)
+{
+    json.open('[');
+    for (const auto &text : texts) {
+        json.item();
+        json.text(text);
+    }
+    json.close(']');
 }
 
 } // namespace
 
 AnswersJson::AnswersJson(const Answers &answers)
 {
-    QJsonArray entries;
+    // About 40 bytes an entry besides its names.
+    head_.reserve(static_cast<qsizetype>(512 + answers.licence.size() +
+                                         64 * answers.entries.size()));
+    IndentedJson json(head_);
+    json.open('{');
+    json.key("entries");
+    json.open('[');
     for (const auto &entry : answers.entries) {
+        json.item();
+        json.open('{');
         switch (entry.kind) {
         case Answers::Entry::Kind::Library:
-            entries.append(QJsonObject{{"library", text(entry.name)}});
+            json.key("library");
+            json.text(entry.name);
             break;
         case Answers::Entry::Kind::File:
-            entries.append(QJsonObject{{"file", text(entry.name)}, {"folder", text(entry.folder)}});
+            json.key("file");
+            json.text(entry.name);
+            json.key("folder");
+            json.text(entry.folder);
             break;
-        case Answers::Entry::Kind::Runtime: {
-            QJsonObject runtime;
+        case Answers::Entry::Kind::Runtime:
+            json.key("runtime");
+            json.open('{');
             if (!entry.leftOut.empty()) {
-                QJsonArray leftOut;
-                for (const auto &name : entry.leftOut)
-                    leftOut.append(text(name));
-                runtime.insert("leftOut", leftOut);
+                json.key("leftOut");
+                writeTexts(json, entry.leftOut);
             }
-            entries.append(QJsonObject{{"runtime", runtime}});
+            json.close('}');
             break;
         }
-        }
+        json.close('}');
     }
-    const QJsonObject root{
-        {"format", Answers::CurrentFormat},
-        {"platform", text(answers.platform)},
-        {"processor", text(answers.processor)},
-        {"language", answers.language == Language::Others ? "Others" : "NSBasic"},
-        {"extension", text(answers.extension)},
-        {"programName", text(answers.programName)},
-        {"licence", text(answers.licence)},
-        {"entries", entries},
-    };
-    // Written with its keys in order, so "written", the last of them, goes
-    // before the closing brace: "{\n ... <last member>\n}\n".
-    head_ = QJsonDocument(root).toJson(QJsonDocument::Indented);
-    head_.chop(3);
+    json.close(']');
+    json.key("extension");
+    json.text(answers.extension);
+    json.key("format");
+    head_ += std::to_string(Answers::CurrentFormat);
+    json.key("language");
+    json.text(answers.language == Language::Others ? "Others" : "NSBasic");
+    json.key("licence");
+    json.text(answers.licence);
+    json.key("platform");
+    json.text(answers.platform);
+    json.key("processor");
+    json.text(answers.processor);
+    json.key("programName");
+    json.text(answers.programName);
+    // "written", the last key, is put in by `with`.
 }
 
 QByteArray AnswersJson::with(const std::map<std::string, std::vector<std::string>> &written) const
 {
-    // The member as the whole document would indent it: "{\n    \"written\": ...\n}\n"
-    // without its own braces.
-    QByteArray member = QJsonDocument(QJsonObject{{"written", writtenObject(written)}})
-                            .toJson(QJsonDocument::Indented);
-    member = member.mid(2, member.size() - 5);
-    return head_ + ",\n" + member + "\n}\n";
+    QByteArray bytes = head_;
+    IndentedJson json(bytes, 1);
+    json.key("written");
+    json.open('{');
+    // One fingerprint as a text; several, while a run is on its way, as a
+    // list; the keys in the order of their bytes.
+    std::map<std::string, const std::vector<std::string> *> kept;
+    for (const FileRole role : ResultFileRoles) {
+        const std::string extension(attributesOf(role).extension);
+        const auto it = written.find(extension);
+        if (it != written.end() && !it->second.empty())
+            kept.emplace(extension, &it->second);
+    }
+    for (const auto &[extension, fingerprints] : kept) {
+        json.key(extension);
+        if (fingerprints->size() == 1)
+            json.text(fingerprints->front());
+        else
+            writeTexts(json, *fingerprints);
+    }
+    json.close('}');
+    json.close('}');
+    bytes += '\n';
+    return bytes;
 }
 
 QByteArray answersJson(const Answers &answers)

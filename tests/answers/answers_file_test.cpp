@@ -1,6 +1,7 @@
 #include "answers_file.h"
 
 #include "answers_builder.h"
+#include "json_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -56,7 +57,10 @@ TEST(AnswersFile, TheRecordPutInAfterGivesTheBytesOfTheWholeDocument)
     noneWritten.written.clear();
     Answers done = everything();
     done.written = {{"ebp", {"01"}}, {"ebf", {"12"}}, {"vbw", {"03"}}};
-    for (const Answers &answers : {nothing, noneWritten, done, everything()}) {
+    // A runtime that leaves nothing out is an empty object.
+    const Answers wholeRuntime =
+        testing::AnswersBuilder().programName("\tTab\x01").runtime({}).file("a\"b", "\\");
+    for (const Answers &answers : {nothing, noneWritten, done, everything(), wholeRuntime}) {
         const QByteArray json = answersJson(answers);
         EXPECT_EQ(json, QJsonDocument::fromJson(json).toJson(QJsonDocument::Indented));
         const auto read = parseAnswers(json);
@@ -67,6 +71,32 @@ TEST(AnswersFile, TheRecordPutInAfterGivesTheBytesOfTheWholeDocument)
                       both.written = answers.written;
                       return both;
                   }()));
+    }
+}
+
+// The answers file's texts are written by the project's own writer: the bytes
+// must be those QJsonDocument writes for the same text, whatever it holds.
+TEST(AnswersFile, TextsAreEscapedAsQtEscapesThem)
+{
+    using namespace std::string_literals;
+    const std::string cases[] = {
+        "",
+        "plain \\Temp\\ \"quoted\" / slash",
+        "\b\f\n\r\t \x01\x1f\x7f"s + '\0' + "end",
+        "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",   // UTF-8 of two, three and four bytes
+        "\xEF\xBF\xBE \xEF\xBB\xBF",                     // a noncharacter, a byte order mark
+        "a\xC3(b \xE2\x82 c \xFF\xFE d \x80",             // sequences cut short, bytes never UTF-8
+        "\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82", // overlong, a surrogate, past U+10FFFF
+        "\xC3\xA9\xC3",                                  // a cut sequence at the end, after a whole one
+        "\xEF\xBB\xBF" "first",                           // a byte order mark at the start
+    };
+    for (const std::string &text : cases) {
+        QByteArray mine = "[";
+        appendJsonText(mine, text);
+        mine += ']';
+        EXPECT_EQ(mine, QJsonDocument(QJsonArray{QString::fromStdString(text)})
+                            .toJson(QJsonDocument::Compact))
+            << QByteArray::fromStdString(text).toHex().toStdString();
     }
 }
 
