@@ -429,7 +429,8 @@ Expected<Answers, UserText> readAnswersFile(const FilePath &path)
         }
         return Unexpected(file.error().reason);
     }
-    return parseAnswers(QByteArray::fromStdString(*file));
+    // Parsed where the bytes stand: the document keeps none of them.
+    return parseAnswers(QByteArray::fromRawData(file->data(), static_cast<qsizetype>(file->size())));
 }
 
 std::optional<UserText> answersTooLarge(const Answers &answers, const QByteArray &json)
