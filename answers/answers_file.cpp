@@ -184,8 +184,7 @@ class IndentedJson {
 public:
     // `open` is how many objects or lists are open in `json`, with members
     // in them already.
-    explicit IndentedJson(QByteArray &json, std::size_t open = 0)
-        : json_(json), first_(open, false)
+    explicit IndentedJson(QByteArray &json, std::size_t open = 0) : json_(json), first_(open, false)
     {
     }
 
@@ -220,7 +219,7 @@ public:
     }
 
 private:
-    void indent(std::size_t levels) { json_.append(static_cast<qsizetype>(4 * levels), ' '); }
+    void indent(std::size_t levels) { json_.append(4 * static_cast<qsizetype>(levels), ' '); }
 
     QByteArray &json_;
     std::vector<bool> first_;
@@ -241,8 +240,8 @@ void writeTexts(IndentedJson &json, const std::vector<std::string> &texts)
 AnswersJson::AnswersJson(const Answers &answers)
 {
     // About 40 bytes an entry besides its names.
-    head_.reserve(static_cast<qsizetype>(512 + answers.licence.size() +
-                                         64 * answers.entries.size()));
+    const std::size_t room = 512 + answers.licence.size() + 64 * answers.entries.size();
+    head_.reserve(static_cast<qsizetype>(room));
     IndentedJson json(head_);
     json.open('{');
     json.key("entries");
@@ -430,7 +429,8 @@ Expected<Answers, UserText> readAnswersFile(const FilePath &path)
         return Unexpected(file.error().reason);
     }
     // Parsed where the bytes stand: the document keeps none of them.
-    return parseAnswers(QByteArray::fromRawData(file->data(), static_cast<qsizetype>(file->size())));
+    return parseAnswers(
+        QByteArray::fromRawData(file->data(), static_cast<qsizetype>(file->size())));
 }
 
 std::optional<UserText> answersTooLarge(const Answers &answers, const QByteArray &json)

@@ -157,10 +157,10 @@ void Wizard::checkTemplates(bool tellNow)
     const PlatformRow *row = chosenRow();
     if (!row)
         return;
-    const auto problems =
-        templateProblems(templateChecker_.check(state_.projectTemplateLines, state_.formTemplateLines),
-                         {row->templateStem + ".ebp", row->templateStem + ".ebf"},
-                         state_.language == Language::Others);
+    const auto problems = templateProblems(
+        templateChecker_.check(state_.projectTemplateLines, state_.formTemplateLines),
+        {row->templateStem + ".ebp", row->templateStem + ".ebf"},
+        state_.language == Language::Others);
     if (problems.empty()) {
         state_.notices.withdraw(NoticeSubject::TemplateLines);
         return;

@@ -83,19 +83,21 @@ TEST(AnswersFile, TextsAreEscapedAsQtEscapesThem)
         "",
         "plain \\Temp\\ \"quoted\" / slash",
         "\b\f\n\r\t \x01\x1f\x7f"s + '\0' + "end",
-        "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",   // UTF-8 of two, three and four bytes
-        "\xEF\xBF\xBE \xEF\xBB\xBF",                     // a noncharacter, a byte order mark
-        "a\xC3(b \xE2\x82 c \xFF\xFE d \x80",             // sequences cut short, bytes never UTF-8
+        "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",       // UTF-8 of two, three and four bytes
+        "\xEF\xBF\xBE \xEF\xBB\xBF",                       // a noncharacter, a byte order mark
+        "a\xC3(b \xE2\x82 c \xFF\xFE d \x80",              // sequences cut short, bytes never UTF-8
         "\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82", // overlong, a surrogate, past U+10FFFF
-        "\xC3\xA9\xC3",                                  // a cut sequence at the end, after a whole one
-        "\xEF\xBB\xBF" "first",                           // a byte order mark at the start
+        "\xC3\xA9\xC3", // a cut sequence at the end, after a whole one
+        "\xEF\xBB\xBF"
+        "first", // a byte order mark at the start
     };
     for (const std::string &text : cases) {
         QByteArray mine = "[";
         appendJsonText(mine, text);
         mine += ']';
-        EXPECT_EQ(mine, QJsonDocument(QJsonArray{QString::fromStdString(text)})
-                            .toJson(QJsonDocument::Compact))
+        EXPECT_EQ(
+            mine,
+            QJsonDocument(QJsonArray{QString::fromStdString(text)}).toJson(QJsonDocument::Compact))
             << QByteArray::fromStdString(text).toHex().toStdString();
     }
 }

@@ -130,8 +130,9 @@ TEST(TemplateLines, KeptFindingsFollowEitherFile)
     const std::string oneLine = "Testo = \"x\"\r\n";
     const std::string lastTwo = without(FormTemplate, OpenOutput) + OpenOutput + "\r\nEnd\r\n";
     const std::vector<std::pair<std::string, std::string>> calls{
-        {ProjectTemplate, FormTemplate}, {ProjectTemplate, FormTemplate}, {twice, FormTemplate},
-        {twice, oneLine},                {ProjectTemplate, oneLine},      {ProjectTemplate, lastTwo},
+        {ProjectTemplate, FormTemplate}, {ProjectTemplate, FormTemplate},
+        {twice, FormTemplate},           {twice, oneLine},
+        {ProjectTemplate, oneLine},      {ProjectTemplate, lastTwo},
         {twice, FormTemplate},           {ProjectTemplate, FormTemplate}};
     TemplateChecker checker;
     for (std::size_t i = 0; i < calls.size(); ++i) {
