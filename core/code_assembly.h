@@ -1,5 +1,6 @@
 #pragma once
 
+#include "file_role.h"
 #include "line_list.h"
 #include "names.h"
 #include "text.h"
@@ -88,15 +89,19 @@ std::string extensionLine(const std::string &extension);
 std::vector<bool> linesOfTheWizard(const LineList &projectTemplate, const LineList &projectLines);
 std::vector<bool> formLinesOfTheWizard(const LineList &formTemplate, const LineList &formLines);
 
+// A result file as a value: where it goes and what it holds.
+struct GeneratedFile {
+    std::string path;
+    LineList lines;         // the lines the wizard made, unless it is copied
+    std::string copiedFrom; // a template copied whole (the workspace file); empty when made
+
+    friend bool operator==(const GeneratedFile &, const GeneratedFile &) = default;
+};
+
 // The three result files, as values: nothing is written here.
 struct GeneratedFiles {
     std::string resultFolder; // backslash form, ends with a backslash
-    std::string projectPath;
-    LineList projectLines;
-    std::string formPath;
-    LineList formLines;
-    std::string workspaceTemplatePath; // copied whole
-    std::string workspacePath;
+    PerRole<GeneratedFile> files;
     std::string answersPath; // the answers that made them
 };
 

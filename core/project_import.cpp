@@ -109,12 +109,12 @@ struct SetMatch {
     std::vector<std::string> differences; // the first few, in words
     std::optional<std::string> codePage;  // a line that matches once read as UTF-8
 
-    std::string templateName(const char *extension) const { return row->templateStem + extension; }
+    std::string templateName(FileRole role) const { return row->templateName(role); }
 };
 
 void compareFile(SetMatch &match, const Reader &reader, const ProjectFile &file,
                  const TextLines &lines, const LineList &templateLines, std::size_t count,
-                 const char *extension, bool (*rewritten)(std::string_view))
+                 FileRole role, bool (*rewritten)(std::string_view))
 {
     const auto differ = [&](std::string words) {
         ++match.differing;
@@ -126,25 +126,25 @@ void compareFile(SetMatch &match, const Reader &reader, const ProjectFile &file,
             continue;
         ++match.compared;
         if (i >= templateLines.count()) {
-            differ(lineOf(file.name, i) + " is a line more than " + match.templateName(extension) +
+            differ(lineOf(file.name, i) + " is a line more than " + match.templateName(role) +
                    " has");
             continue;
         }
         const std::string &expected = templateLines.at(i);
         if (i >= lines.size()) {
             differ(file.name + " ends before line " + std::to_string(i + 1) + ", " +
-                   reader.shown(expected) + " in " + match.templateName(extension));
+                   reader.shown(expected) + " in " + match.templateName(role));
             continue;
         }
         if (lines[i] == expected)
             continue;
         if (!match.codePage && reader.text(expected) == lines[i]) {
             match.codePage = lineOf(file.name, i) + " is UTF-8 text, where " +
-                             match.templateName(extension) +
+                             match.templateName(role) +
                              " has the same line in the Windows code page (1252).";
         }
         differ(lineOf(file.name, i) + " reads " + reader.shown(lines[i]) + " where " +
-               match.templateName(extension) + " has " + reader.shown(expected));
+               match.templateName(role) + " has " + reader.shown(expected));
     }
 }
 
@@ -156,23 +156,37 @@ SetMatch matchSet(const PlatformRow &row, LoadedTemplates templates, const Reade
     match.row = &row;
     match.templates = std::move(templates);
     const auto &t = match.templates;
-    compareFile(match, reader, files.project, projectLines, t.projectLines,
-                std::max(projectLines.size(), t.projectLines.count()), ".ebp",
-                projectLineRewritten);
-    // The form file goes on after the template's lines with the statements.
-    compareFile(match, reader, files.form, formLines, t.formLines,
-                formTemplateLinesKept(t.formLines), ".ebf", formLineRewritten);
-    const auto workspace =
-        reader.platform().readFile(reader.platform().currentDrive() + row.workspaceTemplate());
-    if (workspace)
-        match.workspace = *workspace;
-    if (files.workspace && match.workspace) {
-        ++match.compared;
-        if (files.workspace->bytes != *match.workspace) {
-            ++match.differing;
-            if (match.differences.size() < ShownDifferences)
-                match.differences.push_back(files.workspace->name + " is not " +
-                                            match.templateName(".vbw"));
+    for (const FileRole role : ResultFileRoles) {
+        switch (role) {
+        case FileRole::Project:
+            compareFile(match, reader, files.project, projectLines, t.projectLines,
+                        std::max(projectLines.size(), t.projectLines.count()), FileRole::Project,
+                        projectLineRewritten);
+            break;
+        case FileRole::Form:
+            // The form file goes on after the template's lines with the statements.
+            compareFile(match, reader, files.form, formLines, t.formLines,
+                        formTemplateLinesKept(t.formLines), FileRole::Form, formLineRewritten);
+            break;
+        case FileRole::Workspace: {
+            // Copied whole: the same bytes, or not.
+            const auto workspace = reader.platform().readFile(
+                reader.platform().currentDrive() + row.templatePath(FileRole::Workspace));
+            if (workspace)
+                match.workspace = *workspace;
+            if (files.workspace && match.workspace) {
+                ++match.compared;
+                if (files.workspace->bytes != *match.workspace) {
+                    ++match.differing;
+                    if (match.differences.size() < ShownDifferences)
+                        match.differences.push_back(files.workspace->name + " is not " +
+                                                    match.templateName(FileRole::Workspace));
+                }
+            }
+            break;
+        }
+        case FileRole::Answers:
+            break;
         }
     }
     return match;
@@ -435,7 +449,7 @@ std::optional<DecidingLine> decidingLine(const SetMatch &chosen, const SetMatch 
 {
     const auto search = [&](const ProjectFile &file, const TextLines &lines, const LineList &mine,
                             std::size_t mineKept, const LineList &theirs, std::size_t theirsKept,
-                            const char *extension,
+                            FileRole role,
                             bool (*rewritten)(std::string_view)) -> std::optional<DecidingLine> {
         for (std::size_t i = 0; i < mineKept && i < lines.size(); ++i) {
             if (rewritten(mine.at(i)) || lines[i] != mine.at(i))
@@ -444,8 +458,8 @@ std::optional<DecidingLine> decidingLine(const SetMatch &chosen, const SetMatch 
                 continue;
             return DecidingLine{
                 lineOf(file.name, i) + " reads " + reader.shown(lines[i]) + " as " +
-                    chosen.templateName(extension) + " has it",
-                other.templateName(extension) +
+                    chosen.templateName(role) + " has it",
+                other.templateName(role) +
                     (i < theirsKept ? " has " + reader.shown(theirs.at(i)) : " has no such line")};
         }
         return std::nullopt;
@@ -453,12 +467,12 @@ std::optional<DecidingLine> decidingLine(const SetMatch &chosen, const SetMatch 
     const LineList &myProject = chosen.templates.projectLines;
     const LineList &theirProject = other.templates.projectLines;
     if (auto line = search(files.project, projectLines, myProject, myProject.count(), theirProject,
-                           theirProject.count(), ".ebp", projectLineRewritten))
+                           theirProject.count(), FileRole::Project, projectLineRewritten))
         return line;
     const LineList &myForm = chosen.templates.formLines;
     const LineList &theirForm = other.templates.formLines;
     return search(files.form, formLines, myForm, formTemplateLinesKept(myForm), theirForm,
-                  formTemplateLinesKept(theirForm), ".ebf", formLineRewritten);
+                  formTemplateLinesKept(theirForm), FileRole::Form, formLineRewritten);
 }
 
 } // namespace
@@ -513,8 +527,8 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
     // tie, but does not make a project of another platform its own.
     for (const auto &row : PlatformTable::rows()) {
         const bool given = choices.platform.empty() || row.name == choices.platform;
-        auto load = readTemplates(platform, drive + row.projectTemplate(),
-                                  drive + row.formTemplate());
+        auto load = readTemplates(platform, drive + row.templatePath(FileRole::Project),
+                                  drive + row.templatePath(FileRole::Form));
         if (!load) {
             if (given)
                 unreadable.push_back(std::move(load).error());
@@ -842,14 +856,21 @@ Expected<RemadeFiles, std::string> remakeFiles(Platform &platform, const Answers
     const auto generated = wizard.createCode();
     if (!generated)
         return Unexpected("The answers read back make no code: " + generated.error().text);
-    const auto workspace = platform.readFile(generated->workspaceTemplatePath);
-    if (!workspace) {
-        return Unexpected("The workspace template \"" +
-                          platform.displayPath(generated->workspaceTemplatePath) +
-                          "\" cannot be read: " + workspace.error().reason);
+    RemadeFiles remade;
+    for (const FileRole role : ResultFileRoles) {
+        const GeneratedFile &file = generated->files[role];
+        if (file.copiedFrom.empty()) {
+            remade[role] = joinLines(file.lines.lines());
+            continue;
+        }
+        const auto copied = platform.readFile(file.copiedFrom);
+        if (!copied) {
+            return Unexpected("The workspace template \"" + platform.displayPath(file.copiedFrom) +
+                              "\" cannot be read: " + copied.error().reason);
+        }
+        remade[role] = *copied;
     }
-    return RemadeFiles{joinLines(generated->projectLines.lines()),
-                       joinLines(generated->formLines.lines()), *workspace};
+    return remade;
 }
 
 } // namespace veltrane

@@ -62,8 +62,8 @@ Outcome Wizard::choosePlatform()
     const PlatformRow *row = PlatformTable::find(state_.platformText);
     if (!row)
         return {};
-    const std::string projectPath = state_.workDrive + row->projectTemplate();
-    const std::string formPath = state_.workDrive + row->formTemplate();
+    const std::string projectPath = state_.workDrive + row->templatePath(FileRole::Project);
+    const std::string formPath = state_.workDrive + row->templatePath(FileRole::Form);
 
     // Load into new lists and take them over only when both templates are in order.
     auto load = readTemplates(platform_, projectPath, formPath);
@@ -77,7 +77,7 @@ Outcome Wizard::choosePlatform()
         return refusal(load.error());
     }
     state_.platformCode = row->code;
-    state_.workspaceTemplatePath = state_.workDrive + row->workspaceTemplate();
+    state_.workspaceTemplatePath = state_.workDrive + row->templatePath(FileRole::Workspace);
     if (row->widensLicenceBox) {
         state_.licenceBox.left = 1800;
         state_.licenceBox.width = 5200;
@@ -124,8 +124,8 @@ Expected<bool, std::string> Wizard::readTemplatesAgain()
     const PlatformRow *row = chosenRow();
     if (!row)
         return false;
-    auto load = readTemplates(platform_, state_.workDrive + row->projectTemplate(),
-                              state_.workDrive + row->formTemplate());
+    auto load = readTemplates(platform_, state_.workDrive + row->templatePath(FileRole::Project),
+                              state_.workDrive + row->templatePath(FileRole::Form));
     if (!load)
         return Unexpected(load.error());
     if (load->projectLines == state_.projectTemplateLines &&
@@ -158,7 +158,7 @@ void Wizard::checkTemplates(bool tellNow)
         return;
     const auto problems =
         templateProblems(checkTemplateLines(state_.projectTemplateLines, state_.formTemplateLines),
-                         {row->templateStem + ".ebp", row->templateStem + ".ebf"},
+                         {row->templateName(FileRole::Project), row->templateName(FileRole::Form)},
                          state_.language == Language::Others);
     if (problems.empty()) {
         state_.notices.withdraw(NoticeSubject::TemplateLines);
@@ -580,13 +580,23 @@ Expected<GeneratedFiles, Message> Wizard::createCode()
 
     const std::string folder = state_.workDrive + CodeResultFolder;
     const std::string name = state_.programName;
-    return GeneratedFiles{folder,
-                          folder + name + ".ebp",
-                          state_.projectLines,
-                          folder + name + ".ebf",
-                          state_.formLines,
-                          state_.workspaceTemplatePath,
-                          folder + name + ".vbw",
+    return GeneratedFiles{folder, PerRole<GeneratedFile>::made([&](FileRole role) {
+                              GeneratedFile file{folder + fileNameOf(name, role), {}, {}};
+                              switch (role) {
+                              case FileRole::Project:
+                                  file.lines = state_.projectLines;
+                                  break;
+                              case FileRole::Form:
+                                  file.lines = state_.formLines;
+                                  break;
+                              case FileRole::Workspace:
+                                  file.copiedFrom = state_.workspaceTemplatePath;
+                                  break;
+                              case FileRole::Answers:
+                                  break;
+                              }
+                              return file;
+                          }),
                           folder + name + AnswersFileEnding};
 }
 

@@ -173,8 +173,9 @@ TEST(Answers, ReplayedAnswersMakeTheSameFiles)
         EXPECT_EQ(replay.texts(), std::vector<std::string>{});
         const auto rewritten = again.wizard.createCode();
         ASSERT_TRUE(rewritten) << rewritten.error().text;
-        EXPECT_EQ(rewritten->projectLines, written->projectLines);
-        EXPECT_EQ(rewritten->formLines, written->formLines);
+        EXPECT_EQ(rewritten->files[FileRole::Project].lines,
+                  written->files[FileRole::Project].lines);
+        EXPECT_EQ(rewritten->files[FileRole::Form].lines, written->files[FileRole::Form].lines);
         expectSamePages(again.state(), byHand.state());
     }
 }

@@ -106,15 +106,19 @@ protected:
         EXPECT_TRUE(made.has_value()) << (made ? "" : made.error());
         if (!made)
             return {};
-        return {
-            {"Demo.ebp", made->project}, {"Demo.ebf", made->form}, {{"Demo.vbw", made->workspace}}};
+        return {{"Demo.ebp", (*made)[FileRole::Project]},
+                {"Demo.ebf", (*made)[FileRole::Form]},
+                {{"Demo.vbw", (*made)[FileRole::Workspace]}}};
     }
 
     bool madeAgain(const ProjectFiles &files, const Answers &answers)
     {
         const auto made = remakeFiles(platform, answers);
-        return made && made->project == files.project.bytes && made->form == files.form.bytes &&
-               files.workspace && made->workspace == files.workspace->bytes;
+        return made &&
+               std::all_of(ResultFileRoles.begin(), ResultFileRoles.end(), [&](FileRole role) {
+                   const ProjectFile *file = files.file(role);
+                   return file && file->bytes == (*made)[role];
+               });
     }
 
     testing::MemoryPlatform platform;

@@ -288,7 +288,7 @@ TEST_F(VBScriptCheck, GeneratedLinesOfEveryTemplateSetRunAsWritten)
 
         // The lines the wizard wrote or rewrote, in the order of the form file.
         std::vector<std::string> generated;
-        for (const auto &line : files->formLines) {
+        for (const auto &line : files->files[FileRole::Form].lines) {
             const bool rewritten = startsWith(line, "Testo =") || startsWith(line, "Ext") ||
                                    startsWith(line, "File1.Open ");
             if (rewritten &&
