@@ -1,6 +1,7 @@
 #pragma once
 
 #include "file_role.h"
+#include "generated_lines.h"
 #include "line_list.h"
 #include "names.h"
 #include "text.h"
@@ -49,6 +50,10 @@ inline constexpr std::array<RecognisedLine, 7> RecognisedLines{{
      "the opening of the program's shortcut for writing"},
 }};
 
+// Whether a template line of that file is one the wizard replaces (in any
+// language): the lines a project read back is not compared on.
+bool rewrittenLine(RecognisedLine::File file, std::string_view line);
+
 struct AssemblyInput {
     std::string programName;
     std::string licenceText;
@@ -76,12 +81,6 @@ Assembly assembleCode(const AssemblyInput &input);
 // How many of the form template's lines begin the form file: all but its
 // last two.
 std::size_t formTemplateLinesKept(const LineList &formTemplate);
-
-// The form line that carries the licence text, on one line whatever it holds:
-// Testo = "He said ""hi""" & vbCrLf & "on two lines"
-std::string licenceLine(const std::string &licenceText);
-// Ext = "abc": the extension is text, not a name of the generated program.
-std::string extensionLine(const std::string &extension);
 
 // Which lines of an assembled file the wizard wrote, rather than took from
 // its template unchanged: the lines it rewrote, and all that follow the

@@ -1,6 +1,6 @@
 #include "install_plan.h"
 
-#include "statements.h"
+#include "generated_lines.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -45,4 +45,11 @@ inline constexpr const char *CodeBaseFolder = "\\Orrisk\\CodeBase\\";
 inline constexpr const char *CodeResultFolder = "\\Orrisk\\CodeResult\\";
 inline constexpr const char *RuntimeRoot = "C:\\Orrisk\\";
 
+// The runtime folder of a platform (its code) and a processor, backslash
+// form: "C:\Orrisk\PPC\Arm\".
+inline std::string runtimeFolder(const std::string &platformCode, const std::string &processor)
+{
+    return RuntimeRoot + platformCode + "\\" + processor + "\\";
+}
+
 } // namespace veltrane

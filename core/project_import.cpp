@@ -1,10 +1,10 @@
 #include "project_import.h"
 
 #include "code_assembly.h"
+#include "generated_lines.h"
 #include "names.h"
 #include "platform.h"
 #include "platform_table.h"
-#include "statements.h"
 #include "templates.h"
 #include "text.h"
 #include "wizard.h"
@@ -89,13 +89,12 @@ std::optional<std::string> notInCodePage(const ProjectFile &file)
 
 bool projectLineRewritten(std::string_view line)
 {
-    return startsWith(line, "Form=") || startsWith(line, "Title") || startsWith(line, "ExeName32");
+    return rewrittenLine(RecognisedLine::File::Project, line);
 }
 
 bool formLineRewritten(std::string_view line)
 {
-    return startsWith(line, "Testo =") || startsWith(line, "Ext") ||
-           endsWith(line, "fsModeInput") || endsWith(line, "fsModeOutput");
+    return rewrittenLine(RecognisedLine::File::Form, line);
 }
 
 // How well one template set's lines that the wizard never rewrites stand
@@ -252,12 +251,6 @@ Expected<FormBody, std::string> readStatements(const Reader &reader, const Proje
         }
     }
 
-    const std::string emptyRegistration = registrationLine("");
-    const std::size_t nameAt = emptyRegistration.find("\\Windows\\") + 9;
-    const std::string registrationHead = emptyRegistration.substr(0, nameAt);
-    const std::string registrationTail = emptyRegistration.substr(nameAt);
-    const std::string moveHead = "FileSystem1.MoveFile \"\\Windows\\";
-
     const auto refused = [&](std::size_t index, const std::string &what) {
         return Unexpected(lineOf(file.name, index) + ": " + what);
     };
@@ -274,14 +267,11 @@ Expected<FormBody, std::string> readStatements(const Reader &reader, const Proje
 
     for (std::size_t i = first; i < end;) {
         const std::string_view line = lines[i];
-        if (startsWith(line, registrationHead) && endsWith(line, registrationTail) &&
-            line.size() > registrationHead.size() + registrationTail.size()) {
-            std::string name(
-                line.substr(registrationHead.size(),
-                            line.size() - registrationHead.size() - registrationTail.size()));
+        if (auto registered = readRegistrationLine(line)) {
+            std::string name = std::move(*registered);
             if (auto bad = badName(i, "library name", name, NameUse::FileName))
                 return Unexpected(*bad);
-            if (endsWith(name, ".exe")) {
+            if (isProgram(name)) {
                 return refused(i, "the library " + reader.quotedName(name) +
                                       " is a program, which Veltrane never registers.");
             }
@@ -289,7 +279,7 @@ Expected<FormBody, std::string> readStatements(const Reader &reader, const Proje
             ++i;
             continue;
         }
-        if (!startsWith(line, "If Len(FileSystem1.Dir(")) {
+        if (!opensMoveBlock(line)) {
             body.addUnknown(i);
             ++i;
             continue;
@@ -300,22 +290,19 @@ Expected<FormBody, std::string> readStatements(const Reader &reader, const Proje
         if (i + 1 >= end)
             return refused(i, broken + "no line follows it before the closing lines.");
         const std::string_view move = lines[i + 1];
-        const std::size_t quote = move.find(Q, moveHead.size());
-        if (!startsWith(move, moveHead) || quote == std::string::npos ||
-            move.compare(quote, 2, "\",") != 0 || move.size() < quote + 4 || move.back() != Q ||
-            move[quote + 2] != Q) {
+        auto moved = readMoveLine(move);
+        if (!moved) {
             return refused(i, broken + "line " + std::to_string(i + 2) + " reads " +
                                   reader.shown(move) + ", where the move of a file was expected.");
         }
-        std::string name(move.substr(moveHead.size(), quote - moveHead.size()));
-        const std::string target(move.substr(quote + 3, move.size() - quote - 4));
-        if (name.empty() || !endsWith(target, name) || target.size() == name.size() ||
-            !endsWith(std::string_view(target).substr(0, target.size() - name.size()), "\\")) {
+        auto into = moved->folder();
+        std::string name = std::move(moved->file);
+        if (!into) {
             return refused(i + 1, "the move " + reader.shown(move) +
                                       " does not move a file into a device folder, as "
                                       "Veltrane writes a move.");
         }
-        std::string folder = target.substr(0, target.size() - name.size());
+        std::string folder = std::move(*into);
         if (auto bad = badName(i + 1, "file name", name, NameUse::FileName))
             return Unexpected(*bad);
         if (auto bad = badName(i + 1, "device folder", folder, NameUse::Folder))
@@ -400,7 +387,7 @@ struct RuntimeChoice {
 
 std::string runtimeFolderOf(const PlatformRow &row, const std::string &processor)
 {
-    return RuntimeRoot + row.code + "\\" + processor + "\\";
+    return runtimeFolder(row.code, processor);
 }
 
 // The processors whose runtime folder makes most of the block, each with it.
@@ -484,13 +471,14 @@ Expected<std::string, std::string> programOfProject(Platform &platform, const Pr
     const Reader reader(platform);
     const TextLines lines(project.bytes);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!startsWith(lines[i], "Form="))
+        if (!isFormEntryLine(lines[i]))
             continue;
-        if (!endsWith(lines[i], ".ebf") || lines[i].size() <= 9) {
+        auto program = programOfFormEntryLine(lines[i]);
+        if (!program) {
             return Unexpected(lineOf(project.name, i) + " reads " + reader.shown(lines[i]) +
                               ", where Veltrane writes the form file's name as Form=<name>.ebf.");
         }
-        std::string name(lines[i].substr(5, lines[i].size() - 9));
+        std::string name = std::move(*program);
         if (auto problem = programNameProblem(
                 name, platform.visibleName(platform.fromCodePage(name)),
                 [&](const std::string &text) { return platform.fileNameLength(text); })) {
@@ -671,29 +659,29 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
     std::optional<std::string> licence;
     std::optional<std::string> extension;
     const std::size_t kept = formTemplateLinesKept(formTemplate);
+    const auto &[formEntry, title, exeName, licenceModel, extensionModel, openInput,
+                 openOutput] = RecognisedLines;
     for (std::size_t i = 0; i < kept && i < formLines.size(); ++i) {
         const std::string &model = formTemplate.at(i);
         const std::string_view line = formLines[i];
-        if (startsWith(model, "Testo =") && !licence) {
-            const std::string head = "Testo = \"";
-            if (!startsWith(line, head) || line.size() <= head.size() || line.back() != Q) {
+        if (licenceModel.matches(model) && !licence) {
+            auto text = readLicenceLine(line);
+            if (!text && text.error() == LicenceLineFault::Shape) {
                 return Unexpected(lineOf(files.form.name, i) + " reads " + reader.shown(line) +
                                   ", where Veltrane writes the licence text as Testo = \"...\".");
             }
-            std::string text =
-                vbStringText(std::string_view(line).substr(head.size(), line.size() - 10));
-            if (licenceLine(text) != line) {
+            if (!text) {
                 return Unexpected(lineOf(files.form.name, i) +
                                   ": the licence line does not read back: the text between its "
                                   "quotation marks is not written as Veltrane writes a text (a "
                                   "quotation mark in it must be doubled).");
             }
-            licence = std::move(text);
-        } else if (startsWith(model, "Ext") && !extension && line != model) {
-            const std::string head = "Ext = \"";
-            if (!startsWith(line, head) || line.size() <= head.size() || line.back() != Q)
+            licence = std::move(*text);
+        } else if (extensionModel.matches(model) && !extension && line != model) {
+            auto read = readExtensionLine(line);
+            if (!read)
                 continue; // a line changed by hand: the comparison shows it
-            std::string text(line.substr(head.size(), line.size() - head.size() - 1));
+            std::string text = std::move(*read);
             if (text.size() > 3 || badNameCharacter(text, NameUse::FileName)) {
                 return Unexpected(lineOf(files.form.name, i) + " gives the extension " +
                                   reader.quotedName(text) +

@@ -1,8 +1,8 @@
 #include "wizard.h"
 
+#include "generated_lines.h"
 #include "messages.h"
 #include "platform.h"
-#include "statements.h"
 #include "template_check.h"
 #include "templates.h"
 #include "text.h"
@@ -13,8 +13,6 @@
 namespace veltrane {
 
 namespace {
-
-inline constexpr const char *ExeSuffix = ".exe";
 
 void noteOnce(std::vector<std::string> &names, std::string name)
 {
@@ -259,7 +257,7 @@ Outcome Wizard::enterLibrary(std::vector<std::string> &repeated)
     const std::string name = state_.libraryText;
     if (name.empty())
         return refusal("Type the Library name with the extension, then press ADD");
-    if (endsWith(name, ExeSuffix)) {
+    if (isProgram(name)) {
         return refusal(quotedInMessage(platform_.fromCodePage(name)) +
                        " is a program, and programs are not registered. To put it in place "
                        "on the device, move it on the next page");
@@ -447,7 +445,7 @@ bool Wizard::acceptFileNameKey()
 
 std::string Wizard::runtimeFolder() const
 {
-    return RuntimeRoot + state_.platformCode + "\\" + state_.processorName + "\\";
+    return veltrane::runtimeFolder(state_.platformCode, state_.processorName);
 }
 
 void Wizard::applyRuntimeTick()
@@ -533,7 +531,7 @@ RuntimeFiles readRuntimeFolder(Platform &platform, const std::string &folder)
     // In the order of their bytes in the code page, as the entries always were.
     std::sort(usable.begin(), usable.end());
     for (auto &name : usable)
-        (endsWith(name, ExeSuffix) ? files.programs : files.libraries).push_back(std::move(name));
+        (isProgram(name) ? files.programs : files.libraries).push_back(std::move(name));
     return files;
 }
 

@@ -1,7 +1,7 @@
 #include "answers.h"
 
 #include "answers_builder.h"
-#include "statements.h"
+#include "generated_lines.h"
 #include "wizard_fixture.h"
 
 #include <functional>
