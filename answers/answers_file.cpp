@@ -303,16 +303,20 @@ std::string megabytes(qint64 bytes)
 
 static_assert(MaxAnswersBytes == MaxReadBytes, "answers are read as any file is");
 
-Expected<Answers, std::string> readAnswersFile(const FilePath &path)
+Expected<Answers, AnswersFileError> readAnswersFile(const FilePath &path)
 {
     const auto file = readWholeFile(path);
     if (!file) {
-        if (file.error().kind == ReadError::Kind::TooLarge)
-            return Unexpected("it is larger than " + megabytes(MaxAnswersBytes) +
-                              ", more than any answers file Veltrane writes");
-        return Unexpected(file.error().reason);
+        const ReadError::Kind kind = file.error().kind;
+        if (kind == ReadError::Kind::TooLarge)
+            return Unexpected(
+                AnswersFileError{kind, "it is larger than " + megabytes(MaxAnswersBytes) +
+                                           ", more than any answers file Veltrane writes"});
+        return Unexpected(AnswersFileError{kind, file.error().reason});
     }
-    return parseAnswers(QByteArray::fromStdString(*file));
+    return parseAnswers(QByteArray::fromStdString(*file)).transform_error([](std::string reason) {
+        return AnswersFileError{std::nullopt, std::move(reason)};
+    });
 }
 
 std::optional<std::string> answersTooLarge(const Answers &answers, const QByteArray &json)
@@ -332,6 +336,11 @@ std::optional<std::string> answersTooLarge(const Answers &answers, const QByteAr
 std::string unusableAnswersMessage(const FilePath &path, const std::string &reason)
 {
     return "The answers file " + quotedPath(path) + " cannot be used: " + reason + ".";
+}
+
+std::string unusableAnswersMessage(const FilePath &path, const AnswersFileError &error)
+{
+    return unusableAnswersMessage(path, error.reason);
 }
 
 std::string replayProblemsMessage(const FilePath &path, const Replay &replay)

@@ -3,7 +3,6 @@
 #include "generated_lines.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 namespace veltrane {
@@ -173,10 +172,10 @@ void InstallPlan::removeItems(const std::vector<std::size_t> &positions)
     shares_.resize(kept);
 }
 
-void InstallPlan::cancelLibraryEntry(std::size_t entry)
+bool InstallPlan::cancelLibraryEntry(std::size_t entry)
 {
     if (entry >= libraryEntries_.count())
-        throw std::out_of_range("InstallPlan::cancelLibraryEntry");
+        return false;
     std::size_t first = 0;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const std::size_t count = shares_[i].libraries;
@@ -185,10 +184,11 @@ void InstallPlan::cancelLibraryEntry(std::size_t entry)
                 removeItems({i});
             else
                 leaveOutOfRuntime({libraryEntries_.at(entry)});
-            return;
+            return true;
         }
         first += count;
     }
+    return false;
 }
 
 bool InstallPlan::cancelMoves(const std::string &file)
@@ -207,12 +207,6 @@ bool InstallPlan::cancelMoves(const std::string &file)
     if (runtimeMovesIt)
         leaveOutOfRuntime({file});
     return true;
-}
-
-void InstallPlan::clear()
-{
-    items_.clear();
-    renderAll();
 }
 
 } // namespace veltrane

@@ -10,8 +10,6 @@
 #include "text.h"
 #include "wizard.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <array>
 
@@ -225,13 +223,13 @@ Comparison compareWithDisk(const ResultSet &set)
         one.fingerprint = fingerprint(one.bytes);
         if (!recorded) {
             recorded = std::optional<Answers>();
-            if (QFileInfo::exists(set.answersPath.qt()) || linkTarget(set.answersPath)) {
-                auto read = readAnswersFile(set.answersPath);
-                if (read)
-                    *recorded = std::move(*read);
-                else
-                    comparison.recordUnreadable = std::move(read).error();
-            }
+            // No answers file there is no record; one that cannot be used
+            // is no record either, and the user is told why.
+            auto read = readAnswersFile(set.answersPath);
+            if (read)
+                *recorded = std::move(*read);
+            else if (read.error().read != ReadError::Kind::Missing)
+                comparison.recordUnreadable = std::move(read).error().reason;
         }
         const std::vector<std::string> *written = nullptr;
         if (*recorded) {

@@ -548,7 +548,7 @@ QString setProblems(const QString &folder)
 {
     const auto read = readAnswersFile(FilePath(folder + "/Demo.veltrane.json"));
     if (!read)
-        return QString::fromStdString("no answers file: " + read.error());
+        return QString::fromStdString("no answers file: " + read.error().reason);
     QString problems;
     for (const char *extension : {"ebp", "ebf", "vbw"}) {
         const QByteArray bytes = contents(folder + "/Demo." + extension);

@@ -64,7 +64,7 @@ protected:
     Answers writtenAnswers() const
     {
         const auto read = readAnswersFile(resultPath("Demo.veltrane.json"));
-        EXPECT_TRUE(read) << read.error();
+        EXPECT_TRUE(read) << read.error().reason;
         return read.value_or(Answers{});
     }
 
@@ -132,7 +132,7 @@ TEST_F(CreateCode, TheAnswersWrittenMakeTheSameFilesAgain)
     run.applyMove("data.txt", "\\Temp\\");
     ASSERT_EQ(run.create(), Ending::Written);
     const auto read = readAnswersFile(resultPath("Caf\u00e9 Demo.veltrane.json"));
-    ASSERT_TRUE(read) << read.error();
+    ASSERT_TRUE(read) << read.error().reason;
 
     WizardRun again(platform);
     const Replay replay = replayAnswers(again.wizard, platform, *read);
