@@ -49,16 +49,4 @@ private:
     Platform &platform_;
 };
 
-// "a, b and c"
-inline std::string listed(const std::vector<std::string> &names, const std::string &last = "and")
-{
-    std::string out;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            out += i + 1 == names.size() ? " " + last + " " : ", ";
-        out += names[i];
-    }
-    return out;
-}
-
 } // namespace veltrane

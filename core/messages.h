@@ -57,6 +57,13 @@ public:
     }
 };
 
+// Messages nobody hears: those of a run that makes again what Veltrane wrote
+// before, to compare.
+class Unheard : public MessageSink {
+public:
+    void show(const Message &) override {}
+};
+
 inline constexpr const char *ApplicationTitle = "Veltrane-Vers.2.1   by Dunmarrow";
 inline constexpr const char *WarningTitle = "Warning!";
 

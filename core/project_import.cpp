@@ -190,13 +190,6 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
     return recovered;
 }
 
-namespace {
-class Unheard : public MessageSink {
-public:
-    void show(const Message &) override {}
-};
-} // namespace
-
 Expected<RemadeFiles, std::string> remakeFiles(Platform &platform, const Answers &answers)
 {
     Unheard unheard;

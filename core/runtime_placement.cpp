@@ -101,7 +101,7 @@ Expected<std::optional<Placement>, ImportRefusal> readRuntimeBlock(
             }
             if (runtimes.size() > 1) {
                 return Unexpected(ImportRefusal(where + ", and the runtime folders of " +
-                                                    listed(names) + " make it equally. " +
+                                                    joinedWithAnd(names) + " make it equally. " +
                                                     ChooseTheProcessor,
                                                 ImportRefusal::Kind::ChooseProcessor));
             }
@@ -161,7 +161,7 @@ Expected<std::optional<Placement>, ImportRefusal> readRuntimeBlock(
             notes.push_back("These runtime files are not in the project and are recorded as left "
                             "out (a file put into the folder since cannot be told from one left "
                             "out): " +
-                            listed(shown) + ".");
+                            joinedWithAnd(shown) + ".");
         }
         placement = std::move(block);
     }

@@ -201,7 +201,7 @@ Expected<MatchedSets, ImportRefusal> matchTemplateSets(Platform &platform, const
             return Unexpected("The platform " + quotedInMessage(choices.platform) +
                               " is none of the platform box's list.");
         return Unexpected("No template set could be read, so " + files.project.name +
-                          " cannot be matched with one: " + listed(unreadable));
+                          " cannot be matched with one: " + joinedWithAnd(unreadable));
     }
     std::stable_sort(sets.begin(), sets.end(), [](const SetMatch &a, const SetMatch &b) {
         return a.differing < b.differing;
@@ -257,8 +257,9 @@ Expected<MatchedSets, ImportRefusal> matchTemplateSets(Platform &platform, const
             for (const SetMatch *set : tied)
                 names.push_back(Q + set->row->name + Q);
             return Unexpected(ImportRefusal(
-                files.project.name + " fits the template sets of the platforms " + listed(names) +
-                    " equally, and no runtime folder tells them apart. " + ChooseThePlatform,
+                files.project.name + " fits the template sets of the platforms " +
+                    joinedWithAnd(names) + " equally, and no runtime folder tells them apart. " +
+                    ChooseThePlatform,
                 ImportRefusal::Kind::ChoosePlatform));
         }
     }

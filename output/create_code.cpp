@@ -17,11 +17,6 @@ namespace veltrane {
 
 namespace {
 
-QByteArray toBytes(const std::string &text)
-{
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The key of a result file's fingerprints in the answers file.
 std::string recordKey(FileRole role)
 {
@@ -58,13 +53,6 @@ struct ResultSet {
             written[recordKey(file.role)] = {file.fingerprint};
         return json.with(written);
     }
-};
-
-// Messages of a run the user does not see: the one that makes again what
-// Veltrane wrote before.
-class Unheard : public MessageSink {
-public:
-    void show(const Message &) override {}
 };
 
 // What stands on disk where a result file goes.

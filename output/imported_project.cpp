@@ -17,11 +17,6 @@ namespace veltrane {
 
 namespace {
 
-QByteArray toBytes(const std::string &text)
-{
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 Expected<ProjectFile, ReadError> readProjectFile(const FilePath &path)
 {
     auto read = readWholeFile(path);
