@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace veltrane {
 
@@ -80,12 +79,6 @@ constexpr std::size_t resultIndex(FileRole role)
 template <typename T> class PerRole {
 public:
     PerRole() = default;
-    // The values in the order of ResultFileRoles.
-    PerRole(T project, T form, T workspace)
-        : items_{std::move(project), std::move(form), std::move(workspace)}
-    {
-        static_assert(ResultFileRoles.size() == 3, "one value per result file");
-    }
     // Each role's value, made by `make(role)`.
     template <typename Make> static PerRole made(Make &&make)
     {

@@ -26,6 +26,7 @@ Expected<std::string, UserText> programOfProject(Platform &platform, const Proje
 
 // The project's three files: the project, its form file and its workspace
 // file (missing when it could not be found; it is only compared).
+static_assert(ResultFileRoles.size() == 3, "ProjectFiles holds a file of each role");
 struct ProjectFiles {
     ProjectFile project;
     ProjectFile form;
