@@ -417,20 +417,25 @@ std::string megabytes(qint64 bytes)
 
 static_assert(MaxAnswersBytes == MaxReadBytes, "answers are read as any file is");
 
-Expected<Answers, UserText> readAnswersFile(const FilePath &path)
+Expected<Answers, AnswersFileError> readAnswersFile(const FilePath &path)
 {
     const auto file = readWholeFile(path);
     if (!file) {
-        if (file.error().kind == ReadError::Kind::TooLarge) {
-            return Unexpected(VELTRANE_TR("Answers", "it is larger than %1, more than any answers "
-                                                     "file Veltrane writes")
-                                  .arg(megabytes(MaxAnswersBytes)));
+        const ReadError::Kind kind = file.error().kind;
+        if (kind == ReadError::Kind::TooLarge) {
+            return Unexpected(AnswersFileError{
+                kind, VELTRANE_TR("Answers", "it is larger than %1, more than any answers "
+                                             "file Veltrane writes")
+                          .arg(megabytes(MaxAnswersBytes))});
         }
-        return Unexpected(file.error().reason);
+        return Unexpected(AnswersFileError{kind, file.error().reason});
     }
     // Parsed where the bytes stand: the document keeps none of them.
     return parseAnswers(
-        QByteArray::fromRawData(file->data(), static_cast<qsizetype>(file->size())));
+               QByteArray::fromRawData(file->data(), static_cast<qsizetype>(file->size())))
+        .transform_error([](UserText reason) {
+            return AnswersFileError{std::nullopt, std::move(reason)};
+        });
 }
 
 std::optional<UserText> answersTooLarge(const Answers &answers, const QByteArray &json)
@@ -459,6 +464,11 @@ UserText unusableAnswersMessage(const FilePath &path, const UserText &reason)
     return VELTRANE_TR("Answers", "The answers file %1 cannot be used: %2.")
         .arg(quotedPath(path))
         .arg(reason);
+}
+
+UserText unusableAnswersMessage(const FilePath &path, const AnswersFileError &error)
+{
+    return unusableAnswersMessage(path, error.reason);
 }
 
 UserText replayProblemsMessage(const FilePath &path, const Replay &replay)

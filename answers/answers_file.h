@@ -3,6 +3,7 @@
 #include "answers.h"
 #include "expected.h"
 #include "file_path.h"
+#include "platform.h"
 
 #include <QByteArray>
 
@@ -32,7 +33,14 @@ private:
 // Reads formats 1 and 2; keys it does not know are passed over. The answers,
 // or why not, in words that fit after "cannot be used: ".
 Expected<Answers, UserText> parseAnswers(const QByteArray &json);
-Expected<Answers, UserText> readAnswersFile(const FilePath &path);
+// Why an answers file cannot be used: what stood in the way of reading it, or
+// nothing when it was read but holds no answers Veltrane reads; the reason in
+// words that fit after "cannot be used: ".
+struct AnswersFileError {
+    std::optional<ReadError::Kind> read;
+    UserText reason;
+};
+Expected<Answers, AnswersFileError> readAnswersFile(const FilePath &path);
 
 // The largest answers file that is read, and so the largest that is
 // written: an answers file no run could read back would keep no promise.
@@ -44,6 +52,7 @@ std::optional<UserText> answersTooLarge(const Answers &answers, const QByteArray
 
 // `The answers file "<path>" cannot be used: <reason>.`
 UserText unusableAnswersMessage(const FilePath &path, const UserText &reason);
+UserText unusableAnswersMessage(const FilePath &path, const AnswersFileError &error);
 // What a replay of the file could not apply, or nothing: the file cannot be
 // used when it names the unknown, else the answers left out, one to a line.
 UserText replayProblemsMessage(const FilePath &path, const Replay &replay);

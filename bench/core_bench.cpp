@@ -129,9 +129,10 @@ void BM_RecoverAnswers(benchmark::State &state)
         wizard.applyMove();
     }
     const auto files = wizard.createCode();
-    const ProjectFiles written{{"Demo.ebp", joinLines(files->projectLines.lines())},
-                               {"Demo.ebf", joinLines(files->formLines.lines())},
-                               {{"Demo.vbw", "[Workspace]\r\n"}}};
+    const ProjectFiles written{
+        {"Demo.ebp", joinLines(files->files[FileRole::Project].lines.lines())},
+        {"Demo.ebf", joinLines(files->files[FileRole::Form].lines.lines())},
+        {{"Demo.vbw", "[Workspace]\r\n"}}};
     for (auto _ : state)
         benchmark::DoNotOptimize(recoverAnswers(platform, written, {}));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * written.form.bytes.size()));

@@ -55,11 +55,13 @@ QString whereFound(const TemplateCheck::Found &found)
 bool listSet(const PlatformRow &row, DesktopPlatform &platform, QTextStream &out)
 {
     const std::string drive = platform.currentDrive();
-    const TemplateNames names{row.templateStem + ".ebp", row.templateStem + ".ebf"};
+    const TemplateNames names{row.templateName(FileRole::Project),
+                              row.templateName(FileRole::Form)};
     const std::string codeBase = drive + CodeBaseFolder;
     const std::string folder = platform.displayPath(codeBase.substr(0, codeBase.size() - 1));
     std::vector<std::string> texts;
-    for (const std::string &path : {drive + row.projectTemplate(), drive + row.formTemplate()}) {
+    for (const std::string &path :
+         {drive + row.templatePath(FileRole::Project), drive + row.templatePath(FileRole::Form)}) {
         auto read = platform.readFile(path);
         if (!read) {
             out << Commands::tr("%1: the template \"%2\" cannot be read: %3.")

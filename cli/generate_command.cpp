@@ -20,6 +20,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <optional>
 
 namespace veltrane {
 
@@ -130,9 +131,11 @@ struct GenerateRun {
     bool diff = false;
 };
 
-// Reads the command line and sets the data folder it names; the exit code
-// when the command ends there, with its help or a command line it refuses.
-Expected<GenerateRun, int> readCommandLine(const QStringList &arguments, DesktopPlatform &platform)
+// Reads the command line and sets the data folder it names: the run it asks
+// for, or nothing when it asked for the help, which is shown; the exit code
+// of a command line it refuses.
+Expected<std::optional<GenerateRun>, int> readCommandLine(const QStringList &arguments,
+                                                          DesktopPlatform &platform)
 {
     QCommandLineParser parser;
     const QCommandLineOption help = setUpCommandParser(parser, generateHelp());
@@ -168,7 +171,7 @@ Expected<GenerateRun, int> readCommandLine(const QStringList &arguments, Desktop
     if (parser.isSet(help)) {
         QTextStream(stdout) << commandHelp(parser,
                                            QStringLiteral("veltrane generate [options] ANSWERS"));
-        return Unexpected(int{GenerateWritten});
+        return std::nullopt;
     }
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1)
@@ -246,9 +249,12 @@ int createCode(Wizard &wizard, DesktopPlatform &templates, const GenerateRun &ru
 
 int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
 {
-    const auto run = readCommandLine(arguments, platform);
-    if (!run)
-        return run.error();
+    const auto commandLine = readCommandLine(arguments, platform);
+    if (!commandLine)
+        return commandLine.error();
+    const auto &run = *commandLine;
+    if (!run) // the help was asked for, and shown
+        return GenerateWritten;
 
     StandardErrorMessages messages;
     const auto read = readAnswersFile(run->answersPath);

@@ -51,8 +51,7 @@ void printDifferences(const ImportedProject &imported, const RemadeFiles &remade
     const auto text = [&](const std::string &bytes) { return platform.fromCodePage(bytes); };
     const auto render = [](const UserText &words) { return translated(words).toStdString(); };
     std::string out;
-    const auto one = [&](const FilePath &path, const std::optional<ProjectFile> &file,
-                         const std::string &bytes) {
+    const auto one = [&](const FilePath &path, const ProjectFile *file, const std::string &bytes) {
         const std::string name = path.native().toStdString();
         if (!file) {
             out += unifiedDiff("/dev/null", "", name, text(bytes), render);
@@ -61,10 +60,8 @@ void printDifferences(const ImportedProject &imported, const RemadeFiles &remade
         if (file->bytes != bytes)
             out += unifiedDiff(name, text(file->bytes), name + " (new)", text(bytes), render);
     };
-    const auto &files = imported.files;
-    one(imported.projectPath, files.project, remade.project);
-    one(imported.formPath, files.form, remade.form);
-    one(imported.workspacePath, files.workspace, remade.workspace);
+    for (const FileRole role : ResultFileRoles)
+        one(imported.paths[role], imported.files.file(role), remade[role]);
     std::fwrite(out.data(), 1, out.size(), stdout);
     std::fflush(stdout);
 }

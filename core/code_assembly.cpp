@@ -1,5 +1,6 @@
 #include "code_assembly.h"
 
+#include "generated_lines.h"
 #include "text.h"
 
 #include <algorithm>
@@ -7,18 +8,6 @@
 namespace veltrane {
 
 namespace {
-
-LineList settingLines(const std::string &name)
-{
-    const std::string link = Q + name + ".lnk" + Q;
-    return {
-        "Form=" + name + ".ebf",
-        "Title=" + (Q + name + Q),
-        "ExeName32=" + (Q + name + ".vb" + Q),
-        "File1.Open IntPath & " + link + ", fsModeInput",
-        "File1.Open IntPath & " + link + ", fsModeOutput",
-    };
-}
 
 // The first `kept` lines of the template begin the file.
 std::vector<bool> wizardLines(const LineList &templateLines, std::size_t kept,
@@ -33,31 +22,21 @@ std::vector<bool> wizardLines(const LineList &templateLines, std::size_t kept,
 
 } // namespace
 
-std::string licenceLine(const std::string &licenceText)
-{
-    return "Testo = " + vbStringLiteral(licenceText);
-}
-
-std::string extensionLine(const std::string &extension)
-{
-    return "Ext = " + (Q + extension + Q);
-}
-
 Assembly assembleCode(const AssemblyInput &input)
 {
     const auto &[formEntry, title, exeName, licence, ext, openInput, openOutput] = RecognisedLines;
     Assembly out;
-    const LineList subst = settingLines(input.programName);
+    const std::string &program = input.programName;
 
     out.projectLines = input.projectTemplate;
     for (std::size_t i = 0; i < out.projectLines.count(); ++i) {
         // Each test reads the line afresh: it sees what an earlier test put there.
         if (formEntry.matches(out.projectLines.at(i)))
-            out.projectLines.replace(i, subst.at(0));
+            out.projectLines.replace(i, formEntryLine(program));
         if (title.matches(out.projectLines.at(i)))
-            out.projectLines.replace(i, subst.at(1));
+            out.projectLines.replace(i, titleLine(program));
         if (exeName.matches(out.projectLines.at(i)))
-            out.projectLines.replace(i, subst.at(2));
+            out.projectLines.replace(i, exeNameLine(program));
     }
 
     out.formLines = input.formTemplate;
@@ -70,15 +49,23 @@ Assembly assembleCode(const AssemblyInput &input)
         if (input.otherLanguage && ext.matches(out.formLines.at(i)))
             out.formLines.replace(i, extensionLine(input.extension));
         if (openInput.matches(out.formLines.at(i)))
-            out.formLines.replace(i, subst.at(3));
+            out.formLines.replace(i, openLine(program, false));
         if (openOutput.matches(out.formLines.at(i)))
-            out.formLines.replace(i, subst.at(4));
+            out.formLines.replace(i, openLine(program, true));
     }
     out.formLines.append(input.installStatements);
     out.formLines.append(input.runtimeStatements);
     out.formLines.add("App.End");
     out.formLines.add("End Sub");
     return out;
+}
+
+bool rewrittenLine(RecognisedLine::File file, std::string_view line)
+{
+    return std::any_of(RecognisedLines.begin(), RecognisedLines.end(),
+                       [&](const RecognisedLine &recognised) {
+                           return recognised.file == file && recognised.matches(line);
+                       });
 }
 
 std::size_t formTemplateLinesKept(const LineList &formTemplate)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file_role.h"
+#include "generated_lines.h"
 #include "line_list.h"
 #include "names.h"
 #include "text.h"
@@ -49,6 +51,10 @@ inline constexpr std::array<RecognisedLine, 7> RecognisedLines{{
      VELTRANE_TR("Templates", "the opening of the program's shortcut for writing")},
 }};
 
+// Whether a template line of that file is one the wizard replaces (in any
+// language): the lines a project read back is not compared on.
+bool rewrittenLine(RecognisedLine::File file, std::string_view line);
+
 struct AssemblyInput {
     std::string programName;
     std::string licenceText;
@@ -78,27 +84,25 @@ Assembly assembleCode(const AssemblyInput &input);
 std::size_t formTemplateLinesKept(const LineList &formTemplate);
 std::size_t formTemplateLinesKept(std::size_t formTemplateLines);
 
-// The form line that carries the licence text, on one line whatever it holds:
-// Testo = "He said ""hi""" & vbCrLf & "on two lines"
-std::string licenceLine(const std::string &licenceText);
-// Ext = "abc": the extension is text, not a name of the generated program.
-std::string extensionLine(const std::string &extension);
-
 // Which lines of an assembled file the wizard wrote, rather than took from
 // its template unchanged: the lines it rewrote, and all that follow the
 // template's lines the file keeps (statements, runtime lines, closing lines).
 std::vector<bool> linesOfTheWizard(const LineList &projectTemplate, const LineList &projectLines);
 std::vector<bool> formLinesOfTheWizard(const LineList &formTemplate, const LineList &formLines);
 
+// A result file as a value: where it goes and what it holds.
+struct GeneratedFile {
+    std::string path;
+    LineList lines;         // the lines the wizard made, unless it is copied
+    std::string copiedFrom; // a template copied whole (the workspace file); empty when made
+
+    friend bool operator==(const GeneratedFile &, const GeneratedFile &) = default;
+};
+
 // The three result files, as values: nothing is written here.
 struct GeneratedFiles {
     std::string resultFolder; // backslash form, ends with a backslash
-    std::string projectPath;
-    LineList projectLines;
-    std::string formPath;
-    LineList formLines;
-    std::string workspaceTemplatePath; // copied whole
-    std::string workspacePath;
+    PerRole<GeneratedFile> files;
     std::string answersPath; // the answers that made them
 };
 

@@ -1,9 +1,8 @@
 #include "install_plan.h"
 
-#include "statements.h"
+#include "generated_lines.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 namespace veltrane {
@@ -208,10 +207,10 @@ void InstallPlan::removeItems(const std::vector<std::size_t> &positions)
     shares_.resize(kept);
 }
 
-void InstallPlan::cancelLibraryEntry(std::size_t entry)
+bool InstallPlan::cancelLibraryEntry(std::size_t entry)
 {
     if (entry >= libraryEntries_.count())
-        throw std::out_of_range("InstallPlan::cancelLibraryEntry");
+        return false;
     std::size_t first = 0;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const std::size_t count = shares_[i].libraries;
@@ -220,10 +219,11 @@ void InstallPlan::cancelLibraryEntry(std::size_t entry)
                 removeItems({i});
             else
                 leaveOutOfRuntime({libraryEntries_.at(entry)});
-            return;
+            return true;
         }
         first += count;
     }
+    return false;
 }
 
 bool InstallPlan::cancelMoves(const std::string &file)
@@ -242,12 +242,6 @@ bool InstallPlan::cancelMoves(const std::string &file)
     if (runtimeMovesIt)
         leaveOutOfRuntime({file});
     return true;
-}
-
-void InstallPlan::clear()
-{
-    items_.clear();
-    renderAll();
 }
 
 } // namespace veltrane

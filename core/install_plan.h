@@ -68,12 +68,12 @@ public:
     // folder holds them now).
     void leaveOutOfRuntime(const std::vector<std::string> &names);
     // Cancel on page 2: the entry at this index of libraryEntries(). A library
-    // of the user's goes; one of the runtime's is left out.
-    void cancelLibraryEntry(std::size_t entry);
+    // of the user's goes; one of the runtime's is left out. False when there
+    // is no such entry.
+    bool cancelLibraryEntry(std::size_t entry);
     // Cancel on page 3: every move of the file, the runtime's included.
     // False when nothing moves it.
     bool cancelMoves(const std::string &file);
-    void clear();
 
     // InstallStatements: the registration lines and move blocks, in order.
     const LineList &statements() const { return statements_; }

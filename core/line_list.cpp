@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 
 namespace veltrane {
@@ -86,17 +85,17 @@ void LineList::clear()
     length_ = 0;
 }
 
-void LineList::removeRuns(const std::vector<std::pair<std::size_t, std::size_t>> &runs)
+bool LineList::removeRuns(const std::vector<std::pair<std::size_t, std::size_t>> &runs)
 {
     const std::size_t size = count();
     std::size_t next = 0;
     for (const auto &[first, count] : runs) {
         if (first < next || first > size || count > size - first)
-            throw std::out_of_range("LineList::removeRuns");
+            return false;
         next = first + count;
     }
     if (runs.empty())
-        return;
+        return true;
 
     auto &lines = write();
     // Lines before the first run stay where they are.
@@ -117,6 +116,7 @@ void LineList::removeRuns(const std::vector<std::pair<std::size_t, std::size_t>>
     }
     keep(next, lines.size());
     lines.resize(kept);
+    return true;
 }
 
 void LineList::append(const LineList &other)

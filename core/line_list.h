@@ -38,8 +38,9 @@ public:
     const std::string &at(std::size_t index) const { return read().at(index); }
     void replace(std::size_t index, std::string line) { write().at(index) = std::move(line); }
     // Removes runs of lines, each given as (first, count), in one pass; the
-    // runs stand in ascending order and apart.
-    void removeRuns(const std::vector<std::pair<std::size_t, std::size_t>> &runs);
+    // runs stand in ascending order and apart. False, and nothing removed,
+    // when they do not, or a run reaches past the last line.
+    bool removeRuns(const std::vector<std::pair<std::size_t, std::size_t>> &runs);
     void clear();
     std::size_t count() const { return read().size(); }
     bool empty() const { return read().empty(); }

@@ -59,6 +59,13 @@ public:
     }
 };
 
+// Messages nobody hears: those of a run that makes again what Veltrane wrote
+// before, to compare.
+class Unheard : public MessageSink {
+public:
+    void show(const Message &) override {}
+};
+
 inline constexpr TextSource ApplicationTitle = VELTRANE_TR("Messages",
                                                            "Veltrane-Vers.2.1   by Dunmarrow");
 inline constexpr TextSource WarningTitle = VELTRANE_TR("Messages", "Warning!");

@@ -2,19 +2,14 @@
 
 namespace veltrane {
 
-std::string PlatformRow::projectTemplate() const
+std::string PlatformRow::templateName(FileRole role) const
 {
-    return CodeBaseFolder + templateStem + ".ebp";
+    return fileNameOf(templateStem, role);
 }
 
-std::string PlatformRow::formTemplate() const
+std::string PlatformRow::templatePath(FileRole role) const
 {
-    return CodeBaseFolder + templateStem + ".ebf";
-}
-
-std::string PlatformRow::workspaceTemplate() const
-{
-    return CodeBaseFolder + templateStem + ".vbw";
+    return CodeBaseFolder + templateName(role);
 }
 
 const std::vector<PlatformRow> &PlatformTable::rows()

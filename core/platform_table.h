@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file_role.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,10 +25,10 @@ struct PlatformRow {
     std::string templateStem; // "SetInstalP"
     bool widensLicenceBox = false;
 
-    // Paths below the work drive, e.g. "\Orrisk\CodeBase\SetInstalP.ebp".
-    std::string projectTemplate() const;
-    std::string formTemplate() const;
-    std::string workspaceTemplate() const;
+    // The template of a result file: its name, "SetInstalP.ebp", and its
+    // path below the work drive, "\Orrisk\CodeBase\SetInstalP.ebp".
+    std::string templateName(FileRole role) const;
+    std::string templatePath(FileRole role) const;
 };
 
 class PlatformTable {
@@ -42,5 +44,12 @@ inline constexpr const char *DataFolder = "\\Orrisk\\";
 inline constexpr const char *CodeBaseFolder = "\\Orrisk\\CodeBase\\";
 inline constexpr const char *CodeResultFolder = "\\Orrisk\\CodeResult\\";
 inline constexpr const char *RuntimeRoot = "C:\\Orrisk\\";
+
+// The runtime folder of a platform (its code) and a processor, backslash
+// form: "C:\Orrisk\PPC\Arm\".
+inline std::string runtimeFolder(const std::string &platformCode, const std::string &processor)
+{
+    return RuntimeRoot + platformCode + "\\" + processor + "\\";
+}
 
 } // namespace veltrane

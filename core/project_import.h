@@ -2,6 +2,7 @@
 
 #include "answers.h"
 #include "expected.h"
+#include "file_role.h"
 
 #include <optional>
 #include <string>
@@ -25,10 +26,28 @@ Expected<std::string, UserText> programOfProject(Platform &platform, const Proje
 
 // The project's three files: the project, its form file and its workspace
 // file (missing when it could not be found; it is only compared).
+static_assert(ResultFileRoles.size() == 3, "ProjectFiles holds a file of each role");
 struct ProjectFiles {
     ProjectFile project;
     ProjectFile form;
     std::optional<ProjectFile> workspace;
+
+    // The file of a result file's role; nothing for a workspace file that is
+    // missing.
+    const ProjectFile *file(FileRole role) const
+    {
+        switch (role) {
+        case FileRole::Project:
+            return &project;
+        case FileRole::Form:
+            return &form;
+        case FileRole::Workspace:
+            return workspace ? &*workspace : nullptr;
+        case FileRole::Answers:
+            break;
+        }
+        return nullptr;
+    }
 };
 
 // What the command line settles where the files cannot: empty for "find out".
@@ -72,11 +91,7 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
 
 // The three files the answers make, by a fresh wizard: what CREATE CODE
 // would write now. Refused when the answers cannot be replayed.
-struct RemadeFiles {
-    std::string project;
-    std::string form;
-    std::string workspace;
-};
+using RemadeFiles = PerRole<std::string>;
 Expected<RemadeFiles, UserText> remakeFiles(Platform &platform, const Answers &answers);
 
 } // namespace veltrane

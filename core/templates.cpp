@@ -1,18 +1,12 @@
 #include "templates.h"
 
+#include "generated_lines.h"
 #include "platform.h"
 #include "text.h"
 
 #include <memory>
 
 namespace veltrane {
-
-std::string licenceTextOf(const std::string &testoLine)
-{
-    if (testoLine.size() < 10)
-        return {};
-    return vbStringText(std::string_view(testoLine).substr(9, testoLine.size() - 10));
-}
 
 Expected<LoadedTemplates, UserText> readTemplates(Platform &platform,
                                                   const std::string &projectPath,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "expected.h"
+#include "generated_lines.h"
 #include "line_list.h"
 #include "user_text.h"
 
@@ -22,10 +23,5 @@ struct LoadedTemplates {
 Expected<LoadedTemplates, UserText> readTemplates(Platform &platform,
                                                   const std::string &projectPath,
                                                   const std::string &formPath);
-
-// The licence text a "Testo" line carries: its 10th up to its last but one
-// character, read back the way the licence line writes it (doubled quotes
-// and " & vbCrLf & " undone); empty for a line shorter than 10 characters.
-std::string licenceTextOf(const std::string &testoLine);
 
 } // namespace veltrane

@@ -1,8 +1,8 @@
 #include "wizard.h"
 
+#include "generated_lines.h"
 #include "messages.h"
 #include "platform.h"
-#include "statements.h"
 #include "template_check.h"
 #include "templates.h"
 #include "text.h"
@@ -13,8 +13,6 @@
 namespace veltrane {
 
 namespace {
-
-inline constexpr const char *ExeSuffix = ".exe";
 
 void noteOnce(std::vector<std::string> &names, std::string name)
 {
@@ -62,8 +60,8 @@ Outcome Wizard::choosePlatform()
     const PlatformRow *row = PlatformTable::find(state_.platformText);
     if (!row)
         return {};
-    const std::string projectPath = state_.workDrive + row->projectTemplate();
-    const std::string formPath = state_.workDrive + row->formTemplate();
+    const std::string projectPath = state_.workDrive + row->templatePath(FileRole::Project);
+    const std::string formPath = state_.workDrive + row->templatePath(FileRole::Form);
 
     // Load into new lists and take them over only when both templates are in order.
     auto load = readTemplates(platform_, projectPath, formPath);
@@ -77,7 +75,7 @@ Outcome Wizard::choosePlatform()
         return refusal(load.error());
     }
     state_.platformCode = row->code;
-    state_.workspaceTemplatePath = state_.workDrive + row->workspaceTemplate();
+    state_.workspaceTemplatePath = state_.workDrive + row->templatePath(FileRole::Workspace);
     if (row->widensLicenceBox) {
         state_.licenceBox.left = 1800;
         state_.licenceBox.width = 5200;
@@ -124,8 +122,8 @@ Expected<bool, UserText> Wizard::readTemplatesAgain()
     const PlatformRow *row = chosenRow();
     if (!row)
         return false;
-    auto load = readTemplates(platform_, state_.workDrive + row->projectTemplate(),
-                              state_.workDrive + row->formTemplate());
+    auto load = readTemplates(platform_, state_.workDrive + row->templatePath(FileRole::Project),
+                              state_.workDrive + row->templatePath(FileRole::Form));
     if (!load)
         return Unexpected(load.error());
     if (load->projectLines == state_.projectTemplateLines &&
@@ -159,7 +157,7 @@ void Wizard::checkTemplates(bool tellNow)
         return;
     const auto problems = templateProblems(
         templateChecker_.check(state_.projectTemplateLines, state_.formTemplateLines),
-        {row->templateStem + ".ebp", row->templateStem + ".ebf"},
+        {row->templateName(FileRole::Project), row->templateName(FileRole::Form)},
         state_.language == Language::Others);
     if (problems.empty()) {
         state_.notices.withdraw(NoticeSubject::TemplateLines);
@@ -276,7 +274,7 @@ Outcome Wizard::enterLibrary(std::vector<std::string> &repeated)
     if (name.empty())
         return refusal(
             VELTRANE_TR("Wizard", "Type the Library name with the extension, then press ADD"));
-    if (endsWith(name, ExeSuffix)) {
+    if (isProgram(name)) {
         return refusal(VELTRANE_TR("Wizard", "%1 is a program, and programs are not registered. "
                                              "To put it in place on the device, move it on the "
                                              "next page")
@@ -467,7 +465,7 @@ bool Wizard::acceptFileNameKey()
 
 std::string Wizard::runtimeFolder() const
 {
-    return RuntimeRoot + state_.platformCode + "\\" + state_.processorName + "\\";
+    return veltrane::runtimeFolder(state_.platformCode, state_.processorName);
 }
 
 void Wizard::applyRuntimeTick()
@@ -558,7 +556,7 @@ RuntimeFiles readRuntimeFolder(Platform &platform, const std::string &folder)
     // In the order of their bytes in the code page, as the entries always were.
     std::sort(usable.begin(), usable.end());
     for (auto &name : usable)
-        (endsWith(name, ExeSuffix) ? files.programs : files.libraries).push_back(std::move(name));
+        (isProgram(name) ? files.programs : files.libraries).push_back(std::move(name));
     return files;
 }
 
@@ -605,13 +603,23 @@ Expected<GeneratedFiles, Message> Wizard::createCode()
 
     const std::string folder = state_.workDrive + CodeResultFolder;
     const std::string name = state_.programName;
-    return GeneratedFiles{folder,
-                          folder + name + ".ebp",
-                          state_.projectLines,
-                          folder + name + ".ebf",
-                          state_.formLines,
-                          state_.workspaceTemplatePath,
-                          folder + name + ".vbw",
+    return GeneratedFiles{folder, PerRole<GeneratedFile>::made([&](FileRole role) {
+                              GeneratedFile file{folder + fileNameOf(name, role), {}, {}};
+                              switch (role) {
+                              case FileRole::Project:
+                                  file.lines = state_.projectLines;
+                                  break;
+                              case FileRole::Form:
+                                  file.lines = state_.formLines;
+                                  break;
+                              case FileRole::Workspace:
+                                  file.copiedFrom = state_.workspaceTemplatePath;
+                                  break;
+                              case FileRole::Answers:
+                                  break;
+                              }
+                              return file;
+                          }),
                           folder + name + AnswersFileEnding};
 }
 

@@ -1,6 +1,6 @@
 #include "wizard_state.h"
 
-#include "statements.h"
+#include "generated_lines.h"
 
 namespace veltrane {
 

@@ -4,7 +4,7 @@
 
 #include "code_assembly.h"
 #include "fuzz_support.h"
-#include "statements.h"
+#include "generated_lines.h"
 #include "templates.h"
 #include "text.h"
 

@@ -9,10 +9,10 @@
 #include "answers.h"
 #include "answers_file.h"
 #include "fuzz_support.h"
+#include "generated_lines.h"
 #include "memory_platform.h"
 #include "project_import.h"
 #include "recording_messages.h"
-#include "statements.h"
 #include "templates.h"
 #include "text.h"
 #include "wizard.h"
@@ -93,7 +93,7 @@ void checkState(const WizardState &s)
 
 void checkCreated(const WizardState &s, const GeneratedFiles &files)
 {
-    const auto &form = files.formLines;
+    const auto &form = files.files[FileRole::Form].lines;
     fuzz::expect(form.count() >= 2 && form.at(form.count() - 2) == "App.End" &&
                      form.at(form.count() - 1) == "End Sub",
                  "the form ends with the closing lines");
@@ -106,7 +106,7 @@ void checkCreated(const WizardState &s, const GeneratedFiles &files)
             fuzz::expect(licenceTextOf(line) == fuzz::withCrLf(s.licenceText),
                          "the licence line reads back as the licence", line);
     }
-    for (const auto &line : files.projectLines)
+    for (const auto &line : files.files[FileRole::Project].lines)
         fuzz::expect(fuzz::isSoundLine(line) || !startsWith(line, "Title="),
                      "the title line is sound", line);
 }
@@ -130,8 +130,9 @@ void checkRoundTrip(testing::MemoryPlatform &platform, const Wizard &wizard,
     const auto rewritten = again.createCode();
     fuzz::expect(rewritten.has_value(), "the replayed answers make code",
                  rewritten ? std::string() : rewritten.error().text.english());
-    fuzz::expect(rewritten->projectLines == files.projectLines &&
-                     rewritten->formLines == files.formLines,
+    fuzz::expect(rewritten->files[FileRole::Project].lines ==
+                         files.files[FileRole::Project].lines &&
+                     rewritten->files[FileRole::Form].lines == files.files[FileRole::Form].lines,
                  "the replayed answers make the same files");
 }
 
@@ -141,12 +142,13 @@ void checkRoundTrip(testing::MemoryPlatform &platform, const Wizard &wizard,
 void checkImport(testing::MemoryPlatform &platform, const Wizard &wizard,
                  const GeneratedFiles &files)
 {
-    const auto workspace = platform.readFile(files.workspaceTemplatePath);
+    const auto workspace = platform.readFile(files.files[FileRole::Workspace].copiedFrom);
     fuzz::expect(workspace.has_value(), "the workspace template can be read",
                  workspace ? std::string() : workspace.error().reason.english());
-    const ProjectFiles written{{"Setup.ebp", joinLines(files.projectLines.lines())},
-                               {"Setup.ebf", joinLines(files.formLines.lines())},
-                               {{"Setup.vbw", *workspace}}};
+    const ProjectFiles written{
+        {"Setup.ebp", joinLines(files.files[FileRole::Project].lines.lines())},
+        {"Setup.ebf", joinLines(files.files[FileRole::Form].lines.lines())},
+        {{"Setup.vbw", *workspace}}};
     const Answers made = answersOf(wizard.state(), platform);
     ImportChoices choices;
     auto recovered = recoverAnswers(platform, written, choices);
@@ -167,8 +169,9 @@ void checkImport(testing::MemoryPlatform &platform, const Wizard &wizard,
     const auto remade = remakeFiles(platform, *read);
     fuzz::expect(remade.has_value(), "the answers read back make code",
                  remade ? std::string() : remade.error().english());
-    fuzz::expect(remade->project == written.project.bytes && remade->form == written.form.bytes &&
-                     remade->workspace == *workspace,
+    fuzz::expect((*remade)[FileRole::Project] == written.project.bytes &&
+                     (*remade)[FileRole::Form] == written.form.bytes &&
+                     (*remade)[FileRole::Workspace] == *workspace,
                  "the answers read back make the same files");
 }
 

@@ -10,19 +10,12 @@
 #include "text.h"
 #include "wizard.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <array>
 
 namespace veltrane {
 
 namespace {
-
-QByteArray toBytes(const std::string &text)
-{
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The key of a result file's fingerprints in the answers file.
 std::string recordKey(FileRole role)
@@ -48,7 +41,7 @@ struct ResultSet {
         std::string fingerprint;
     };
     FilePath folder;
-    std::array<File, 3> files;
+    PerRole<File> files;
     FilePath answersPath;
     Answers answers; // without the fingerprints
 
@@ -60,13 +53,6 @@ struct ResultSet {
             written[recordKey(file.role)] = {file.fingerprint};
         return json.with(written);
     }
-};
-
-// Messages of a run the user does not see: the one that makes again what
-// Veltrane wrote before.
-class Unheard : public MessageSink {
-public:
-    void show(const Message &) override {}
 };
 
 // What stands on disk where a result file goes.
@@ -105,14 +91,15 @@ Expected<void, Failure> prepareFolders(const DesktopPlatform &platform,
     return ensureDataFolders(platform.dataLocations(), request.outputFolder.isEmpty());
 }
 
-// Step 3: the four files as values, from what CREATE CODE generated and the
-// workspace template, which is copied whole.
-Expected<ResultSet, Failure> resultSet(const GeneratedFiles &generated, const Wizard &wizard,
-                                       DesktopPlatform &platform, const CreateCodeRequest &request)
+// A generated file's bytes: its lines, or the template it copies whole (the
+// workspace file's), read now.
+Expected<QByteArray, Failure> bytesOf(const GeneratedFile &file, DesktopPlatform &platform)
 {
-    auto workspace = platform.readFile(generated.workspaceTemplatePath);
+    if (file.copiedFrom.empty())
+        return joinedBytes(file.lines);
+    auto workspace = platform.readFile(file.copiedFrom);
     if (!workspace) {
-        const std::string shown = platform.displayPath(generated.workspaceTemplatePath);
+        const std::string shown = platform.displayPath(file.copiedFrom);
         const ReadError &error = workspace.error();
         return Unexpected(refused(
             error.kind == ReadError::Kind::Missing
@@ -126,20 +113,31 @@ Expected<ResultSet, Failure> resultSet(const GeneratedFiles &generated, const Wi
                       .arg(shown)
                       .arg(error.reason)));
     }
+    return toBytes(*workspace);
+}
 
+// Step 3: the four files as values, from what CREATE CODE generated and the
+// workspace template, which is copied whole.
+Expected<ResultSet, Failure> resultSet(const GeneratedFiles &generated, const Wizard &wizard,
+                                       DesktopPlatform &platform, const CreateCodeRequest &request)
+{
     ResultSet set;
     set.folder = request.outputFolder.isEmpty() ? platform.nativePath(generated.resultFolder)
                                                 : request.outputFolder;
     const auto target = [&](const std::string &path) {
         return set.folder / platform.nativePath(path).fileName();
     };
-    set.files = {{
-        {FileRole::Project, target(generated.projectPath), joinedBytes(generated.projectLines), {}},
-        {FileRole::Form, target(generated.formPath), joinedBytes(generated.formLines), {}},
-        {FileRole::Workspace, target(generated.workspacePath), toBytes(*workspace), {}},
-    }};
-    for (auto &file : set.files)
+    for (const FileRole role : ResultFileRoles) {
+        const GeneratedFile &made = generated.files[role];
+        auto bytes = bytesOf(made, platform);
+        if (!bytes)
+            return Unexpected(std::move(bytes).error());
+        ResultSet::File &file = set.files[role];
+        file.role = role;
+        file.path = target(made.path);
+        file.bytes = std::move(*bytes);
         file.fingerprint = fingerprint(file.bytes);
+    }
     set.answersPath = target(generated.answersPath);
     set.answers = answersOf(wizard.state(), platform);
     return set;
@@ -152,7 +150,7 @@ bool sameBytes(const std::string &onDisk, const QByteArray &bytes)
 }
 
 struct Comparison {
-    std::array<Compared, 3> files;
+    PerRole<Compared> files;
     std::optional<Answers> recorded; // read from the answers file beside them, when needed
     UserText recordUnreadable;       // why the answers file there cannot be read
 };
@@ -173,9 +171,9 @@ Comparison compareWithDisk(const ResultSet &set)
     // The record is read only when a file differs: regenerating unchanged
     // code, as a build server does, reads the files and no more.
     std::optional<std::optional<Answers>> recorded;
-    for (std::size_t i = 0; i < set.files.size(); ++i) {
-        const auto &file = set.files[i];
-        Compared &one = compared[i];
+    for (const FileRole role : ResultFileRoles) {
+        const auto &file = set.files[role];
+        Compared &one = compared[role];
         // A link is never written through, nor replaced: one that leads to
         // the very bytes to be written is up to date and left as it is; any
         // other stands in the way, and the writer refuses it.
@@ -218,13 +216,13 @@ Comparison compareWithDisk(const ResultSet &set)
         one.fingerprint = fingerprint(one.bytes);
         if (!recorded) {
             recorded = std::optional<Answers>();
-            if (QFileInfo::exists(set.answersPath.qt()) || linkTarget(set.answersPath)) {
-                auto read = readAnswersFile(set.answersPath);
-                if (read)
-                    *recorded = std::move(*read);
-                else
-                    comparison.recordUnreadable = std::move(read).error();
-            }
+            // No answers file there is no record; one that cannot be used
+            // is no record either, and the user is told why.
+            auto read = readAnswersFile(set.answersPath);
+            if (read)
+                *recorded = std::move(*read);
+            else if (read.error().read != ReadError::Kind::Missing)
+                comparison.recordUnreadable = std::move(read).error().reason;
         }
         const std::vector<std::string> *written = nullptr;
         if (*recorded) {
@@ -270,28 +268,11 @@ public:
         const auto &generated = *replayed_;
         if (!generated)
             return std::nullopt;
-        QByteArray bytes;
-        switch (role) {
-        case FileRole::Project:
-            bytes = joinedBytes(generated->projectLines);
-            break;
-        case FileRole::Form:
-            bytes = joinedBytes(generated->formLines);
-            break;
-        case FileRole::Workspace: {
-            const auto workspace = platform_.readFile(generated->workspaceTemplatePath);
-            if (!workspace)
-                return std::nullopt;
-            bytes = toBytes(*workspace);
-            break;
-        }
-        case FileRole::Answers:
+        auto bytes = bytesOf(generated->files[role], platform_);
+        if (!bytes || std::find(written->second.begin(), written->second.end(),
+                                fingerprint(*bytes)) == written->second.end())
             return std::nullopt;
-        }
-        if (std::find(written->second.begin(), written->second.end(), fingerprint(bytes)) ==
-            written->second.end())
-            return std::nullopt;
-        return bytes;
+        return std::move(*bytes);
     }
 
 private:
@@ -330,20 +311,21 @@ Expected<std::vector<HandEditedFile>, Failure> settleHandEdits(const ResultSet &
 {
     std::vector<HandEditedFile> open;
     EarlierRun earlier(comparison.recorded, platform);
-    for (std::size_t i = 0; i < set.files.size(); ++i) {
-        const Compared &one = comparison.files[i];
+    for (const FileRole role : ResultFileRoles) {
+        const Compared &one = comparison.files[role];
         const bool mayBeEdited = one.state == OnDisk::Changed || one.state == OnDisk::Unreadable;
         if (!mayBeEdited || request.handEdits == HandEdits::Replace)
             continue;
-        const Allowed asked{set.files[i].path, one.fingerprint};
+        const Allowed asked{set.files[role].path, one.fingerprint};
         if (std::find(allowed.begin(), allowed.end(), asked) != allowed.end())
             continue;
-        HandEditedFile file{set.files[i].path, one.bytes, set.files[i].bytes, one.recorded, {}, {},
+        HandEditedFile file{set.files[role].path, one.bytes, set.files[role].bytes,
+                            one.recorded,         {},        {},
                             one.unreadable};
         if (!one.recorded && one.unreadable.empty())
             file.recordUnreadable = comparison.recordUnreadable;
         if (request.handEdits == HandEdits::Ask && one.unreadable.empty())
-            file.lastWritten = earlier.file(set.files[i].role);
+            file.lastWritten = earlier.file(role);
         open.push_back(std::move(file));
     }
     if (!open.empty() && request.handEdits == HandEdits::Refuse) {
@@ -371,9 +353,9 @@ Expected<bool, Failure> commitResults(const HeldFolder &held, const ResultSet &s
 {
     std::map<std::string, std::vector<std::string>> onTheWay;
     std::vector<ResultFile> files;
-    for (std::size_t i = 0; i < set.files.size(); ++i) {
-        const auto &file = set.files[i];
-        const Compared &compared = comparison.files[i];
+    for (const FileRole role : ResultFileRoles) {
+        const auto &file = set.files[role];
+        const Compared &compared = comparison.files[role];
         auto &both = onTheWay[recordKey(file.role)];
         if (compared.state == OnDisk::Veltranes)
             both.push_back(compared.fingerprint);
@@ -504,9 +486,9 @@ Expected<CreateCodeReport, Failure> createCodeSteps(Wizard &wizard, DesktopPlatf
     CreateCodeReport report;
     if (request.checkOnly) {
         const auto comparison = compareWithDisk(*set);
-        for (std::size_t i = 0; i < set->files.size(); ++i) {
-            if (comparison.files[i].state != OnDisk::Same)
-                report.differing.push_back(set->files[i].path);
+        for (const FileRole role : ResultFileRoles) {
+            if (comparison.files[role].state != OnDisk::Same)
+                report.differing.push_back(set->files[role].path);
         }
         report.kind = report.differing.empty() ? CreateCodeReport::Kind::UpToDate
                                                : CreateCodeReport::Kind::OutOfDate;
@@ -529,10 +511,10 @@ Expected<CreateCodeReport, Failure> createCodeSteps(Wizard &wizard, DesktopPlatf
             auto committed = commitResults(*lock, *set, comparison, request.commitSeam);
             if (!committed)
                 return Unexpected(std::move(committed).error());
-            for (std::size_t i = 0; i < set->files.size(); ++i) {
-                auto &into = comparison.files[i].state == OnDisk::Same ? report.kept
-                                                                       : report.written;
-                into.push_back(set->files[i].path);
+            for (const FileRole role : ResultFileRoles) {
+                auto &into = comparison.files[role].state == OnDisk::Same ? report.kept
+                                                                          : report.written;
+                into.push_back(set->files[role].path);
             }
             (*committed ? report.written : report.kept).push_back(set->answersPath);
             report.folder = set->folder;
@@ -600,9 +582,9 @@ Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
     EarlierRun earlier(comparison.recorded, platform);
 
     std::vector<PreviewFile> files;
-    for (std::size_t i = 0; i < set->files.size(); ++i) {
-        const auto &file = set->files[i];
-        const Compared &compared = comparison.files[i];
+    for (const FileRole role : ResultFileRoles) {
+        const auto &file = set->files[role];
+        const Compared &compared = comparison.files[role];
         PreviewFile preview;
         preview.role = file.role;
         preview.path = file.path;
@@ -635,12 +617,18 @@ Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
             break;
         }
         const WizardState &state = wizard.state();
-        if (file.role == FileRole::Project)
-            preview.wizardLines = linesOfTheWizard(state.projectTemplateLines,
-                                                   generated->projectLines);
-        else if (file.role == FileRole::Form)
-            preview.wizardLines = formLinesOfTheWizard(state.formTemplateLines,
-                                                       generated->formLines);
+        const LineList &lines = generated->files[role].lines;
+        switch (role) {
+        case FileRole::Project:
+            preview.wizardLines = linesOfTheWizard(state.projectTemplateLines, lines);
+            break;
+        case FileRole::Form:
+            preview.wizardLines = formLinesOfTheWizard(state.formTemplateLines, lines);
+            break;
+        case FileRole::Workspace: // copied whole
+        case FileRole::Answers:
+            break;
+        }
         files.push_back(std::move(preview));
     }
 

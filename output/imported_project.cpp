@@ -11,14 +11,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace veltrane {
 
 namespace {
-
-QByteArray toBytes(const std::string &text)
-{
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 Expected<ProjectFile, ReadError> readProjectFile(const FilePath &path)
 {
@@ -73,7 +70,9 @@ FilePath besideProject(const FilePath &folder, const QString &name)
 
 std::optional<ImportRefusal> notAProjectFile(const FilePath &project)
 {
-    if (project.fileName().endsWith(QStringLiteral(".ebp"), Qt::CaseInsensitive))
+    const QString ending = QLatin1Char('.') +
+                           QString::fromLatin1(attributesOf(FileRole::Project).extension);
+    if (project.fileName().endsWith(ending, Qt::CaseInsensitive))
         return std::nullopt;
     return ImportRefusal(VELTRANE_TR("Import", "%1 is no project file: Veltrane reads back the "
                                                "project file, <name>.ebp, which names its form "
@@ -90,7 +89,6 @@ Expected<ImportedProject, ImportRefusal> importProject(const FilePath &project,
     if (auto refusal = notAProjectFile(project))
         return Unexpected(std::move(*refusal));
     ImportedProject imported;
-    imported.projectPath = project;
     auto projectFile = readProjectFile(project);
     if (!projectFile)
         return Unexpected(
@@ -114,12 +112,18 @@ Expected<ImportedProject, ImportRefusal> importProject(const FilePath &project,
     }
     // The files beside it are spelled as the project's own name is.
     const FilePath folder = project.folder();
-    imported.formPath = besideProject(folder, stem + QStringLiteral(".ebf"));
-    imported.workspacePath = besideProject(folder, stem + QStringLiteral(".vbw"));
+    imported.paths = PerRole<FilePath>::made([&](FileRole role) {
+        if (role == FileRole::Project)
+            return project;
+        return besideProject(folder, stem + QLatin1Char('.') +
+                                         QString::fromLatin1(attributesOf(role).extension));
+    });
     imported.answersPath = besideProject(folder, stem + QString::fromLatin1(AnswersFileEnding));
-    auto form = readProjectFile(imported.formPath);
+    const FilePath &formPath = imported.paths[FileRole::Form];
+    const FilePath &workspacePath = imported.paths[FileRole::Workspace];
+    auto form = readProjectFile(formPath);
     if (!form) {
-        return Unexpected(unreadable(imported.formPath, ProjectPart::Form, form.error()) +
+        return Unexpected(unreadable(formPath, ProjectPart::Form, form.error()) +
                           UserText::verbatim(" ") +
                           VELTRANE_TR("Import", "It is the form file that %1 names.")
                               .arg(imported.files.project.name));
@@ -127,12 +131,12 @@ Expected<ImportedProject, ImportRefusal> importProject(const FilePath &project,
     imported.files.form = std::move(*form);
     // A workspace file that is missing is only not compared; one that stands
     // there and cannot be read is as unreadable as the other two.
-    auto workspace = readProjectFile(imported.workspacePath);
+    auto workspace = readProjectFile(workspacePath);
     if (workspace) {
         imported.files.workspace = std::move(*workspace);
     } else if (workspace.error().kind != ReadError::Kind::Missing) {
-        return Unexpected(ImportRefusal(
-            unreadable(imported.workspacePath, ProjectPart::Workspace, workspace.error())));
+        return Unexpected(
+            ImportRefusal(unreadable(workspacePath, ProjectPart::Workspace, workspace.error())));
     }
 
     auto recovered = recoverAnswers(platform, imported.files, choices);
@@ -195,21 +199,16 @@ Expected<ImportReport, ImportFailure> importAnswers(const FilePath &project,
         return refused(ImportRefusal(remade.error()));
     report.remade = std::move(*remade);
     const ProjectFiles &files = report.imported.files;
-    report.exact = files.project.bytes == report.remade.project &&
-                   files.form.bytes == report.remade.form && files.workspace &&
-                   files.workspace->bytes == report.remade.workspace;
+    report.exact = std::all_of(ResultFileRoles.begin(), ResultFileRoles.end(), [&](FileRole role) {
+        const ProjectFile *file = files.file(role);
+        return file && file->bytes == report.remade[role];
+    });
     if (report.exact) {
-        const std::pair<FileRole, const std::string *> made[] = {
-            {FileRole::Project, &report.remade.project},
-            {FileRole::Form, &report.remade.form},
-            {FileRole::Workspace, &report.remade.workspace}};
-        for (const auto &[role, bytes] : made)
+        for (const FileRole role : ResultFileRoles) {
             answers.written[std::string(attributesOf(role).extension)] = {
-                fingerprint(toBytes(*bytes))};
-        for (const FilePath *path : {&report.imported.projectPath, &report.imported.formPath,
-                                     &report.imported.workspacePath}) {
-            if (linkTarget(*path))
-                report.links.push_back(*path);
+                fingerprint(toBytes(report.remade[role]))};
+            if (const FilePath &path = report.imported.paths[role]; linkTarget(path))
+                report.links.push_back(path);
         }
     }
     const QByteArray json = answersJson(answers);

@@ -17,10 +17,8 @@ class DesktopPlatform;
 struct ImportedProject {
     ProjectFiles files;
     RecoveredAnswers recovered;
-    FilePath projectPath;
-    FilePath answersPath; // <name>.veltrane.json beside the project
-    FilePath formPath;
-    FilePath workspacePath;
+    PerRole<FilePath> paths; // the project's and those beside it, spelled as it is
+    FilePath answersPath;    // <name>.veltrane.json beside the project
 };
 
 // Reads the project, its form file and its workspace file beside it and

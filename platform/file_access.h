@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 namespace veltrane {
 
@@ -26,6 +27,12 @@ std::optional<ReadError> notAPlainFile(const FilePath &path);
 // MaxReadBytes is refused before it is opened, so that a named pipe cannot
 // hang the wizard.
 Expected<std::string, ReadError> readWholeFile(const FilePath &path);
+
+// Bytes read, as the writing and the fingerprints take them.
+inline QByteArray toBytes(const std::string &bytes)
+{
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
 
 // Where the link at `path` leads, or nothing when there is no link there.
 std::optional<FilePath> linkTarget(const FilePath &path);

@@ -257,21 +257,63 @@ TEST_F(Generate, WritesTheResultFilesAndTellsWhenTheyAreOutOfDate)
     EXPECT_EQ(contents(home.filePath("opened")), data("CodeResult/Demo.ebp").toUtf8());
 }
 
-TEST_F(Generate, AHandEditIsKeptUnlessForced)
+// A result file that may be someone's work is kept, and the run writes
+// nothing, unless --force is given: one changed after Veltrane wrote it, one
+// with nothing beside it to say that Veltrane wrote it, and one that cannot be
+// read (where --diff says why it cannot show what would change).
+TEST_F(Generate, AFileThatMayBeSomeonesWorkIsKeptUnlessForced)
 {
-    ASSERT_EQ(run({answers, "--data-folder", dataFolder}).exitCode, 0);
     const QString project = data("CodeResult/Demo.ebp");
-    writeFile(project, contents(project) + "Comment=mine\r\n");
-
-    const Outcome kept = run({answers, "--data-folder", dataFolder});
-    EXPECT_EQ(kept.exitCode, 4);
-    EXPECT_EQ(kept.err, "Demo.ebp was changed after Veltrane wrote it.\nNo result file was "
-                        "written, so that those changes are kept. To replace them all the "
-                        "same, give --force.\n");
-    EXPECT_EQ(run({answers, "--data-folder", dataFolder, "--check"}).exitCode, 3);
-
-    const Outcome forced = run({answers, "--data-folder", dataFolder, "--force"});
-    EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
+    const QString form = data("CodeResult/Demo.ebf");
+    const struct {
+        const char *name;
+        std::function<void()> change;
+        QString told;
+        QString diff; // what --diff shows, where it is checked
+    } cases[]{
+        {"changed by hand",
+         [&] {
+             ASSERT_EQ(run({answers, "--data-folder", dataFolder}).exitCode, 0);
+             writeFile(project, contents(project) + "Comment=mine\r\n");
+         },
+         "Demo.ebp was changed after Veltrane wrote it.",
+         {}},
+        {"no record",
+         [&] { writeFile(form, "mine\r\n"); },
+         "Demo.ebf is not what Veltrane would write, and no answers file beside it records "
+         "that Veltrane wrote it.",
+         {}},
+        {"cannot be read",
+         [&] {
+             ASSERT_EQ(run({answers, "--data-folder", dataFolder}).exitCode, 0);
+             QFile huge(form);
+             ASSERT_TRUE(huge.open(QIODevice::ReadWrite));
+             huge.resize(80 * 1024 * 1024); // sparse: costs no disk
+         },
+         "Demo.ebf cannot be read (it is larger than 64 MB, more than Veltrane reads to "
+         "compare), so Veltrane cannot tell whether it was changed by hand.",
+         "--- " + form + "\n+++ " + form + " (new)\n\\ " + form +
+             " cannot be compared: it cannot be read (it is larger than 64 MB, more than "
+             "Veltrane reads to compare)\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(dataFolder).removeRecursively());
+        c.change();
+        const Outcome kept = run({answers, "--data-folder", dataFolder});
+        EXPECT_EQ(kept.exitCode, 4);
+        EXPECT_EQ(kept.err, c.told +
+                                "\nNo result file was written, so that those changes are kept. To "
+                                "replace them all the same, give --force.\n");
+        EXPECT_EQ(run({answers, "--data-folder", dataFolder, "--check"}).exitCode, 3);
+        if (!c.diff.isEmpty()) {
+            const Outcome diff = run({answers, "--data-folder", dataFolder, "--diff"});
+            EXPECT_EQ(diff.exitCode, 3);
+            EXPECT_EQ(diff.out, c.diff);
+        }
+        const Outcome forced = run({answers, "--data-folder", dataFolder, "--force"});
+        EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
+    }
 }
 
 TEST_F(Generate, TheHomeFolderIsTheDataFolderByDefault)
@@ -432,20 +474,6 @@ TEST_F(Generate, CheckWritesNothingNotEvenTheDataFolder)
     EXPECT_FALSE(QFileInfo::exists(dataFolder));
 }
 
-// A file that differs from what would be written, with nothing beside it to
-// say that Veltrane wrote it, may be someone's work.
-TEST_F(Generate, AFileWithNoRecordIsKeptUnlessForced)
-{
-    writeFile(data("CodeResult/Demo.ebf"), "mine\r\n");
-    const Outcome kept = run({answers, "--data-folder", dataFolder});
-    EXPECT_EQ(kept.exitCode, 4);
-    EXPECT_EQ(kept.err, "Demo.ebf is not what Veltrane would write, and no answers file beside "
-                        "it records that Veltrane wrote it.\nNo result file was written, so "
-                        "that those changes are kept. To replace them all the same, give "
-                        "--force.\n");
-    EXPECT_EQ(run({answers, "--data-folder", dataFolder, "--force"}).exitCode, 0);
-}
-
 // However much is wrong, the message names a few things and counts the rest.
 TEST_F(Generate, AFlawedAnswersFileGetsAMessageOfReadableSize)
 {
@@ -465,32 +493,6 @@ TEST_F(Generate, AFlawedAnswersFileGetsAMessageOfReadableSize)
     const Outcome long_ = run({answers, "--data-folder", dataFolder});
     EXPECT_EQ(long_.exitCode, 1);
     EXPECT_LT(long_.err.size(), 1000) << long_.err.size();
-}
-
-// A result file that cannot be read may be someone's work: it is kept, and
-// --diff says why it cannot show what would change.
-TEST_F(Generate, AFileThatCannotBeComparedIsKeptUnlessForced)
-{
-    ASSERT_EQ(run({answers, "--data-folder", dataFolder}).exitCode, 0);
-    const QString form = data("CodeResult/Demo.ebf");
-    {
-        QFile huge(form);
-        ASSERT_TRUE(huge.open(QIODevice::ReadWrite));
-        huge.resize(80 * 1024 * 1024); // sparse: costs no disk
-    }
-    const Outcome kept = run({answers, "--data-folder", dataFolder});
-    EXPECT_EQ(kept.exitCode, 4);
-    EXPECT_TRUE(kept.err.startsWith("Demo.ebf cannot be read (it is larger than 64 MB, more than "
-                                    "Veltrane reads to compare), so Veltrane cannot tell whether "
-                                    "it was changed by hand.\n"))
-        << kept.err.toStdString();
-
-    const Outcome diff = run({answers, "--data-folder", dataFolder, "--diff"});
-    EXPECT_EQ(diff.exitCode, 3);
-    EXPECT_EQ(diff.out, "--- " + form + "\n+++ " + form + " (new)\n\\ " + form +
-                            " cannot be compared: it cannot be read (it is larger than 64 MB, "
-                            "more than Veltrane reads to compare)\n");
-    EXPECT_EQ(run({answers, "--data-folder", dataFolder, "--force"}).exitCode, 0);
 }
 
 // Add Runtime with no runtime in its folder is told on standard error; what
@@ -602,7 +604,7 @@ QString setProblems(const QString &folder)
 {
     const auto read = readAnswersFile(FilePath(folder + "/Demo.veltrane.json"));
     if (!read)
-        return QString::fromStdString("no answers file: " + read.error().english());
+        return QString::fromStdString("no answers file: " + read.error().reason.english());
     QString problems;
     for (const char *extension : {"ebp", "ebf", "vbw"}) {
         const QByteArray bytes = contents(folder + "/Demo." + extension);

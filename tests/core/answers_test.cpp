@@ -1,7 +1,7 @@
 #include "answers.h"
 
 #include "answers_builder.h"
-#include "statements.h"
+#include "generated_lines.h"
 #include "wizard_fixture.h"
 
 #include <functional>
@@ -173,8 +173,9 @@ TEST(Answers, ReplayedAnswersMakeTheSameFiles)
         EXPECT_EQ(replay.texts(), std::vector<UserText>{});
         const auto rewritten = again.wizard.createCode();
         ASSERT_TRUE(rewritten) << rewritten.error().text;
-        EXPECT_EQ(rewritten->projectLines, written->projectLines);
-        EXPECT_EQ(rewritten->formLines, written->formLines);
+        EXPECT_EQ(rewritten->files[FileRole::Project].lines,
+                  written->files[FileRole::Project].lines);
+        EXPECT_EQ(rewritten->files[FileRole::Form].lines, written->files[FileRole::Form].lines);
         expectSamePages(again.state(), byHand.state());
     }
 }

@@ -204,12 +204,12 @@ TEST_F(CreateCode, GivesTheResultFilesAsValues)
     const auto files = wizard.createCode();
     ASSERT_TRUE(files);
     EXPECT_EQ(files->resultFolder, "~\\Orrisk\\CodeResult\\");
-    EXPECT_EQ(files->projectPath, "~\\Orrisk\\CodeResult\\Demo.ebp");
-    EXPECT_EQ(files->formPath, "~\\Orrisk\\CodeResult\\Demo.ebf");
-    EXPECT_EQ(files->workspacePath, "~\\Orrisk\\CodeResult\\Demo.vbw");
-    EXPECT_EQ(files->workspaceTemplatePath, "~\\Orrisk\\CodeBase\\SetInstalP.vbw");
-    EXPECT_EQ(files->projectLines.at(1), "Form=Demo.ebf");
-    const auto &form = files->formLines;
+    EXPECT_EQ(files->files[FileRole::Project].path, "~\\Orrisk\\CodeResult\\Demo.ebp");
+    EXPECT_EQ(files->files[FileRole::Form].path, "~\\Orrisk\\CodeResult\\Demo.ebf");
+    EXPECT_EQ(files->files[FileRole::Workspace].path, "~\\Orrisk\\CodeResult\\Demo.vbw");
+    EXPECT_EQ(files->files[FileRole::Workspace].copiedFrom, "~\\Orrisk\\CodeBase\\SetInstalP.vbw");
+    EXPECT_EQ(files->files[FileRole::Project].lines.at(1), "Form=Demo.ebf");
+    const auto &form = files->files[FileRole::Form].lines;
     ASSERT_GE(form.count(), 3u);
     EXPECT_EQ(form.at(form.count() - 3), state().installStatements().at(0));
     EXPECT_EQ(form.at(form.count() - 2), "App.End");
@@ -225,11 +225,11 @@ TEST_F(CreateCode, AResultFormFileUsedAsATemplateGivesTheLicenceBack)
     ASSERT_TRUE(files);
 
     putTemplates("SetInstalC", ProjectTemplate,
-                 veltrane::testing::fileText(files->formLines.lines()));
+                 veltrane::testing::fileText(files->files[FileRole::Form].lines.lines()));
     choosePlatform("WinCE 2.11");
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(state().licenceText, licence);
-    EXPECT_EQ(wizard.createCode()->formLines, files->formLines);
+    EXPECT_EQ(wizard.createCode()->files[FileRole::Form].lines, files->files[FileRole::Form].lines);
 }
 
 TEST_F(CreateCode, WritesTheRuntimeStatementsOnlyWhileTicked)
@@ -239,11 +239,13 @@ TEST_F(CreateCode, WritesTheRuntimeStatementsOnlyWhileTicked)
     wizard.chooseOtherLanguage(); // hides the box, keeps the tick
     auto files = wizard.createCode();
     ASSERT_TRUE(files);
-    EXPECT_EQ(files->formLines.at(files->formLines.count() - 3), state().runtimeStatements().at(9));
+    EXPECT_EQ(files->files[FileRole::Form].lines.at(files->files[FileRole::Form].lines.count() - 3),
+              state().runtimeStatements().at(9));
 
     tickRuntime(false);
     files = wizard.createCode();
-    EXPECT_EQ(files->formLines.at(files->formLines.count() - 3), "Sub Form_Load()");
+    EXPECT_EQ(files->files[FileRole::Form].lines.at(files->files[FileRole::Form].lines.count() - 3),
+              "Sub Form_Load()");
 }
 
 TEST_F(CreateCode, ASecondPressGivesWhatAFirstPressWould)
@@ -263,8 +265,8 @@ TEST_F(CreateCode, ASecondPressGivesWhatAFirstPressWould)
     const auto once = fresh.wizard.createCode();
 
     ASSERT_TRUE(first && second && once);
-    EXPECT_EQ(second->projectLines, once->projectLines);
-    EXPECT_EQ(second->formLines, once->formLines);
+    EXPECT_EQ(second->files[FileRole::Project].lines, once->files[FileRole::Project].lines);
+    EXPECT_EQ(second->files[FileRole::Form].lines, once->files[FileRole::Form].lines);
 }
 
 struct RefusalCase {

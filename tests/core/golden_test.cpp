@@ -182,11 +182,13 @@ TEST_P(TemplateSetGolden, TypicalRunGivesTheGoldenProjectAndFormFiles)
 
     const auto files = createCode();
     const std::string folder = std::string(set.stem) + "/";
-    EXPECT_TRUE(matchesGolden(veltrane::testing::fileText(files.projectLines.lines()),
-                              folder + "Demo.ebp"));
     EXPECT_TRUE(
-        matchesGolden(veltrane::testing::fileText(files.formLines.lines()), folder + "Demo.ebf"));
-    EXPECT_EQ(files.workspaceTemplatePath,
+        matchesGolden(veltrane::testing::fileText(files.files[FileRole::Project].lines.lines()),
+                      folder + "Demo.ebp"));
+    EXPECT_TRUE(
+        matchesGolden(veltrane::testing::fileText(files.files[FileRole::Form].lines.lines()),
+                      folder + "Demo.ebf"));
+    EXPECT_EQ(files.files[FileRole::Workspace].copiedFrom,
               "~\\Orrisk\\CodeBase\\" + std::string(set.stem) + ".vbw");
 }
 
@@ -205,7 +207,8 @@ TEST_F(GoldenRun, RuntimeTickedGivesTheGoldenFormFile)
 
     const auto files = createCode();
     EXPECT_TRUE(
-        matchesGolden(veltrane::testing::fileText(files.formLines.lines()), "runtime/Demo.ebf"));
+        matchesGolden(veltrane::testing::fileText(files.files[FileRole::Form].lines.lines()),
+                      "runtime/Demo.ebf"));
 }
 
 } // namespace

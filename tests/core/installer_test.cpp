@@ -1,5 +1,5 @@
+#include "generated_lines.h"
 #include "messages.h"
-#include "statements.h"
 #include "wizard_fixture.h"
 
 using namespace veltrane;

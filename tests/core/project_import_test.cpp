@@ -106,15 +106,19 @@ protected:
         EXPECT_TRUE(made.has_value()) << (made ? "" : made.error().english());
         if (!made)
             return {};
-        return {
-            {"Demo.ebp", made->project}, {"Demo.ebf", made->form}, {{"Demo.vbw", made->workspace}}};
+        return {{"Demo.ebp", (*made)[FileRole::Project]},
+                {"Demo.ebf", (*made)[FileRole::Form]},
+                {{"Demo.vbw", (*made)[FileRole::Workspace]}}};
     }
 
     bool madeAgain(const ProjectFiles &files, const Answers &answers)
     {
         const auto made = remakeFiles(platform, answers);
-        return made && made->project == files.project.bytes && made->form == files.form.bytes &&
-               files.workspace && made->workspace == files.workspace->bytes;
+        return made &&
+               std::all_of(ResultFileRoles.begin(), ResultFileRoles.end(), [&](FileRole role) {
+                   const ProjectFile *file = files.file(role);
+                   return file && file->bytes == (*made)[role];
+               });
     }
 
     testing::MemoryPlatform platform;
@@ -260,6 +264,18 @@ TEST_F(ProjectImport, RefusesWhatVeltraneWouldNotHaveWrittenNamingFileAndLine)
              files.project.bytes = "\xFF\xFE" + files.project.bytes;
          },
          "Demo.ebp, line 1: the file is UTF-16 text"},
+        {"a form file that starts with the mark of UTF-8",
+         [](ProjectFiles &files, testing::MemoryPlatform &) {
+             files.form.bytes = "\xEF\xBB\xBF" + files.form.bytes;
+         },
+         "Demo.ebf, line 1: the file starts with the mark of UTF-8 text. Veltrane writes its "
+         "projects in the Windows code page (1252)"},
+        {"a NUL in the form file",
+         [](ProjectFiles &files, testing::MemoryPlatform &) {
+             files.form.bytes.insert(files.form.bytes.find("\r\n") + 2, 1, '\0');
+         },
+         "Demo.ebf, line 2: the line holds a NUL character, which no text Veltrane writes "
+         "holds"},
         {"a form of more lines than any project",
          [](ProjectFiles &files, testing::MemoryPlatform &) {
              files.form.bytes = std::string(2'000'001, '\n');

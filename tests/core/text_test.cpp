@@ -88,7 +88,7 @@ TEST(LineList, HoldsMoreLinesThanASixteenBitCount)
     EXPECT_EQ(list.at(40000), "40001");
     list.replace(69998, "last");
     EXPECT_EQ(list.at(list.count() - 1), "last");
-    EXPECT_THROW(list.removeRuns({{list.count(), 1}}), std::out_of_range);
+    EXPECT_FALSE(list.removeRuns({{list.count(), 1}}));
 }
 
 } // namespace
@@ -116,7 +116,7 @@ TEST(LineList, RemovesRunsInOnePassKeepingTheOtherLines)
     }
     for (const Runs &bad : {Runs{{4, 2}}, Runs{{6, 0}}, Runs{{0, 1}, {2, 1}, {1, 1}}}) {
         LineList list = lines;
-        EXPECT_THROW(list.removeRuns(bad), std::out_of_range) << ::testing::PrintToString(bad);
+        EXPECT_FALSE(list.removeRuns(bad)) << ::testing::PrintToString(bad);
         EXPECT_EQ(list, lines);
     }
 }

@@ -8,9 +8,9 @@
 // of these (it exits with 0 and prints nothing), so the script ends by
 // printing a mark, and the stubs print what each statement was given.
 
+#include "generated_lines.h"
 #include "memory_platform.h"
 #include "recording_messages.h"
-#include "statements.h"
 #include "text.h"
 #include "vb_lines.h"
 #include "wizard.h"
@@ -288,10 +288,8 @@ TEST_F(VBScriptCheck, GeneratedLinesOfEveryTemplateSetRunAsWritten)
 
         // The lines the wizard wrote or rewrote, in the order of the form file.
         std::vector<std::string> generated;
-        for (const auto &line : files->formLines) {
-            const bool rewritten = startsWith(line, "Testo =") || startsWith(line, "Ext") ||
-                                   startsWith(line, "File1.Open ");
-            if (rewritten &&
+        for (const auto &line : files->files[FileRole::Form].lines) {
+            if (rewrittenLine(RecognisedLine::File::Form, line) &&
                 std::find(formTemplate.begin(), formTemplate.end(), line) == formTemplate.end())
                 generated.push_back(line);
         }

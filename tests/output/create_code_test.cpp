@@ -6,6 +6,7 @@
 #include "create_code_ending.h"
 #include "data_folder.h"
 #include "fake_desktop_platform.h"
+#include "file_access.h"
 #include "memory_platform.h"
 #include "messages.h"
 #include "recording_messages.h"
@@ -64,7 +65,7 @@ protected:
     Answers writtenAnswers() const
     {
         const auto read = readAnswersFile(resultPath("Demo.veltrane.json"));
-        EXPECT_TRUE(read) << read.error();
+        EXPECT_TRUE(read) << read.error().reason;
         return read.value_or(Answers{});
     }
 
@@ -132,7 +133,7 @@ TEST_F(CreateCode, TheAnswersWrittenMakeTheSameFilesAgain)
     run.applyMove("data.txt", "\\Temp\\");
     ASSERT_EQ(run.create(), Ending::Written);
     const auto read = readAnswersFile(resultPath("Caf\u00e9 Demo.veltrane.json"));
-    ASSERT_TRUE(read) << read.error();
+    ASSERT_TRUE(read) << read.error().reason;
 
     WizardRun again(platform);
     const Replay replay = replayAnswers(again.wizard, platform, *read);
@@ -222,6 +223,36 @@ TEST_F(CreateCode, AHandEditIsReplacedOnlyWhenAllowed)
             EXPECT_EQ(contents(result("Demo.veltrane.json")) == answers, !c.replaced);
         }
     }
+}
+
+// The questions are asked with the folder let go: a file that is changed
+// again each time the user allows it is asked about twice, and the third look
+// refuses rather than asks for ever, writing nothing.
+TEST_F(CreateCode, FilesThatKeepChangingWhileAskedAreNotWritten)
+{
+    ASSERT_EQ(run.create(), Ending::Written);
+    const QString form = result("Demo.ebf");
+    writeFile(form, contents(form) + "' mine\r\n");
+    const QByteArray answers = contents(result("Demo.veltrane.json"));
+    run.state().licenceText = "A new licence";
+
+    int asked = 0;
+    CreateCodeRequest request;
+    request.confirmReplace = [&](const HandEditedFile &) {
+        writeFile(form, contents(form) + "' and more of mine\r\n");
+        ++asked;
+        return true;
+    };
+    const auto outcome = run.createCode(request);
+    EXPECT_EQ(asked, 2);
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.error().kind, Failure::Kind::Refused);
+    EXPECT_EQ(outcome.error().reason,
+              "The result files in " + quotedPath(FilePath(platform.under("Orrisk/CodeResult"))) +
+                  " keep changing while Veltrane is about to write them. No result file was "
+                  "written.");
+    EXPECT_TRUE(contents(form).endsWith("' and more of mine\r\n' and more of mine\r\n"));
+    EXPECT_EQ(contents(result("Demo.veltrane.json")), answers);
 }
 
 // What each press did takes the place of what the press before did: what was
@@ -491,6 +522,33 @@ TEST_F(CreateCode, AFailedStepLeavesASetTheNextRunFinishes)
         EXPECT_EQ(QDir(result("")).entryList(QDir::Files | QDir::Hidden),
                   QStringList({"Demo.ebf", "Demo.ebp", "Demo.vbw", "Demo.veltrane.json"}));
     }
+}
+
+// A run of another computer that holds the folder (a network share, where
+// whether it still runs cannot be told) is named with its computer, and the
+// message says when to remove the lock.
+TEST_F(CreateCode, ALockOfAnotherComputerIsNamedWithIt)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "the system lock keeps the lock file from being written";
+#else
+    ASSERT_TRUE(QDir().mkpath(result("")));
+    QLockFile held(result(".veltrane.lock"));
+    ASSERT_TRUE(held.tryLock());
+    writeFile(result(".veltrane.lock"), "4242\nveltrane\nbuild-server\n");
+    CreateCodeRequest request;
+    request.lockWait = 50;
+    const auto busy = run.createCode(request);
+    ASSERT_EQ(endingOf(busy), Ending::Busy);
+    EXPECT_EQ(busy.error().reason,
+              "The result files in \"" + result("").chopped(1).toStdString() +
+                  "\" are locked by a run of Veltrane on the computer \"build-server\" (process "
+                  "4242), as .veltrane.lock there says. No result file was written. Pls try again "
+                  "when that run has finished; if no run of Veltrane goes on there (the folder "
+                  "was copied or synced from it), remove .veltrane.lock and try again.");
+    EXPECT_EQ(QDir(result("")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{".veltrane.lock"});
+#endif
 }
 
 // One run at a time writes a result set; a lock that a run which died left

@@ -66,7 +66,7 @@ protected:
     void expectTheRecordToBelongToTheFiles()
     {
         const auto answers = readAnswersFile(FilePath(result("Demo.veltrane.json")));
-        ASSERT_TRUE(answers) << answers.error();
+        ASSERT_TRUE(answers) << answers.error().reason;
         for (const char *extension : {"ebp", "ebf", "vbw"}) {
             EXPECT_EQ(answers->written.at(extension), std::vector<std::string>{fingerprint(contents(
                                                           result(QString("Demo.") + extension)))})
