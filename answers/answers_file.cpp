@@ -431,8 +431,7 @@ Expected<Answers, AnswersFileError> readAnswersFile(const FilePath &path)
         return Unexpected(AnswersFileError{kind, file.error().reason});
     }
     // Parsed where the bytes stand: the document keeps none of them.
-    return parseAnswers(
-               QByteArray::fromRawData(file->data(), static_cast<qsizetype>(file->size())))
+    return parseAnswers(QByteArray::fromRawData(file->data(), static_cast<qsizetype>(file->size())))
         .transform_error([](UserText reason) {
             return AnswersFileError{std::nullopt, std::move(reason)};
         });
