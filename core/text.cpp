@@ -75,16 +75,9 @@ TextLines::TextLines(std::string_view bytes) : bytes_(bytes)
         throw std::length_error("TextLines: a text of 4 GB or more");
     // Counted first, so that the index takes no room to grow into.
     const auto each = [&](auto line) {
-        std::size_t start = 0;
-        while (start < bytes.size()) {
-            line(start);
-            const std::size_t stop = findLineEnd(bytes, start);
-            if (stop == bytes.size())
-                break;
-            start = stop +
-                    (bytes[stop] == '\r' && stop + 1 < bytes.size() && bytes[stop + 1] == '\n' ? 2
-                                                                                               : 1);
-        }
+        LineCursor cursor(bytes);
+        while (const auto text = cursor.next())
+            line(static_cast<std::size_t>(text->data() - bytes.data()));
     };
     std::size_t count = 0;
     each([&](std::size_t) { ++count; });
