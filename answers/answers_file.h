@@ -3,7 +3,7 @@
 #include "answers.h"
 #include "expected.h"
 #include "file_path.h"
-#include "platform.h"
+#include "system.h"
 
 #include <QByteArray>
 

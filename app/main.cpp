@@ -1,7 +1,7 @@
 #include "check_templates_command.h"
 #include "command_line.h"
 #include "data_folder.h"
-#include "desktop_platform.h"
+#include "desktop_system.h"
 #include "form1.h"
 #include "generate_command.h"
 #include "import_command.h"
@@ -162,12 +162,12 @@ int runWithoutWindow(int argc, char *argv[], const QStringList &arguments)
     QCoreApplication app(argc, argv);
     veltrane::useLanguage();
     describeProgram();
-    const auto platform = veltrane::createDesktopPlatform();
+    const auto system = veltrane::createDesktopSystem();
     if (arguments.at(1) == QLatin1String("import"))
-        return veltrane::runImportCommand(arguments, *platform);
+        return veltrane::runImportCommand(arguments, *system);
     if (arguments.at(1) == QLatin1String("check-templates"))
-        return veltrane::runCheckTemplatesCommand(arguments, *platform);
-    return veltrane::runGenerateCommand(arguments, *platform);
+        return veltrane::runCheckTemplatesCommand(arguments, *system);
+    return veltrane::runGenerateCommand(arguments, *system);
 }
 
 } // namespace
@@ -220,22 +220,22 @@ int main(int argc, char *argv[])
     // The desktop entry's name: desktops match the window to its launcher
     // by it (the Wayland app id, the window's desktop file on X11).
     QGuiApplication::setDesktopFileName(QStringLiteral(VELTRANE_APP_ID));
-    const auto platform = veltrane::createDesktopPlatform();
+    const auto system = veltrane::createDesktopSystem();
     veltrane::MessageBoxes messages;
-    auto locations = veltrane::standardDataLocations(*platform);
+    auto locations = veltrane::standardDataLocations(*system);
     if (!locations) {
         messages.show({locations.error() + veltrane::UserText::verbatim(" ") +
                            VELTRANE_TR("Program", "Veltrane cannot start without it."),
                        veltrane::MessageIcon::Critical});
         return 1;
     }
-    platform->setDataLocations(*locations);
+    system->setDataLocations(*locations);
 
     // The templates are put in place quietly; only a failure is worth a word.
     if (const auto ready = veltrane::ensureDataFolders(*locations); !ready)
         messages.show({ready.error().reason, veltrane::MessageIcon::Critical});
 
-    veltrane::Form1 form(*platform, messages);
+    veltrane::Form1 form(*system, messages);
     form.show();
     if (commandLine.answers.endsWith(QStringLiteral(".ebp"), Qt::CaseInsensitive))
         form.openProject(commandLine.answers);

@@ -2,7 +2,7 @@
 // entering many libraries and moves, in the core alone. scripts/bench builds
 // it (build-bench/bench/veltrane_bench); run it by hand.
 #include "code_assembly.h"
-#include "memory_platform.h"
+#include "memory_system.h"
 #include "project_import.h"
 #include "recording_messages.h"
 #include "text.h"
@@ -54,14 +54,14 @@ BENCHMARK(BM_AssembleCode)->Arg(1000)->Arg(100000);
 // second press makes them: the templates read again and found unchanged.
 void BM_CreateCode(benchmark::State &state)
 {
-    testing::MemoryPlatform platform;
+    testing::MemorySystem system;
     const std::string base = "~\\Orrisk\\CodeBase\\SetInstalP";
-    platform.files[base + ".ebp"] = "Form=a\r\nTitle=a\r\nExeName32=a\r\n";
-    platform.files[base + ".ebf"] = templateBytes(static_cast<int>(state.range(0))) +
+    system.files[base + ".ebp"] = "Form=a\r\nTitle=a\r\nExeName32=a\r\n";
+    system.files[base + ".ebf"] = templateBytes(static_cast<int>(state.range(0))) +
                                     "Testo = \"licence\"\r\nApp.End\r\nEnd Sub\r\n";
-    platform.files[base + ".vbw"] = "[Workspace]\r\n";
+    system.files[base + ".vbw"] = "[Workspace]\r\n";
     testing::RecordingMessages messages;
-    Wizard wizard(platform, messages);
+    Wizard wizard(system, messages);
     wizard.start();
     wizard.state().platformText = "PocketPC";
     wizard.choosePlatform();
@@ -77,9 +77,9 @@ void BM_EnterLibrariesAndMoves(benchmark::State &state)
 {
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        testing::MemoryPlatform platform;
+        testing::MemorySystem system;
         testing::RecordingMessages messages;
-        Wizard wizard(platform, messages);
+        Wizard wizard(system, messages);
         wizard.start();
         for (int i = 0; i < n; ++i) {
             wizard.state().libraryText = "lib" + std::to_string(i) + ".dll";
@@ -98,18 +98,18 @@ BENCHMARK(BM_EnterLibrariesAndMoves)->Arg(100)->Arg(1000);
 void BM_RecoverAnswers(benchmark::State &state)
 {
     const int n = static_cast<int>(state.range(0));
-    testing::MemoryPlatform platform;
+    testing::MemorySystem system;
     const std::string base = "~\\Orrisk\\CodeBase\\SetInstalP";
-    platform.files[base + ".ebp"] = "Type=Exe\r\nForm=Setup.ebf\r\nTitle=\"Setup\"\r\n";
-    platform.files[base + ".ebf"] = templateBytes(1000) +
+    system.files[base + ".ebp"] = "Type=Exe\r\nForm=Setup.ebf\r\nTitle=\"Setup\"\r\n";
+    system.files[base + ".ebf"] = templateBytes(1000) +
                                     "Testo = \"licence\"\r\nApp.End\r\nEnd Sub\r\n";
-    platform.files[base + ".vbw"] = "[Workspace]\r\n";
-    auto &runtime = platform.folders["C:\\Orrisk\\PPC\\Arm\\"];
+    system.files[base + ".vbw"] = "[Workspace]\r\n";
+    auto &runtime = system.folders["C:\\Orrisk\\PPC\\Arm\\"];
     runtime.push_back("Basic.exe");
     for (int i = 0; i < n; ++i)
         runtime.push_back("rt" + std::to_string(i) + ".dll");
     testing::RecordingMessages messages;
-    Wizard wizard(platform, messages);
+    Wizard wizard(system, messages);
     wizard.start();
     auto &s = wizard.state();
     s.platformText = "PocketPC";
@@ -134,7 +134,7 @@ void BM_RecoverAnswers(benchmark::State &state)
         {"Demo.ebf", joinLines(files->files[FileRole::Form].lines.lines())},
         {{"Demo.vbw", "[Workspace]\r\n"}}};
     for (auto _ : state)
-        benchmark::DoNotOptimize(recoverAnswers(platform, written, {}));
+        benchmark::DoNotOptimize(recoverAnswers(system, written, {}));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * written.form.bytes.size()));
 }
 BENCHMARK(BM_RecoverAnswers)->Arg(1000)->Arg(10000);

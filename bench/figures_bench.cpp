@@ -9,10 +9,10 @@
 #include "answers_file.h"
 #include "create_code.h"
 #include "data_folder.h"
-#include "fake_desktop_platform.h"
+#include "fake_desktop_system.h"
 #include "form1.h"
 #include "large_set.h"
-#include "memory_platform.h"
+#include "memory_system.h"
 #include "preview_dialog.h"
 #include "recording_messages.h"
 
@@ -33,7 +33,7 @@
 #include <optional>
 
 using namespace veltrane;
-using veltrane::testing::FakeDesktopPlatform;
+using veltrane::testing::FakeDesktopSystem;
 using veltrane::testing::RecordingMessages;
 
 namespace {
@@ -58,18 +58,18 @@ void settle()
 struct LargeHome {
     LargeHome()
     {
-        (void)ensureDataFolders(platform.dataLocations());
-        bench::writeLargeTemplateSet(platform.under(QStringLiteral("Orrisk")));
-        bench::writeRuntimeFolder(platform.under(QStringLiteral("Orrisk")), bench::RuntimeFiles);
+        (void)ensureDataFolders(system.dataLocations());
+        bench::writeLargeTemplateSet(system.under(QStringLiteral("Orrisk")));
+        bench::writeRuntimeFolder(system.under(QStringLiteral("Orrisk")), bench::RuntimeFiles);
     }
 
-    FakeDesktopPlatform platform;
+    FakeDesktopSystem system;
 };
 
-FakeDesktopPlatform &largeHome()
+FakeDesktopSystem &largeHome()
 {
     static LargeHome home;
-    return home.platform;
+    return home.system;
 }
 
 // One start of the program over the large home, as main() does it.
@@ -77,7 +77,7 @@ class Session {
 public:
     Session()
     {
-        form = std::make_unique<Form1>(platform, messages);
+        form = std::make_unique<Form1>(system, messages);
         form->show();
         settle();
     }
@@ -149,7 +149,7 @@ public:
         click("Command8");
     }
 
-    FakeDesktopPlatform &platform = largeHome();
+    FakeDesktopSystem &system = largeHome();
     RecordingMessages messages;
     std::unique_ptr<Form1> form;
 };
@@ -275,19 +275,19 @@ void cancelMove(benchmark::State &state)
 // The wizard on the large answers, and CREATE CODE as a re-run asks for it:
 // replacing, opening nothing.
 struct LargeCase {
-    explicit LargeCase(benchmark::State &state) : platform(largeHome()), wizard(platform, messages)
+    explicit LargeCase(benchmark::State &state) : system(largeHome()), wizard(system, messages)
     {
         wizard.start();
-        const QString answers = platform.under(QStringLiteral("large.veltrane.json"));
+        const QString answers = system.under(QStringLiteral("large.veltrane.json"));
         bench::writeLargeAnswers(answers);
         const auto read = readAnswersFile(FilePath(answers));
-        if (!replayAnswers(wizard, platform, *read).complete())
+        if (!replayAnswers(wizard, system, *read).complete())
             state.SkipWithError("the answers do not apply");
         request.handEdits = HandEdits::Replace;
         request.open = false;
     }
 
-    FakeDesktopPlatform &platform;
+    FakeDesktopSystem &system;
     RecordingMessages messages;
     Wizard wizard;
     CreateCodeRequest request;
@@ -301,14 +301,14 @@ struct LargeCase {
 void createCode(benchmark::State &state)
 {
     LargeCase large(state);
-    auto &platform = large.platform;
+    auto &system = large.system;
     Wizard &wizard = large.wizard;
     const CreateCodeRequest &request = large.request;
     int run = 0;
     for (auto _ : state) {
         wizard.state().licenceText = "Free to use, run " + std::to_string(++run) + ".";
         timed(state, [&] {
-            if (!runCreateCode(wizard, platform, request))
+            if (!runCreateCode(wizard, system, request))
                 state.SkipWithError("CREATE CODE wrote nothing");
         });
     }
@@ -321,7 +321,7 @@ void createCode(benchmark::State &state)
 template <class Step> void afterACreateCode(benchmark::State &state, Step step)
 {
     LargeCase large(state);
-    if (!runCreateCode(large.wizard, large.platform, large.request))
+    if (!runCreateCode(large.wizard, large.system, large.request))
         state.SkipWithError("CREATE CODE wrote nothing");
     int run = 0;
     for (auto _ : state) {
@@ -336,14 +336,14 @@ void openPreview(benchmark::State &state)
         // Closed, and so destroyed, after the clock stops: this is its opening.
         std::unique_ptr<PreviewDialog> dialog;
         timed(state, [&] {
-            auto files = previewCreateCode(large.wizard, large.platform, large.request);
+            auto files = previewCreateCode(large.wizard, large.system, large.request);
             if (!files) {
                 state.SkipWithError("no preview");
                 return;
             }
             dialog = std::make_unique<PreviewDialog>(
                 std::move(*files),
-                [&](std::string_view bytes) { return large.platform.fromCodePage(bytes); });
+                [&](std::string_view bytes) { return large.system.fromCodePage(bytes); });
             dialog->show();
             dialog->repaint();
         });
@@ -355,7 +355,7 @@ void previewFiles(benchmark::State &state)
     afterACreateCode(state, [&](LargeCase &large) {
         std::optional<std::vector<PreviewFile>> kept;
         timed(state, [&] {
-            auto files = previewCreateCode(large.wizard, large.platform, large.request);
+            auto files = previewCreateCode(large.wizard, large.system, large.request);
             if (!files) {
                 state.SkipWithError("no preview");
                 return;
@@ -367,9 +367,9 @@ void previewFiles(benchmark::State &state)
 
 void copyTemplateBytes(benchmark::State &state)
 {
-    auto &platform = largeHome();
-    const QString codeBase = platform.under(QStringLiteral("Orrisk/CodeBase/SetInstalP"));
-    const QString result = platform.under(QStringLiteral("Orrisk/CodeResult/Demo"));
+    auto &system = largeHome();
+    const QString codeBase = system.under(QStringLiteral("Orrisk/CodeBase/SetInstalP"));
+    const QString result = system.under(QStringLiteral("Orrisk/CodeResult/Demo"));
     for (auto _ : state) {
         timed(state, [&] {
             for (const char *suffix : {".ebp", ".ebf", ".vbw"}) {

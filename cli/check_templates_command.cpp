@@ -2,7 +2,7 @@
 
 #include "built_in_templates.h"
 #include "command_line.h"
-#include "desktop_platform.h"
+#include "desktop_system.h"
 #include "language.h"
 #include "platform_table.h"
 #include "template_check.h"
@@ -52,20 +52,20 @@ QString whereFound(const TemplateCheck::Found &found)
 }
 
 // Lists one platform's set; true when it is whole.
-bool listSet(const PlatformRow &row, DesktopPlatform &platform, QTextStream &out)
+bool listSet(const PlatformRow &row, DesktopSystem &system, QTextStream &out)
 {
-    const std::string drive = platform.currentDrive();
+    const std::string drive = system.currentDrive();
     const TemplateNames names{row.templateName(FileRole::Project),
                               row.templateName(FileRole::Form)};
     const std::string codeBase = drive + CodeBaseFolder;
-    const std::string folder = platform.displayPath(codeBase.substr(0, codeBase.size() - 1));
+    const std::string folder = system.displayPath(codeBase.substr(0, codeBase.size() - 1));
     std::vector<std::string> texts;
     for (const std::string &path :
          {drive + row.templatePath(FileRole::Project), drive + row.templatePath(FileRole::Form)}) {
-        auto read = platform.readFile(path);
+        auto read = system.readFile(path);
         if (!read) {
             out << Commands::tr("%1: the template \"%2\" cannot be read: %3.")
-                       .arg(text(row.name), text(platform.displayPath(path)),
+                       .arg(text(row.name), text(system.displayPath(path)),
                             translated(read.error().reason))
                 << Qt::endl;
             return false;
@@ -105,7 +105,7 @@ bool listSet(const PlatformRow &row, DesktopPlatform &platform, QTextStream &out
 
 } // namespace
 
-int runCheckTemplatesCommand(const QStringList &arguments, DesktopPlatform &platform)
+int runCheckTemplatesCommand(const QStringList &arguments, DesktopSystem &system)
 {
     QCommandLineParser parser;
     const QCommandLineOption help = setUpCommandParser(parser, checkTemplatesHelp());
@@ -148,22 +148,22 @@ int runCheckTemplatesCommand(const QStringList &arguments, DesktopPlatform &plat
     }
     if (auto noDataFolder = useDataFolder(
             parser.isSet(dataFolder) ? std::optional(parser.value(dataFolder)) : std::nullopt,
-            platform))
+            system))
         return badCommandLine(*noDataFolder);
 
     // Nothing is written: where CodeBase is missing, the sets the wizard
     // would put there are checked.
-    BuiltInTemplates builtIn(platform);
+    BuiltInTemplates builtIn(system);
     const bool missing = builtIn.codeBaseMissing();
     if (missing) {
         out << Commands::tr(
                    "There is no CodeBase folder in \"%1\" yet: these are the template sets "
                    "built into the program, which the wizard puts there when it first "
                    "needs them.")
-                   .arg(platform.dataLocations().workRoot.native.native())
+                   .arg(system.dataLocations().workRoot.native.native())
             << Qt::endl;
     }
-    DesktopPlatform &templates = missing ? static_cast<DesktopPlatform &>(builtIn) : platform;
+    DesktopSystem &templates = missing ? static_cast<DesktopSystem &>(builtIn) : system;
     bool whole = true;
     for (const PlatformRow *row : rows) {
         if (!listSet(*row, templates, out))

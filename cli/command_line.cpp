@@ -1,7 +1,7 @@
 #include "command_line.h"
 
 #include "data_folder.h"
-#include "desktop_platform.h"
+#include "desktop_system.h"
 #include "file_access.h"
 #include "language.h"
 #include "platform_table.h"
@@ -103,7 +103,7 @@ QString commandLineError(const QCommandLineParser &parser, const QStringList &ar
 }
 
 std::optional<QString> useDataFolder(const std::optional<QString> &folder,
-                                     DesktopPlatform &platform)
+                                     DesktopSystem &system)
 {
     if (folder) {
         if (folder->isEmpty())
@@ -114,15 +114,15 @@ std::optional<QString> useDataFolder(const std::optional<QString> &folder,
             return Commands::tr("%1 needs a folder, and %2 is a file.")
                 .arg(QStringLiteral("--data-folder"), QString::fromStdString(quotedPath(given)));
         }
-        platform.setDataLocations(dataLocationsIn(given, platform));
+        system.setDataLocations(dataLocationsIn(given, system));
         return std::nullopt;
     }
-    auto standard = standardDataLocations(platform);
+    auto standard = standardDataLocations(system);
     if (!standard) {
         return translated(standard.error()) + QLatin1Char(' ') +
                Commands::tr("Pls give one with %1.").arg(QStringLiteral("--data-folder DIR"));
     }
-    platform.setDataLocations(std::move(*standard));
+    system.setDataLocations(std::move(*standard));
     return std::nullopt;
 }
 

@@ -13,7 +13,7 @@ class QCommandLineParser;
 
 namespace veltrane {
 
-class DesktopPlatform;
+class DesktopSystem;
 
 // The commands' own words: one context for the translators.
 struct Commands {
@@ -45,11 +45,11 @@ QString commandHelp(const QCommandLineParser &parser, const QString &usage);
 // option as it was typed ("--bogus"), where the parser drops the dashes.
 QString commandLineError(const QCommandLineParser &parser, const QStringList &arguments);
 
-// Gives the platform the data folder a command line names (`folder`, or the
+// Gives the system the data folder a command line names (`folder`, or the
 // standard one when it names none); or says why there is none, as a bad
 // command line, in the language in use.
 std::optional<QString> useDataFolder(const std::optional<QString> &folder,
-                                     DesktopPlatform &platform);
+                                     DesktopSystem &system);
 
 // A folder the command line names, as an absolute path.
 FilePath absoluteFolder(const QString &folder);

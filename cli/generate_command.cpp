@@ -7,7 +7,7 @@
 #include "built_in_templates.h"
 #include "create_code.h"
 #include "data_folder.h"
-#include "desktop_platform.h"
+#include "desktop_system.h"
 #include "language.h"
 #include "messages.h"
 #include "result_writer.h"
@@ -55,7 +55,7 @@ void reportOutOfDate(MessageSink &messages, const std::vector<FilePath> &differi
 
 // --diff: what would change in each result file, as unified diffs in UTF-8
 // on standard output; the exit code of --check.
-int printDifferences(const std::vector<PreviewFile> &files, DesktopPlatform &platform)
+int printDifferences(const std::vector<PreviewFile> &files, DesktopSystem &system)
 {
     std::string out;
     bool changes = false;
@@ -77,7 +77,7 @@ int printDifferences(const std::vector<PreviewFile> &files, DesktopPlatform &pla
         }
         const bool isNew = file.state == PreviewFile::State::New;
         const auto text = [&](const QByteArray &bytes) {
-            return platform.fromCodePage(std::string_view(bytes.constData(), bytes.size()));
+            return system.fromCodePage(std::string_view(bytes.constData(), bytes.size()));
         };
         out += unifiedDiff(isNew ? std::string("/dev/null") : path, text(file.onDisk),
                            path + (isNew ? "" : " (new)"), text(file.bytes),
@@ -135,7 +135,7 @@ struct GenerateRun {
 // for, or nothing when it asked for the help, which is shown; the exit code
 // of a command line it refuses.
 Expected<std::optional<GenerateRun>, int> readCommandLine(const QStringList &arguments,
-                                                          DesktopPlatform &platform)
+                                                          DesktopSystem &system)
 {
     QCommandLineParser parser;
     const QCommandLineOption help = setUpCommandParser(parser, generateHelp());
@@ -191,7 +191,7 @@ Expected<std::optional<GenerateRun>, int> readCommandLine(const QStringList &arg
     }
     if (auto noDataFolder = useDataFolder(
             parser.isSet(dataFolder) ? std::optional(parser.value(dataFolder)) : std::nullopt,
-            platform))
+            system))
         return badCommandLine(*noDataFolder);
 
     GenerateRun run;
@@ -208,7 +208,7 @@ Expected<std::optional<GenerateRun>, int> readCommandLine(const QStringList &arg
 
 // --diff: the differences on standard output; with --check the files that
 // differ are named as well.
-int showDifferences(Wizard &wizard, DesktopPlatform &templates, const GenerateRun &run,
+int showDifferences(Wizard &wizard, DesktopSystem &templates, const GenerateRun &run,
                     MessageSink &messages)
 {
     const auto preview = previewCreateCode(wizard, templates, run.request);
@@ -225,7 +225,7 @@ int showDifferences(Wizard &wizard, DesktopPlatform &templates, const GenerateRu
 }
 
 // Writes the result files as CREATE CODE does, or with --check compares them.
-int createCode(Wizard &wizard, DesktopPlatform &templates, const GenerateRun &run,
+int createCode(Wizard &wizard, DesktopSystem &templates, const GenerateRun &run,
                MessageSink &messages)
 {
     const auto report = runCreateCode(wizard, templates, run.request);
@@ -247,9 +247,9 @@ int createCode(Wizard &wizard, DesktopPlatform &templates, const GenerateRun &ru
 
 } // namespace
 
-int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
+int runGenerateCommand(const QStringList &arguments, DesktopSystem &system)
 {
-    const auto commandLine = readCommandLine(arguments, platform);
+    const auto commandLine = readCommandLine(arguments, system);
     if (!commandLine)
         return commandLine.error();
     const auto &run = *commandLine;
@@ -268,13 +268,13 @@ int runGenerateCommand(const QStringList &arguments, DesktopPlatform &platform)
     // A run that writes nothing reads the built-in templates where CodeBase
     // is missing, rather than make it; any other run puts them in place
     // first, as the window's start does.
-    BuiltInTemplates builtIn(platform);
+    BuiltInTemplates builtIn(system);
     const bool useBuiltIn = run->request.checkOnly && builtIn.codeBaseMissing();
-    DesktopPlatform &templates = useBuiltIn ? static_cast<DesktopPlatform &>(builtIn) : platform;
+    DesktopSystem &templates = useBuiltIn ? static_cast<DesktopSystem &>(builtIn) : system;
     Wizard wizard(templates, messages);
     wizard.start();
     if (!run->request.checkOnly) {
-        if (auto ready = ensureDataFolders(platform.dataLocations(), false); !ready)
+        if (auto ready = ensureDataFolders(system.dataLocations(), false); !ready)
             return reportFailure(messages, ready.error());
     }
     const Replay replay = replayAnswers(wizard, templates, *read);

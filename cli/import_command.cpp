@@ -3,7 +3,7 @@
 #include "built_in_templates.h"
 #include "command_line.h"
 #include "data_folder.h"
-#include "desktop_platform.h"
+#include "desktop_system.h"
 #include "file_access.h"
 #include "imported_project.h"
 #include "language.h"
@@ -46,9 +46,9 @@ QString importHelp()
 // The differences, as `generate --diff` shows them: from the file on disk
 // to the file the answers make.
 void printDifferences(const ImportedProject &imported, const RemadeFiles &remade,
-                      DesktopPlatform &platform)
+                      DesktopSystem &system)
 {
-    const auto text = [&](const std::string &bytes) { return platform.fromCodePage(bytes); };
+    const auto text = [&](const std::string &bytes) { return system.fromCodePage(bytes); };
     const auto render = [](const UserText &words) { return translated(words).toStdString(); };
     std::string out;
     const auto one = [&](const FilePath &path, const ProjectFile *file, const std::string &bytes) {
@@ -68,7 +68,7 @@ void printDifferences(const ImportedProject &imported, const RemadeFiles &remade
 
 } // namespace
 
-int runImportCommand(const QStringList &arguments, DesktopPlatform &platform)
+int runImportCommand(const QStringList &arguments, DesktopSystem &system)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(importHelp());
@@ -136,14 +136,14 @@ int runImportCommand(const QStringList &arguments, DesktopPlatform &platform)
     }
     if (auto noDataFolder = useDataFolder(
             parser.isSet(dataFolder) ? std::optional(parser.value(dataFolder)) : std::nullopt,
-            platform))
+            system))
         return badCommandLine(*noDataFolder);
 
     // Nothing but the answers file is written: where CodeBase is missing,
     // the templates built into the program are read instead of put there.
-    BuiltInTemplates builtIn(platform);
-    DesktopPlatform &templates = builtIn.codeBaseMissing() ? static_cast<DesktopPlatform &>(builtIn)
-                                                           : platform;
+    BuiltInTemplates builtIn(system);
+    DesktopSystem &templates = builtIn.codeBaseMissing() ? static_cast<DesktopSystem &>(builtIn)
+                                                           : system;
     ImportRequest request;
     request.choices = choices;
     request.force = parser.isSet(force);

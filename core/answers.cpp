@@ -1,7 +1,7 @@
 #include "answers.h"
 
 #include "messages.h"
-#include "platform.h"
+#include "system.h"
 #include "platform_table.h"
 #include "text.h"
 #include "wizard.h"
@@ -61,7 +61,7 @@ UserText describe(std::size_t index, const Answers::Entry &entry)
 
 } // namespace
 
-Answers answersOf(const WizardState &state, Platform &platform)
+Answers answersOf(const WizardState &state, System &system)
 {
     Answers answers;
     // The platform and processor whose choice took effect, not what may
@@ -70,7 +70,7 @@ Answers answersOf(const WizardState &state, Platform &platform)
         if (!state.platformCode.empty() && row.code == state.platformCode)
             answers.platform = row.name;
     }
-    const auto text = [&](const std::string &bytes) { return platform.fromCodePage(bytes); };
+    const auto text = [&](const std::string &bytes) { return system.fromCodePage(bytes); };
     answers.processor = text(state.processorName);
     answers.language = state.language;
     answers.extension = text(state.extension);
@@ -115,7 +115,7 @@ std::vector<UserText> Replay::texts() const
     return texts;
 }
 
-Replay replayAnswers(Wizard &wizard, Platform &platform, const Answers &answers)
+Replay replayAnswers(Wizard &wizard, System &system, const Answers &answers)
 {
     Replay replay;
     auto &problems = replay.problems;
@@ -159,7 +159,7 @@ Replay replayAnswers(Wizard &wizard, Platform &platform, const Answers &answers)
         return outcome.has_value();
     };
     const auto encode = [&](const UserText &what, const std::string &text, std::string &out) {
-        auto encoded = platform.toCodePage(text);
+        auto encoded = system.toCodePage(text);
         if (!encoded) {
             problems.push_back({Problem::Kind::NotInCodePage,
                                 VELTRANE_TR("Lists", "%1: %2").arg(what).arg(encoded.error())});

@@ -8,7 +8,7 @@
 
 namespace veltrane {
 
-class Platform;
+class System;
 class Wizard;
 
 // The user's answers of one run, kept beside the result files so that the
@@ -49,7 +49,7 @@ struct Answers {
 };
 
 // The answers the state holds now.
-Answers answersOf(const WizardState &state, Platform &platform);
+Answers answersOf(const WizardState &state, System &system);
 
 // What a replay could not apply.
 struct Replay {
@@ -80,6 +80,6 @@ struct Replay {
 // page order: page 0, the licence, then the entries of pages 2 and 3 and the
 // runtime. An answer that a reaction refuses is passed over and named; what
 // the reactions only tell reaches the wizard's messages as in the window.
-Replay replayAnswers(Wizard &wizard, Platform &platform, const Answers &answers);
+Replay replayAnswers(Wizard &wizard, System &system, const Answers &answers);
 
 } // namespace veltrane

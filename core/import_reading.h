@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform.h"
+#include "system.h"
 #include "text.h"
 #include "user_text.h"
 
@@ -32,24 +32,24 @@ inline UserText lineOf(const std::string &file, std::size_t index)
 
 class Reader {
 public:
-    explicit Reader(Platform &platform) : platform_(platform) {}
+    explicit Reader(System &system) : system_(system) {}
     // A line of a file, as a message quotes it.
     std::string shown(std::string_view line) const
     {
-        return quotedInMessage(platform_.fromCodePage(std::string(line)));
+        return quotedInMessage(system_.fromCodePage(std::string(line)));
     }
-    std::string text(const std::string &bytes) const { return platform_.fromCodePage(bytes); }
+    std::string text(const std::string &bytes) const { return system_.fromCodePage(bytes); }
     // A name of the file, as a message shows it: a character that shows
     // nothing is written by its code.
     std::string name(const std::string &bytes) const
     {
-        return platform_.visibleName(platform_.fromCodePage(bytes));
+        return system_.visibleName(system_.fromCodePage(bytes));
     }
     std::string quotedName(const std::string &bytes) const { return quotedInMessage(name(bytes)); }
-    Platform &platform() const { return platform_; }
+    System &system() const { return system_; }
 
 private:
-    Platform &platform_;
+    System &system_;
 };
 
 } // namespace veltrane

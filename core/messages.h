@@ -103,11 +103,11 @@ inline UserText noRuntimeFiles(const std::string &folder, bool folderMissing)
 }
 // A platform chosen while the licence box holds the user's own text: Yes
 // takes the platform's template licence, No keeps the user's text.
-inline UserText replaceEditedLicence(const std::string &platform)
+inline UserText replaceEditedLicence(const std::string &system)
 {
     return VELTRANE_TR("Wizard", "You changed the licence text on page 1. Replace it with the "
                                  "licence of the %1 template? No keeps your text.")
-        .arg(platform);
+        .arg(system);
 }
 inline constexpr TextSource NoProcessorForRuntime = VELTRANE_TR(
     "Wizard", "Add Runtime is ticked, but no processor is chosen, so Veltrane cannot tell which "

@@ -5,7 +5,7 @@
 #include "generated_lines.h"
 #include "import_reading.h"
 #include "names.h"
-#include "platform.h"
+#include "system.h"
 #include "runtime_placement.h"
 #include "statement_reader.h"
 #include "template_set_match.h"
@@ -121,11 +121,11 @@ void addEntries(const std::vector<Statement> &statements, const std::optional<Pl
 
 } // namespace
 
-Expected<std::string, UserText> programOfProject(Platform &platform, const ProjectFile &project)
+Expected<std::string, UserText> programOfProject(System &system, const ProjectFile &project)
 {
     if (auto problem = notInCodePage(project))
         return Unexpected(*problem);
-    const Reader reader(platform);
+    const Reader reader(system);
     const TextLines lines(project.bytes);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!isFormEntryLine(lines[i]))
@@ -139,8 +139,8 @@ Expected<std::string, UserText> programOfProject(Platform &platform, const Proje
         }
         std::string name = std::move(*program);
         if (auto problem = programNameProblem(
-                name, platform.visibleName(platform.fromCodePage(name)),
-                [&](const std::string &text) { return platform.fileNameLength(text); })) {
+                name, system.visibleName(system.fromCodePage(name)),
+                [&](const std::string &text) { return system.fileNameLength(text); })) {
             return Unexpected(VELTRANE_TR("Import", "%1: %2, so Veltrane would not have written "
                                                     "this project.")
                                   .arg(lineOf(project.name, i))
@@ -154,24 +154,24 @@ Expected<std::string, UserText> programOfProject(Platform &platform, const Proje
                           .arg(project.name));
 }
 
-Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
+Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(System &system,
                                                          const ProjectFiles &files,
                                                          const ImportChoices &choices)
 {
-    const Reader reader(platform);
+    const Reader reader(system);
     // The files are text in the code page, and the project names its program.
     for (const ProjectFile *file : {&files.project, &files.form}) {
         if (auto problem = notInCodePage(*file))
             return Unexpected(*problem);
     }
-    const auto name = programOfProject(platform, files.project);
+    const auto name = programOfProject(system, files.project);
     if (!name)
         return Unexpected(name.error());
     const TextLines projectLines(files.project.bytes);
     const TextLines formLines(files.form.bytes);
 
     // The template set they were written from: the platform.
-    const auto matched = matchTemplateSets(platform, reader, files, choices, projectLines,
+    const auto matched = matchTemplateSets(system, reader, files, choices, projectLines,
                                            formLines);
     if (!matched)
         return Unexpected(matched.error());
@@ -198,7 +198,7 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
     if (!body)
         return Unexpected(body.error());
     noteUnknownLines(*body, files, notes);
-    const auto placement = readRuntimeBlock(platform, reader, files, *chosen.row, *body, choices,
+    const auto placement = readRuntimeBlock(system, reader, files, *chosen.row, *body, choices,
                                             recovered);
     if (!placement)
         return Unexpected(placement.error());
@@ -206,12 +206,12 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
     return recovered;
 }
 
-Expected<RemadeFiles, UserText> remakeFiles(Platform &platform, const Answers &answers)
+Expected<RemadeFiles, UserText> remakeFiles(System &system, const Answers &answers)
 {
     Unheard unheard;
-    Wizard wizard(platform, unheard);
+    Wizard wizard(system, unheard);
     wizard.start();
-    const Replay replay = replayAnswers(wizard, platform, answers);
+    const Replay replay = replayAnswers(wizard, system, answers);
     if (!replay.complete()) {
         return Unexpected(VELTRANE_TR("Import", "The answers read back cannot be replayed:%1")
                               .arg(listedInMessage(replay.texts(), "- ")));
@@ -228,11 +228,11 @@ Expected<RemadeFiles, UserText> remakeFiles(Platform &platform, const Answers &a
             remade[role] = joinLines(file.lines.lines());
             continue;
         }
-        const auto copied = platform.readFile(file.copiedFrom);
+        const auto copied = system.readFile(file.copiedFrom);
         if (!copied) {
             return Unexpected(
                 VELTRANE_TR("Import", "The workspace template \"%1\" cannot be read: %2")
-                    .arg(platform.displayPath(file.copiedFrom))
+                    .arg(system.displayPath(file.copiedFrom))
                     .arg(copied.error().reason));
         }
         remade[role] = *copied;

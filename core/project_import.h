@@ -11,7 +11,7 @@
 
 namespace veltrane {
 
-class Platform;
+class System;
 
 // One file of a project written before, as read from disk.
 struct ProjectFile {
@@ -22,7 +22,7 @@ struct ProjectFile {
 // The program a project file names: from its "Form=<name>.ebf" line, in the
 // code page. Refused, naming the file and line, when there is none or the
 // name cannot name files.
-Expected<std::string, UserText> programOfProject(Platform &platform, const ProjectFile &project);
+Expected<std::string, UserText> programOfProject(System &system, const ProjectFile &project);
 
 // The project's three files: the project, its form file and its workspace
 // file (missing when it could not be found; it is only compared).
@@ -83,15 +83,15 @@ struct RecoveredAnswers {
 // Reads the answers back from a project written before: the platform whose
 // template set's unchanged lines the files match, the program name, the
 // language and extension, the licence, the entries in order and the runtime
-// block. Reads the template sets and runtime folders through the platform
+// block. Reads the template sets and runtime folders through the system
 // and writes nothing. A refusal names the file and line that decided it.
-Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(Platform &platform,
+Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(System &system,
                                                          const ProjectFiles &files,
                                                          const ImportChoices &choices);
 
 // The three files the answers make, by a fresh wizard: what CREATE CODE
 // would write now. Refused when the answers cannot be replayed.
 using RemadeFiles = PerRole<std::string>;
-Expected<RemadeFiles, UserText> remakeFiles(Platform &platform, const Answers &answers);
+Expected<RemadeFiles, UserText> remakeFiles(System &system, const Answers &answers);
 
 } // namespace veltrane

@@ -51,7 +51,7 @@ std::string runtimeFolderOf(const PlatformRow &row, const std::string &processor
     return runtimeFolder(row.code, processor);
 }
 
-std::vector<RuntimeChoice> bestRuntimes(Platform &platform, const PlatformRow &row,
+std::vector<RuntimeChoice> bestRuntimes(System &system, const PlatformRow &row,
                                         const std::vector<Statement> &statements,
                                         const std::string &only)
 {
@@ -59,7 +59,7 @@ std::vector<RuntimeChoice> bestRuntimes(Platform &platform, const PlatformRow &r
     for (const auto &processor : processorNames()) {
         if (!only.empty() && processor != only)
             continue;
-        RuntimeFiles files = readRuntimeFolder(platform, runtimeFolderOf(row, processor));
+        RuntimeFiles files = readRuntimeFolder(system, runtimeFolderOf(row, processor));
         if (files.libraries.empty() && files.programs.empty())
             continue;
         Placement placement = placeRuntime(statements, files);
@@ -73,7 +73,7 @@ std::vector<RuntimeChoice> bestRuntimes(Platform &platform, const PlatformRow &r
 }
 
 Expected<std::optional<Placement>, ImportRefusal> readRuntimeBlock(
-    Platform &platform, const Reader &reader, const ProjectFiles &files, const PlatformRow &row,
+    System &system, const Reader &reader, const ProjectFiles &files, const PlatformRow &row,
     const FormBody &body, const ImportChoices &choices, RecoveredAnswers &recovered)
 {
     Answers &answers = recovered.answers;
@@ -83,7 +83,7 @@ Expected<std::optional<Placement>, ImportRefusal> readRuntimeBlock(
     std::optional<Placement> placement;
     answers.processor = choices.processor;
     if (body.runtimeLines) {
-        const auto runtimes = bestRuntimes(platform, row, statements);
+        const auto runtimes = bestRuntimes(system, row, statements);
         const bool found = !runtimes.empty() && runtimes.front().placement.covered() > 0;
         const UserText where = lineOf(files.form.name, *body.runtimeLines);
         if (choices.processor.empty()) {
@@ -120,7 +120,7 @@ Expected<std::optional<Placement>, ImportRefusal> readRuntimeBlock(
             maker = &*given;
         } else if (!choices.processor.empty()) {
             // A runtime of no files makes nothing: the block stands anywhere.
-            const RuntimeFiles own = readRuntimeFolder(platform,
+            const RuntimeFiles own = readRuntimeFolder(system,
                                                        runtimeFolderOf(row, choices.processor));
             if (own.libraries.empty() && own.programs.empty())
                 maker = nullptr;
@@ -136,7 +136,7 @@ Expected<std::optional<Placement>, ImportRefusal> readRuntimeBlock(
         const RuntimeFiles folder =
             maker && maker->processor == answers.processor
                 ? maker->files
-                : readRuntimeFolder(platform, runtimeFolderOf(row, answers.processor));
+                : readRuntimeFolder(system, runtimeFolderOf(row, answers.processor));
         block.leftOut = placeRuntime({}, folder).leftOut;
         std::vector<std::string> made;
         for (std::size_t k = block.start; k < block.start + block.covered(); ++k)
@@ -147,7 +147,7 @@ Expected<std::optional<Placement>, ImportRefusal> readRuntimeBlock(
         });
         std::sort(block.leftOut.begin(), block.leftOut.end());
         const std::string runtimeFolder =
-            platform.displayPath(runtimeFolderOf(row, answers.processor));
+            system.displayPath(runtimeFolderOf(row, answers.processor));
         const bool covers = block.covered() > 0;
         const bool otherMaker = maker && maker->processor != answers.processor;
         TextSource words;

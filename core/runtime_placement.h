@@ -42,7 +42,7 @@ struct RuntimeChoice {
 std::string runtimeFolderOf(const PlatformRow &row, const std::string &processor);
 
 // The processors whose runtime folder makes most of the block, each with it.
-std::vector<RuntimeChoice> bestRuntimes(Platform &platform, const PlatformRow &row,
+std::vector<RuntimeChoice> bestRuntimes(System &system, const PlatformRow &row,
                                         const std::vector<Statement> &statements,
                                         const std::string &only = {});
 
@@ -52,7 +52,7 @@ std::vector<RuntimeChoice> bestRuntimes(Platform &platform, const PlatformRow &r
 // the notes; nothing for a form file without those lines. Refused, asking for
 // the processor, when no folder or several make it equally.
 Expected<std::optional<Placement>, ImportRefusal> readRuntimeBlock(
-    Platform &platform, const Reader &reader, const ProjectFiles &files, const PlatformRow &row,
+    System &system, const Reader &reader, const ProjectFiles &files, const PlatformRow &row,
     const FormBody &body, const ImportChoices &choices, RecoveredAnswers &recovered);
 
 } // namespace veltrane

@@ -163,13 +163,13 @@ std::vector<UserText> templateProblems(const TemplateCheck &check, const Templat
     return problems;
 }
 
-UserText templateProblemsNotice(const std::string &platform, const std::string &folder,
+UserText templateProblemsNotice(const std::string &system, const std::string &folder,
                                 const std::vector<UserText> &problems)
 {
     UserText notice = VELTRANE_TR("Templates", "The templates of %1 in %2 are not as the wizard "
                                                "expects them; it makes the files from them all the "
                                                "same.")
-                          .arg(platform)
+                          .arg(system)
                           .arg(quoted(folder));
     for (const UserText &problem : problems)
         notice += UserText::verbatim(" ") + problem;

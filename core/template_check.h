@@ -58,7 +58,7 @@ std::vector<UserText> templateProblems(const TemplateCheck &check, const Templat
 
 // The notice that names them, for the templates of a platform in a folder
 // (UTF-8, as the user reads it).
-UserText templateProblemsNotice(const std::string &platform, const std::string &folder,
+UserText templateProblemsNotice(const std::string &system, const std::string &folder,
                                 const std::vector<UserText> &problems);
 
 } // namespace veltrane

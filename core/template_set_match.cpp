@@ -88,8 +88,8 @@ SetMatch matchSet(const PlatformRow &row, LoadedTemplates templates, const Reade
             break;
         case FileRole::Workspace: {
             // Copied whole: the same bytes, or not.
-            const auto workspace = reader.platform().readFile(
-                reader.platform().currentDrive() + row.templatePath(FileRole::Workspace));
+            const auto workspace = reader.system().readFile(
+                reader.system().currentDrive() + row.templatePath(FileRole::Workspace));
             if (workspace)
                 match.workspace = *workspace;
             if (files.workspace && match.workspace) {
@@ -162,21 +162,21 @@ std::optional<DecidingLine> decidingLine(const SetMatch &chosen, const SetMatch 
 
 } // namespace
 
-Expected<MatchedSets, ImportRefusal> matchTemplateSets(Platform &platform, const Reader &reader,
+Expected<MatchedSets, ImportRefusal> matchTemplateSets(System &system, const Reader &reader,
                                                        const ProjectFiles &files,
                                                        const ImportChoices &choices,
                                                        const TextLines &projectLines,
                                                        const TextLines &formLines)
 {
     // Every template set that can be read, against the files.
-    const std::string drive = platform.currentDrive();
+    const std::string drive = system.currentDrive();
     std::vector<SetMatch> sets;
     std::vector<UserText> unreadable;
     // A platform that is given is held to the other sets too: it settles a
     // tie, but does not make a project of another platform its own.
     for (const auto &row : PlatformTable::rows()) {
         const bool given = choices.platform.empty() || row.name == choices.platform;
-        auto load = readTemplates(platform, drive + row.templatePath(FileRole::Project),
+        auto load = readTemplates(system, drive + row.templatePath(FileRole::Project),
                                   drive + row.templatePath(FileRole::Form));
         if (!load) {
             if (given)
@@ -277,7 +277,7 @@ Expected<MatchedSets, ImportRefusal> matchTemplateSets(Platform &platform, const
             const auto body = bodyOf(*set);
             if (!body || !body->runtimeLines)
                 continue;
-            const auto runtimes = bestRuntimes(platform, *set->row, body->statements,
+            const auto runtimes = bestRuntimes(system, *set->row, body->statements,
                                                choices.processor);
             const std::size_t covered = runtimes.empty() ? 0 : runtimes.front().placement.covered();
             if (covered == 0 || covered < most)

@@ -41,7 +41,7 @@ struct MatchedSets {
 // closest, where it fits at all; among sets that fit equally, the one whose
 // runtime folder makes the form's runtime block. Refused, naming the lines,
 // when none fits, and asking for the platform when the files leave it open.
-Expected<MatchedSets, ImportRefusal> matchTemplateSets(Platform &platform, const Reader &reader,
+Expected<MatchedSets, ImportRefusal> matchTemplateSets(System &system, const Reader &reader,
                                                        const ProjectFiles &files,
                                                        const ImportChoices &choices,
                                                        const TextLines &projectLines,

@@ -1,28 +1,28 @@
 #include "templates.h"
 
 #include "generated_lines.h"
-#include "platform.h"
+#include "system.h"
 #include "text.h"
 
 #include <memory>
 
 namespace veltrane {
 
-Expected<LoadedTemplates, UserText> readTemplates(Platform &platform,
+Expected<LoadedTemplates, UserText> readTemplates(System &system,
                                                   const std::string &projectPath,
                                                   const std::string &formPath)
 {
     const auto failed = [&](const std::string &path, UserText reason) {
         return Unexpected(VELTRANE_TR("Templates", "The template \"%1\" cannot be read: %2. Pls "
                                                    "check the templates in the CodeBase folder.")
-                              .arg(platform.displayPath(path))
+                              .arg(system.displayPath(path))
                               .arg(std::move(reason)));
     };
 
-    auto project = platform.readFile(projectPath);
+    auto project = system.readFile(projectPath);
     if (!project)
         return failed(projectPath, project.error().reason);
-    auto form = platform.readFile(formPath);
+    auto form = system.readFile(formPath);
     if (!form)
         return failed(formPath, form.error().reason);
 

@@ -10,7 +10,7 @@
 
 namespace veltrane {
 
-class Platform;
+class System;
 
 struct LoadedTemplates {
     LineList projectLines;
@@ -20,7 +20,7 @@ struct LoadedTemplates {
 
 // Reads a platform's project and form templates, or says why not in a
 // message that names the file. Nothing is changed on failure.
-Expected<LoadedTemplates, UserText> readTemplates(Platform &platform,
+Expected<LoadedTemplates, UserText> readTemplates(System &system,
                                                   const std::string &projectPath,
                                                   const std::string &formPath);
 

@@ -2,7 +2,7 @@
 
 #include "generated_lines.h"
 #include "messages.h"
-#include "platform.h"
+#include "system.h"
 #include "template_check.h"
 #include "templates.h"
 #include "text.h"
@@ -22,7 +22,7 @@ void noteOnce(std::vector<std::string> &names, std::string name)
 
 } // namespace
 
-Wizard::Wizard(Platform &platform, MessageSink &messages) : platform_(platform), messages_(messages)
+Wizard::Wizard(System &system, MessageSink &messages) : system_(system), messages_(messages)
 {
 }
 
@@ -51,7 +51,7 @@ void Wizard::start()
     state_.processorItems = processorNames();
     state_.language = Language::NSBasic;
     chooseNSBasic();
-    state_.workDrive = platform_.currentDrive();
+    state_.workDrive = system_.currentDrive();
     state_.disclaimer = texts::Disclaimer;
 }
 
@@ -64,7 +64,7 @@ Outcome Wizard::choosePlatform()
     const std::string formPath = state_.workDrive + row->templatePath(FileRole::Form);
 
     // Load into new lists and take them over only when both templates are in order.
-    auto load = readTemplates(platform_, projectPath, formPath);
+    auto load = readTemplates(system_, projectPath, formPath);
     if (!load) {
         // The box goes back to the platform whose templates are loaded, if any.
         state_.platformText.clear();
@@ -85,7 +85,7 @@ Outcome Wizard::choosePlatform()
     const bool keepLicence =
         load->licenceText && *load->licenceText != state_.licenceText && state_.licenceEdited() &&
         !messages_.ask(texts::replaceEditedLicence(row->name),
-                       UserText::verbatim(platform_.fromCodePage(*load->licenceText)));
+                       UserText::verbatim(system_.fromCodePage(*load->licenceText)));
     takeTemplates(std::move(*load), keepLicence);
     state_.notices.withdraw(NoticeSubject::TemplatesChanged);
     checkTemplates(false);
@@ -122,7 +122,7 @@ Expected<bool, UserText> Wizard::readTemplatesAgain()
     const PlatformRow *row = chosenRow();
     if (!row)
         return false;
-    auto load = readTemplates(platform_, state_.workDrive + row->templatePath(FileRole::Project),
+    auto load = readTemplates(system_, state_.workDrive + row->templatePath(FileRole::Project),
                               state_.workDrive + row->templatePath(FileRole::Form));
     if (!load)
         return Unexpected(load.error());
@@ -164,7 +164,7 @@ void Wizard::checkTemplates(bool tellNow)
         return;
     }
     std::string folder = state_.workDrive + CodeBaseFolder;
-    folder = platform_.displayPath(folder.substr(0, folder.size() - 1));
+    folder = system_.displayPath(folder.substr(0, folder.size() - 1));
     inform(
         {NoticeSubject::TemplateLines, templateProblemsNotice(row->name, folder, problems), folder},
         tellNow);
@@ -222,7 +222,7 @@ std::optional<UserText> Wizard::extensionProblem()
     return VELTRANE_TR("Wizard", "The extension \"%1\" holds %2, which cannot stand in a Windows "
                                  "file name. Pls type the extension of your program's file "
                                  "without it")
-        .arg(platform_.fromCodePage(state_.extension))
+        .arg(system_.fromCodePage(state_.extension))
         .arg(std::move(*bad));
 }
 
@@ -247,7 +247,7 @@ std::optional<UserText> Wizard::nameProblem(NamedEntry what, const std::string &
                                       "Windows path. Pls correct it, then press Apply");
         break;
     }
-    return words.arg(quotedInMessage(platform_.fromCodePage(text))).arg(std::move(*bad));
+    return words.arg(quotedInMessage(system_.fromCodePage(text))).arg(std::move(*bad));
 }
 
 void Wizard::nextPage()
@@ -278,12 +278,12 @@ Outcome Wizard::enterLibrary(std::vector<std::string> &repeated)
         return refusal(VELTRANE_TR("Wizard", "%1 is a program, and programs are not registered. "
                                              "To put it in place on the device, move it on the "
                                              "next page")
-                           .arg(quotedInMessage(platform_.fromCodePage(name))));
+                           .arg(quotedInMessage(system_.fromCodePage(name))));
     }
     if (auto problem = nameProblem(NamedEntry::Library, name))
         return refusal(std::move(*problem));
     if (state_.plan.listsLibrary(name))
-        noteOnce(repeated, platform_.fromCodePage(name));
+        noteOnce(repeated, system_.fromCodePage(name));
     state_.plan.addLibrary(name);
     state_.libraryText.clear();
     state_.chosenLibrary.reset();
@@ -342,7 +342,7 @@ Outcome Wizard::enterMove(std::vector<std::string> &repeated)
     if (!endsWith(folder, "\\"))
         folder += '\\';
     if (state_.plan.listsMovedFile(state_.fileNameText))
-        noteOnce(repeated, platform_.fromCodePage(state_.fileNameText));
+        noteOnce(repeated, system_.fromCodePage(state_.fileNameText));
     state_.plan.addMove(state_.fileNameText, std::move(folder));
     state_.fileNameText.clear();
     state_.deviceFolderText.clear();
@@ -381,7 +381,7 @@ Outcome Wizard::enterEach(const std::vector<std::string> &names, std::vector<Use
     const std::size_t offered = names.size() + refused.size();
     std::size_t entered = 0;
     for (const auto &name : names) {
-        auto encoded = platform_.toCodePage(name);
+        auto encoded = system_.toCodePage(name);
         if (!encoded) {
             refused.push_back(
                 VELTRANE_TR("Lists", "%1: %2").arg(quotedInMessage(name)).arg(encoded.error()));
@@ -504,10 +504,10 @@ void Wizard::readRuntime()
         return read.libraries.empty() && read.programs.empty() && read.unusable.empty();
     };
     // The notice stands while it is true; it is told again only when it is news.
-    const std::string folder = platform_.displayPath(files.folder);
+    const std::string folder = system_.displayPath(files.folder);
     if (nothingIn(files)) {
         inform({NoticeSubject::Runtime,
-                texts::noRuntimeFiles(folder, !platform_.folderExists(files.folder)), folder},
+                texts::noRuntimeFiles(folder, !system_.folderExists(files.folder)), folder},
                !toldBefore || !nothingIn(before->files) || before->files.folder != files.folder);
     } else if (!files.unusable.empty()) {
         inform({NoticeSubject::Runtime,
@@ -526,19 +526,19 @@ void Wizard::readRuntime()
 
 RuntimeFiles Wizard::listRuntime()
 {
-    return readRuntimeFolder(platform_, runtimeFolder());
+    return readRuntimeFolder(system_, runtimeFolder());
 }
 
 // The runtime folder's files in the code page. A name that the code page
 // cannot hold, or that holds a character no Windows file name may, could not
 // be written into the generated code: such files are left out and named.
-RuntimeFiles readRuntimeFolder(Platform &platform, const std::string &folder)
+RuntimeFiles readRuntimeFolder(System &system, const std::string &folder)
 {
     RuntimeFiles files;
     files.folder = folder;
     std::vector<std::string> usable;
-    for (const auto &listed : platform.listFiles(files.folder)) {
-        auto name = platform.toCodePage(listed);
+    for (const auto &listed : system.listFiles(files.folder)) {
+        auto name = system.toCodePage(listed);
         UserText reason;
         if (!name) {
             reason = name.error();
@@ -569,8 +569,8 @@ Expected<GeneratedFiles, Message> Wizard::createCode()
                                              "the first page and choose one from the list"));
     }
     if (auto problem = programNameProblem(
-            state_.programName, platform_.fromCodePage(state_.programName),
-            [this](const std::string &name) { return platform_.fileNameLength(name); })) {
+            state_.programName, system_.fromCodePage(state_.programName),
+            [this](const std::string &name) { return system_.fileNameLength(name); })) {
         return refusal(VELTRANE_TR("Wizard", "%1. Pls go back and check").arg(std::move(*problem)));
     }
     if (state_.language == Language::Others) {

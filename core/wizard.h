@@ -14,7 +14,7 @@
 
 namespace veltrane {
 
-class Platform;
+class System;
 
 // What a reaction did: what it was asked, or nothing, refused with the
 // message that says why. Warnings as the user types, and notices of what the
@@ -27,7 +27,7 @@ using Outcome = Expected<void, Message>;
 // its refusal if any, and shows what changed.
 class Wizard {
 public:
-    Wizard(Platform &platform, MessageSink &messages);
+    Wizard(System &system, MessageSink &messages);
 
     WizardState &state() { return state_; }
     const WizardState &state() const { return state_; }
@@ -116,7 +116,7 @@ private:
     std::optional<UserText> extensionProblem();
     std::optional<UserText> nameProblem(NamedEntry what, const std::string &text);
 
-    Platform &platform_;
+    System &system_;
     MessageSink &messages_;
     WizardState state_;
     // The templates' lines last checked, so that choosing the same platform
@@ -134,7 +134,7 @@ inline const std::vector<std::string> &processorNames()
 // The files of a runtime folder (backslash form) as the runtime takes them:
 // in the code page, sorted by their bytes, programs apart; names the
 // generated code could not hold are left out and named.
-RuntimeFiles readRuntimeFolder(Platform &platform, const std::string &folder);
+RuntimeFiles readRuntimeFolder(System &system, const std::string &folder);
 
 // A refusal with the critical icon and the title "Warning!".
 inline Unexpected<Message> refusal(UserText text)

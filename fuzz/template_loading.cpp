@@ -4,7 +4,7 @@
 
 #include "code_assembly.h"
 #include "fuzz_support.h"
-#include "memory_platform.h"
+#include "memory_system.h"
 #include "templates.h"
 #include "text.h"
 
@@ -13,15 +13,15 @@ using namespace veltrane;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     fuzz::Input input(data, size);
-    testing::MemoryPlatform platform;
+    testing::MemorySystem system;
     const std::string projectPath = "~\\Orrisk\\CodeBase\\SetInstalP.ebp";
     const std::string formPath = "~\\Orrisk\\CodeBase\\SetInstalP.ebf";
     const std::string project = input.text();
     const std::string form = input.rest();
-    platform.files[projectPath] = project;
-    platform.files[formPath] = form;
+    system.files[projectPath] = project;
+    system.files[formPath] = form;
 
-    const auto load = readTemplates(platform, projectPath, formPath);
+    const auto load = readTemplates(system, projectPath, formPath);
     const auto formLines = splitLines(form);
     if (formLines.size() < 2) {
         fuzz::expect(!load, "a form template of fewer than two lines is refused");

@@ -10,7 +10,7 @@
 #include "answers_file.h"
 #include "fuzz_support.h"
 #include "generated_lines.h"
-#include "memory_platform.h"
+#include "memory_system.h"
 #include "project_import.h"
 #include "recording_messages.h"
 #include "templates.h"
@@ -32,23 +32,23 @@ const std::string FormTemplate =
     "File1.Open IntPath & \"Setup.lnk\", fsModeOutput\r\nSub Form_Load()\r\n"
     "App.End\r\nEnd Sub\r\n";
 
-void putTemplates(testing::MemoryPlatform &platform)
+void putTemplates(testing::MemorySystem &system)
 {
     const std::string base = "~\\Orrisk\\CodeBase\\";
     for (const char *stem : {"SetInstalP", "SetInstalH"}) {
-        platform.files[base + stem + ".ebp"] = ProjectTemplate;
-        platform.files[base + stem + ".ebf"] = FormTemplate;
-        platform.files[base + stem + ".vbw"] = "[Workspace]\r\n";
+        system.files[base + stem + ".ebp"] = ProjectTemplate;
+        system.files[base + stem + ".ebf"] = FormTemplate;
+        system.files[base + stem + ".vbw"] = "[Workspace]\r\n";
     }
     // One platform's form template is too short, another's are missing.
-    platform.files[base + "SetInstalC.ebp"] = ProjectTemplate;
-    platform.files[base + "SetInstalC.ebf"] = "Testo = \"one line\"";
+    system.files[base + "SetInstalC.ebp"] = ProjectTemplate;
+    system.files[base + "SetInstalC.ebf"] = "Testo = \"one line\"";
     // Runtime files, names that no code can hold among them.
-    platform.folders["C:\\Orrisk\\PPC\\Arm\\"] = {
+    system.folders["C:\\Orrisk\\PPC\\Arm\\"] = {
         "Basic.exe",   "Tool.exe",         "a.dll",         "caf\xC3\xA9.dll",
         "q\"uote.dll", "\xE2\x9C\x93.dll", "two\nlines.dll"};
-    platform.folders["C:\\Orrisk\\PPC\\"] = {"Basic.exe", "rt.dll"};
-    platform.folders["C:\\Orrisk\\PPC\\Mips\\"] = {"Basic.exe", "m.dll", "n.dll"};
+    system.folders["C:\\Orrisk\\PPC\\"] = {"Basic.exe", "rt.dll"};
+    system.folders["C:\\Orrisk\\PPC\\Mips\\"] = {"Basic.exe", "m.dll", "n.dll"};
 }
 
 // The plan made afresh from its items alone: its views must be those that
@@ -113,16 +113,16 @@ void checkCreated(const WizardState &s, const GeneratedFiles &files)
 
 // The promise of the answers file: what CREATE CODE records gives back the
 // same code, through the file's own JSON.
-void checkRoundTrip(testing::MemoryPlatform &platform, const Wizard &wizard,
+void checkRoundTrip(testing::MemorySystem &system, const Wizard &wizard,
                     const GeneratedFiles &files)
 {
-    const auto read = parseAnswers(answersJson(answersOf(wizard.state(), platform)));
+    const auto read = parseAnswers(answersJson(answersOf(wizard.state(), system)));
     fuzz::expect(read.has_value(), "the answers file written can be read",
                  read ? std::string() : read.error().english());
     testing::RecordingMessages messages;
-    Wizard again(platform, messages);
+    Wizard again(system, messages);
     again.start();
-    const Replay replay = replayAnswers(again, platform, *read);
+    const Replay replay = replayAnswers(again, system, *read);
     std::string problems;
     for (const auto &problem : replay.problems)
         problems += problem.text.english() + "\n";
@@ -139,19 +139,19 @@ void checkRoundTrip(testing::MemoryPlatform &platform, const Wizard &wizard,
 // A project written before is read back into answers that make it again.
 // Where the files cannot tell two template sets or two runtime folders apart,
 // the import asks, and is told what the wizard had chosen.
-void checkImport(testing::MemoryPlatform &platform, const Wizard &wizard,
+void checkImport(testing::MemorySystem &system, const Wizard &wizard,
                  const GeneratedFiles &files)
 {
-    const auto workspace = platform.readFile(files.files[FileRole::Workspace].copiedFrom);
+    const auto workspace = system.readFile(files.files[FileRole::Workspace].copiedFrom);
     fuzz::expect(workspace.has_value(), "the workspace template can be read",
                  workspace ? std::string() : workspace.error().reason.english());
     const ProjectFiles written{
         {"Setup.ebp", joinLines(files.files[FileRole::Project].lines.lines())},
         {"Setup.ebf", joinLines(files.files[FileRole::Form].lines.lines())},
         {{"Setup.vbw", *workspace}}};
-    const Answers made = answersOf(wizard.state(), platform);
+    const Answers made = answersOf(wizard.state(), system);
     ImportChoices choices;
-    auto recovered = recoverAnswers(platform, written, choices);
+    auto recovered = recoverAnswers(system, written, choices);
     for (int asked = 0; asked < 2 && !recovered; ++asked) {
         if (recovered.error().kind == ImportRefusal::Kind::ChoosePlatform)
             choices.platform = made.platform;
@@ -159,14 +159,14 @@ void checkImport(testing::MemoryPlatform &platform, const Wizard &wizard,
             choices.processor = made.processor;
         else
             break;
-        recovered = recoverAnswers(platform, written, choices);
+        recovered = recoverAnswers(system, written, choices);
     }
     fuzz::expect(recovered.has_value(), "what CREATE CODE wrote can be read back",
                  recovered ? std::string() : recovered.error().text.english());
     const auto read = parseAnswers(answersJson(recovered->answers));
     fuzz::expect(read.has_value(), "the answers read back can be written and read",
                  read ? std::string() : read.error().english());
-    const auto remade = remakeFiles(platform, *read);
+    const auto remade = remakeFiles(system, *read);
     fuzz::expect(remade.has_value(), "the answers read back make code",
                  remade ? std::string() : remade.error().english());
     fuzz::expect((*remade)[FileRole::Project] == written.project.bytes &&
@@ -180,10 +180,10 @@ void checkImport(testing::MemoryPlatform &platform, const Wizard &wizard,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     fuzz::Input input(data, size);
-    testing::MemoryPlatform platform;
-    putTemplates(platform);
+    testing::MemorySystem system;
+    putTemplates(system);
     testing::RecordingMessages messages;
-    Wizard wizard(platform, messages);
+    Wizard wizard(system, messages);
     wizard.start();
     auto &s = wizard.state();
     const auto said = [](const Outcome &outcome) {
@@ -264,8 +264,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         case 16:
             if (const auto files = wizard.createCode()) {
                 checkCreated(s, *files);
-                checkRoundTrip(platform, wizard, *files);
-                checkImport(platform, wizard, *files);
+                checkRoundTrip(system, wizard, *files);
+                checkImport(system, wizard, *files);
                 wizard.resultFilesWritten();
             }
             break;

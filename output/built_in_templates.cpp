@@ -8,9 +8,9 @@
 
 namespace veltrane {
 
-BuiltInTemplates::BuiltInTemplates(DesktopPlatform &platform) : platform_(platform)
+BuiltInTemplates::BuiltInTemplates(DesktopSystem &system) : system_(system)
 {
-    setDataLocations(platform.dataLocations());
+    setDataLocations(system.dataLocations());
 }
 
 bool BuiltInTemplates::codeBaseMissing()
@@ -20,7 +20,7 @@ bool BuiltInTemplates::codeBaseMissing()
 
 QString BuiltInTemplates::builtIn(const std::string &path)
 {
-    const FilePath file = platform_.nativePath(path);
+    const FilePath file = system_.nativePath(path);
     const QString codeBase = dataLocations().codeBase.native.qt();
     if (QDir::cleanPath(file.folder().qt()) != QDir::cleanPath(codeBase))
         return {};
@@ -32,7 +32,7 @@ Expected<std::string, ReadError> BuiltInTemplates::readFile(const std::string &p
 {
     const QString resource = builtIn(path);
     if (resource.isEmpty())
-        return platform_.readFile(path);
+        return system_.readFile(path);
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
         return Unexpected(

@@ -3,7 +3,7 @@
 #include "answers_file.h"
 #include "code_assembly.h"
 #include "data_folder.h"
-#include "desktop_platform.h"
+#include "desktop_system.h"
 #include "file_access.h"
 #include "fingerprint.h"
 #include "names.h"
@@ -82,24 +82,24 @@ Expected<GeneratedFiles, Failure> generate(Wizard &wizard)
 }
 
 // Step 2: the data folders. A run that writes nothing makes none.
-Expected<void, Failure> prepareFolders(const DesktopPlatform &platform,
+Expected<void, Failure> prepareFolders(const DesktopSystem &system,
                                        const CreateCodeRequest &request)
 {
     if (request.checkOnly)
         return {};
     // The result folder is made where the files go, and only when they are written.
-    return ensureDataFolders(platform.dataLocations(), request.outputFolder.isEmpty());
+    return ensureDataFolders(system.dataLocations(), request.outputFolder.isEmpty());
 }
 
 // A generated file's bytes: its lines, or the template it copies whole (the
 // workspace file's), read now.
-Expected<QByteArray, Failure> bytesOf(const GeneratedFile &file, DesktopPlatform &platform)
+Expected<QByteArray, Failure> bytesOf(const GeneratedFile &file, DesktopSystem &system)
 {
     if (file.copiedFrom.empty())
         return joinedBytes(file.lines);
-    auto workspace = platform.readFile(file.copiedFrom);
+    auto workspace = system.readFile(file.copiedFrom);
     if (!workspace) {
-        const std::string shown = platform.displayPath(file.copiedFrom);
+        const std::string shown = system.displayPath(file.copiedFrom);
         const ReadError &error = workspace.error();
         return Unexpected(refused(
             error.kind == ReadError::Kind::Missing
@@ -119,17 +119,17 @@ Expected<QByteArray, Failure> bytesOf(const GeneratedFile &file, DesktopPlatform
 // Step 3: the four files as values, from what CREATE CODE generated and the
 // workspace template, which is copied whole.
 Expected<ResultSet, Failure> resultSet(const GeneratedFiles &generated, const Wizard &wizard,
-                                       DesktopPlatform &platform, const CreateCodeRequest &request)
+                                       DesktopSystem &system, const CreateCodeRequest &request)
 {
     ResultSet set;
-    set.folder = request.outputFolder.isEmpty() ? platform.nativePath(generated.resultFolder)
+    set.folder = request.outputFolder.isEmpty() ? system.nativePath(generated.resultFolder)
                                                 : request.outputFolder;
     const auto target = [&](const std::string &path) {
-        return set.folder / platform.nativePath(path).fileName();
+        return set.folder / system.nativePath(path).fileName();
     };
     for (const FileRole role : ResultFileRoles) {
         const GeneratedFile &made = generated.files[role];
-        auto bytes = bytesOf(made, platform);
+        auto bytes = bytesOf(made, system);
         if (!bytes)
             return Unexpected(std::move(bytes).error());
         ResultSet::File &file = set.files[role];
@@ -139,7 +139,7 @@ Expected<ResultSet, Failure> resultSet(const GeneratedFiles &generated, const Wi
         file.fingerprint = fingerprint(file.bytes);
     }
     set.answersPath = target(generated.answersPath);
-    set.answers = answersOf(wizard.state(), platform);
+    set.answers = answersOf(wizard.state(), system);
     return set;
 }
 
@@ -248,8 +248,8 @@ Comparison compareWithDisk(const ResultSet &set)
 // changed by hand asks, however many are.
 class EarlierRun {
 public:
-    EarlierRun(const std::optional<Answers> &recorded, DesktopPlatform &platform)
-        : recorded_(recorded), platform_(platform)
+    EarlierRun(const std::optional<Answers> &recorded, DesktopSystem &system)
+        : recorded_(recorded), system_(system)
     {
     }
 
@@ -268,7 +268,7 @@ public:
         const auto &generated = *replayed_;
         if (!generated)
             return std::nullopt;
-        auto bytes = bytesOf(generated->files[role], platform_);
+        auto bytes = bytesOf(generated->files[role], system_);
         if (!bytes || std::find(written->second.begin(), written->second.end(),
                                 fingerprint(*bytes)) == written->second.end())
             return std::nullopt;
@@ -279,9 +279,9 @@ private:
     std::optional<GeneratedFiles> replay() const
     {
         Unheard unheard;
-        Wizard earlier(platform_, unheard);
+        Wizard earlier(system_, unheard);
         earlier.start();
-        if (!replayAnswers(earlier, platform_, *recorded_).complete())
+        if (!replayAnswers(earlier, system_, *recorded_).complete())
             return std::nullopt;
         auto generated = earlier.createCode();
         if (!generated)
@@ -290,7 +290,7 @@ private:
     }
 
     const std::optional<Answers> &recorded_;
-    DesktopPlatform &platform_;
+    DesktopSystem &system_;
     std::optional<std::optional<GeneratedFiles>> replayed_;
 };
 
@@ -307,10 +307,10 @@ Expected<std::vector<HandEditedFile>, Failure> settleHandEdits(const ResultSet &
                                                                const Comparison &comparison,
                                                                const CreateCodeRequest &request,
                                                                const std::vector<Allowed> &allowed,
-                                                               DesktopPlatform &platform)
+                                                               DesktopSystem &system)
 {
     std::vector<HandEditedFile> open;
-    EarlierRun earlier(comparison.recorded, platform);
+    EarlierRun earlier(comparison.recorded, system);
     for (const FileRole role : ResultFileRoles) {
         const Compared &one = comparison.files[role];
         const bool mayBeEdited = one.state == OnDisk::Changed || one.state == OnDisk::Unreadable;
@@ -465,19 +465,19 @@ UserText handEditFact(const HandEditedFile &file)
 
 namespace {
 
-Expected<CreateCodeReport, Failure> createCodeSteps(Wizard &wizard, DesktopPlatform &platform,
+Expected<CreateCodeReport, Failure> createCodeSteps(Wizard &wizard, DesktopSystem &system,
                                                     const CreateCodeRequest &request)
 {
     // The code, the folders, and the files as values. A run that writes puts
     // a missing CodeBase in place first, as the window's start does: the
     // code is made from the templates there.
     if (!request.checkOnly) {
-        if (auto codeBase = ensureDataFolders(platform.dataLocations(), false); !codeBase)
+        if (auto codeBase = ensureDataFolders(system.dataLocations(), false); !codeBase)
             return Unexpected(std::move(codeBase).error());
     }
     auto set = generate(wizard).and_then([&](const GeneratedFiles &generated) {
-        return prepareFolders(platform, request).and_then([&] {
-            return resultSet(generated, wizard, platform, request);
+        return prepareFolders(system, request).and_then([&] {
+            return resultSet(generated, wizard, system, request);
         });
     });
     if (!set)
@@ -504,7 +504,7 @@ Expected<CreateCodeReport, Failure> createCodeSteps(Wizard &wizard, DesktopPlatf
         if (!lock)
             return Unexpected(std::move(lock).error());
         const auto comparison = compareWithDisk(*set);
-        auto open = settleHandEdits(*set, comparison, request, allowed, platform);
+        auto open = settleHandEdits(*set, comparison, request, allowed, system);
         if (!open)
             return Unexpected(std::move(open).error());
         if (open->empty()) {
@@ -545,7 +545,7 @@ Expected<CreateCodeReport, Failure> createCodeSteps(Wizard &wizard, DesktopPlatf
         for (const auto &file : set->files) {
             if (!attributesOf(file.role).opensAfterWriting)
                 continue;
-            if (auto opened = launchResult(platform, file.path); !opened)
+            if (auto opened = launchResult(system, file.path); !opened)
                 report.notOpened = notOpenedMessage(opened.error());
         }
     }
@@ -554,10 +554,10 @@ Expected<CreateCodeReport, Failure> createCodeSteps(Wizard &wizard, DesktopPlatf
 
 } // namespace
 
-Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatform &platform,
+Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopSystem &system,
                                                   const CreateCodeRequest &request)
 {
-    auto outcome = createCodeSteps(wizard, platform, request);
+    auto outcome = createCodeSteps(wizard, system, request);
     // What this press did takes the place of what the last one did.
     Notices &notices = wizard.state().notices;
     if (auto notice = createCodeNotice(outcome))
@@ -568,18 +568,18 @@ Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatfor
 }
 
 Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
-                                                              DesktopPlatform &platform,
+                                                              DesktopSystem &system,
                                                               const CreateCodeRequest &request)
 {
     // The code and the files as values; the code's lines are kept to mark
     // those the wizard wrote.
     const auto generated = generate(wizard);
     const auto set = generated.and_then(
-        [&](const GeneratedFiles &files) { return resultSet(files, wizard, platform, request); });
+        [&](const GeneratedFiles &files) { return resultSet(files, wizard, system, request); });
     if (!set)
         return Unexpected(set.error());
     const Comparison comparison = compareWithDisk(*set);
-    EarlierRun earlier(comparison.recorded, platform);
+    EarlierRun earlier(comparison.recorded, system);
 
     std::vector<PreviewFile> files;
     for (const FileRole role : ResultFileRoles) {

@@ -16,7 +16,7 @@
 
 namespace veltrane {
 
-class DesktopPlatform;
+class DesktopSystem;
 class Wizard;
 
 // A result file that was changed after Veltrane wrote it, and what would
@@ -111,7 +111,7 @@ struct PreviewFile {
 // project, form and workspace files and the answers file. Reads what it must and writes
 // nothing, not even a folder.
 Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
-                                                              DesktopPlatform &platform,
+                                                              DesktopSystem &system,
                                                               const CreateCodeRequest &request);
 
 // CREATE CODE from the answers in the wizard's state to the files on disk,
@@ -120,7 +120,7 @@ Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
 // (the result files and the answers file beside them), launch. What the
 // reactions only tell goes to the wizard's messages; what the press did
 // stands in the wizard's notices (createCodeNotice).
-Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopPlatform &platform,
+Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopSystem &system,
                                                   const CreateCodeRequest &request);
 
 } // namespace veltrane

@@ -1,6 +1,6 @@
 #include "data_folder.h"
 
-#include "desktop_platform.h"
+#include "desktop_system.h"
 #include "file_access.h"
 #include "platform_table.h"
 
@@ -47,24 +47,24 @@ DataLocations locations(const std::string &workDrive, const FilePath &workRoot,
 
 } // namespace
 
-Expected<DataLocations, UserText> standardDataLocations(DesktopPlatform &platform)
+Expected<DataLocations, UserText> standardDataLocations(DesktopSystem &system)
 {
-    if (auto unknown = platform.workDriveUnknown()) {
+    if (auto unknown = system.workDriveUnknown()) {
         return Unexpected(VELTRANE_TR("Files", "%1, so Veltrane cannot tell where its data folder "
                                                "Orrisk is.")
                               .arg(std::move(*unknown)));
     }
-    const std::string drive = platform.currentDrive();
-    const FilePath workRoot = platform.nativePath(drive + withoutSeparator(DataFolder));
+    const std::string drive = system.currentDrive();
+    const FilePath workRoot = system.nativePath(drive + withoutSeparator(DataFolder));
     // Without drive letters there is no drive C: to keep the runtime folders.
     const bool driveLetters = drive.size() == 2 && drive[1] == ':';
     return locations(drive, workRoot,
-                     driveLetters ? platform.nativePath(withoutSeparator(RuntimeRoot)) : workRoot);
+                     driveLetters ? system.nativePath(withoutSeparator(RuntimeRoot)) : workRoot);
 }
 
-DataLocations dataLocationsIn(const FilePath &folder, DesktopPlatform &platform)
+DataLocations dataLocationsIn(const FilePath &folder, DesktopSystem &system)
 {
-    return locations(platform.currentDrive(), folder, folder);
+    return locations(system.currentDrive(), folder, folder);
 }
 
 namespace {

@@ -8,17 +8,17 @@
 
 namespace veltrane {
 
-class DesktopPlatform;
+class DesktopSystem;
 
 // Where the wizard keeps its data unless told otherwise: the data folder
 // Orrisk on the work drive, with CodeBase and CodeResult in it, and the
 // runtime folders under C:\Orrisk\ where there are drive letters, in the data
 // folder where there are none. Or why the work drive stands for no folder.
-// Made from the platform's syntax alone, before it has data locations.
-Expected<DataLocations, UserText> standardDataLocations(DesktopPlatform &platform);
+// Made from the system's syntax alone, before it has data locations.
+Expected<DataLocations, UserText> standardDataLocations(DesktopSystem &system);
 
 // Everything in one folder of the user's choice, the runtime folders too.
-DataLocations dataLocationsIn(const FilePath &folder, DesktopPlatform &platform);
+DataLocations dataLocationsIn(const FilePath &folder, DesktopSystem &system);
 
 // Makes sure there is a CodeBase folder (filled with the bundled template
 // sets when it is missing) and, unless told otherwise, a CodeResult folder.

@@ -1,7 +1,7 @@
 #include "imported_project.h"
 
 #include "answers_file.h"
-#include "desktop_platform.h"
+#include "desktop_system.h"
 #include "file_access.h"
 #include "file_role.h"
 #include "fingerprint.h"
@@ -83,7 +83,7 @@ std::optional<ImportRefusal> notAProjectFile(const FilePath &project)
 } // namespace
 
 Expected<ImportedProject, ImportRefusal> importProject(const FilePath &project,
-                                                       DesktopPlatform &platform,
+                                                       DesktopSystem &system,
                                                        const ImportChoices &choices)
 {
     if (auto refusal = notAProjectFile(project))
@@ -94,10 +94,10 @@ Expected<ImportedProject, ImportRefusal> importProject(const FilePath &project,
         return Unexpected(
             ImportRefusal(unreadable(project, ProjectPart::Project, projectFile.error())));
     imported.files.project = std::move(*projectFile);
-    const auto name = programOfProject(platform, imported.files.project);
+    const auto name = programOfProject(system, imported.files.project);
     if (!name)
         return Unexpected(name.error());
-    const QString program = QString::fromStdString(platform.fromCodePage(*name));
+    const QString program = QString::fromStdString(system.fromCodePage(*name));
     const QString stem = QFileInfo(project.fileName()).completeBaseName();
     if (!sameFileName(stem, program)) {
         const std::string shown = visibleName(program);
@@ -139,7 +139,7 @@ Expected<ImportedProject, ImportRefusal> importProject(const FilePath &project,
             ImportRefusal(unreadable(workspacePath, ProjectPart::Workspace, workspace.error())));
     }
 
-    auto recovered = recoverAnswers(platform, imported.files, choices);
+    auto recovered = recoverAnswers(system, imported.files, choices);
     if (!recovered)
         return Unexpected(std::move(recovered).error());
     imported.recovered = std::move(*recovered);
@@ -147,7 +147,7 @@ Expected<ImportedProject, ImportRefusal> importProject(const FilePath &project,
 }
 
 Expected<ImportReport, ImportFailure> importAnswers(const FilePath &project,
-                                                    DesktopPlatform &platform,
+                                                    DesktopSystem &system,
                                                     const ImportRequest &request)
 {
     const auto refused = [](const ImportRefusal &refusal) {
@@ -174,7 +174,7 @@ Expected<ImportReport, ImportFailure> importAnswers(const FilePath &project,
             return notWritten(std::move(locked).error().reason);
         held.emplace(std::move(*locked));
     }
-    auto imported = importProject(project, platform, request.choices);
+    auto imported = importProject(project, system, request.choices);
     if (!imported)
         return refused(imported.error());
 
@@ -194,7 +194,7 @@ Expected<ImportReport, ImportFailure> importAnswers(const FilePath &project,
     }
 
     Answers answers = report.imported.recovered.answers;
-    auto remade = remakeFiles(platform, answers);
+    auto remade = remakeFiles(system, answers);
     if (!remade)
         return refused(ImportRefusal(remade.error()));
     report.remade = std::move(*remade);

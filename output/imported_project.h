@@ -11,7 +11,7 @@
 
 namespace veltrane {
 
-class DesktopPlatform;
+class DesktopSystem;
 
 // A project written before, read back: its files and the answers that make it.
 struct ImportedProject {
@@ -26,7 +26,7 @@ struct ImportedProject {
 // composed form (NFC), so that a project whose file names another system
 // spelled in decomposed characters is still found.
 Expected<ImportedProject, ImportRefusal> importProject(const FilePath &project,
-                                                       DesktopPlatform &platform,
+                                                       DesktopSystem &system,
                                                        const ImportChoices &choices);
 
 // What `veltrane import` asks for.
@@ -70,7 +70,7 @@ struct ImportFailure {
 // answers file always records the files that stand beside it. Another run
 // holding the folder is waited for, as `generate` waits.
 Expected<ImportReport, ImportFailure> importAnswers(const FilePath &project,
-                                                    DesktopPlatform &platform,
+                                                    DesktopSystem &system,
                                                     const ImportRequest &request);
 
 } // namespace veltrane

@@ -1,6 +1,6 @@
 #include "result_writer.h"
 
-#include "desktop_platform.h"
+#include "desktop_system.h"
 #include "file_access.h"
 #include "text.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform.h"
+#include "system.h"
 
 #include <optional>
 #include <string>

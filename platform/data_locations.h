@@ -10,7 +10,7 @@ namespace veltrane {
 // these folders in its own backslash paths ("~\Orrisk\CodeBase"); here that
 // name stands beside the native folder that takes its place. The value is
 // made once at the start, by whoever knows how the data folder is laid out
-// (output/data_folder.h); the platform only puts these folders in place.
+// (output/data_folder.h); the system only puts these folders in place.
 struct DataLocations {
     struct Folder {
         std::string wizardPath; // code page, no separator at the end

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "file_path.h"
-#include "platform.h"
+#include "system.h"
 
 #include <QByteArray>
 #include <QFileDevice>
@@ -93,7 +93,7 @@ std::string quotedPath(const FilePath &path);
 // "it is a link to \"<target>\", which does not exist"
 UserText linkToNothing(const FilePath &target);
 
-// A name as a message shows it (UTF-8): see Platform::visibleName.
+// A name as a message shows it (UTF-8): see System::visibleName.
 std::string visibleName(const QString &name);
 
 // Whether two file names name the same file: compared in Unicode's composed

@@ -9,7 +9,7 @@
 namespace veltrane {
 
 // A file or folder on this system's disk. The wizard's own paths are
-// backslash text in the code page; once the platform has made one native,
+// backslash text in the code page; once the system has made one native,
 // it travels as a FilePath and nothing else, so that no caller has to know
 // which form a bare string is in. Each use asks for the form it needs.
 class FilePath {

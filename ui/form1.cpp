@@ -7,7 +7,7 @@
 #include "contrast.h"
 #include "create_code.h"
 #include "create_page.h"
-#include "desktop_platform.h"
+#include "desktop_system.h"
 #include "file_access.h"
 #include "growing_layout.h"
 #include "help.h"
@@ -102,10 +102,10 @@ std::vector<QWidget *> tabStops(QWidget *page)
 
 } // namespace
 
-Form1::Form1(DesktopPlatform &platform, MessageSink &messages, QWidget *parent)
-    : QMainWindow(parent), platform_(platform), messages_(messages), wizard_(platform, notices_),
+Form1::Form1(DesktopSystem &system, MessageSink &messages, QWidget *parent)
+    : QMainWindow(parent), system_(system), messages_(messages), wizard_(system, notices_),
       ui_(std::make_unique<Ui::Form1>()),
-      recent_(platform.stateFolder() / QStringLiteral("recent.ini"))
+      recent_(system.stateFolder() / QStringLiteral("recent.ini"))
 {
     initFormResources();
     ui_->setupUi(this);
@@ -175,7 +175,7 @@ Form1::Form1(DesktopPlatform &platform, MessageSink &messages, QWidget *parent)
     connect(draftTimer_, &QTimer::timeout, this, &Form1::keepDraft);
 
     wizard_.start();
-    document_.close(answersOf(wizard_.state(), platform_));
+    document_.close(answersOf(wizard_.state(), system_));
     showRecent();
     showTitle();
     refresh();
@@ -280,10 +280,10 @@ void Form1::createCode()
                                               : tr("Replace it and lose what it holds?");
         return messages_.ask(handEditFact(file) + said(QLatin1Char(' ') + replace),
                              said(handEditDetails(file, [this](std::string_view bytes) {
-                                 return platform_.fromCodePage(bytes);
+                                 return system_.fromCodePage(bytes);
                              })));
     };
-    const auto report = runCreateCode(wizard_, platform_, request);
+    const auto report = runCreateCode(wizard_, system_, request);
     if (report) {
         resultFolder_ = report->folder;
         openFolder_->show();
@@ -317,7 +317,7 @@ void Form1::createCode()
 void Form1::openResultFolder()
 {
     const FilePath folder = resultFolder_;
-    platform_.openFolder(folder, this, [this, folder] {
+    system_.openFolder(folder, this, [this, folder] {
         warn(tr("The folder %1 could not be opened: no file manager answered. Open it from the "
                 "desktop.")
                  .arg(QString::fromStdString(quotedPath(folder))));
@@ -327,14 +327,14 @@ void Form1::openResultFolder()
 void Form1::preview()
 {
     CreateCodeRequest request;
-    auto files = previewCreateCode(wizard_, platform_, request);
+    auto files = previewCreateCode(wizard_, system_, request);
     refresh();
     if (!files) {
         warn(files.error().reason);
         return;
     }
     PreviewDialog dialog(
-        std::move(*files), [this](std::string_view bytes) { return platform_.fromCodePage(bytes); },
+        std::move(*files), [this](std::string_view bytes) { return system_.fromCodePage(bytes); },
         this);
     dialog.exec();
 }
@@ -407,7 +407,7 @@ bool Form1::openAnswers(const QString &path)
         return false;
     // Answers that could not all be applied are not what the pages show:
     // the pages hold changes to the file.
-    document_.open(file, replay->complete() ? answersOf(wizard_.state(), platform_) : *read);
+    document_.open(file, replay->complete() ? answersOf(wizard_.state(), system_) : *read);
     recent_.add(file);
     showTitle();
     keepDraft();
@@ -418,9 +418,9 @@ void Form1::openProject(const QString &path)
 {
     // What the files cannot tell is taken from the first page, as the command
     // takes --platform and --processor; a choice is used only where needed.
-    const Answers chosen = answersOf(wizard_.state(), platform_);
+    const Answers chosen = answersOf(wizard_.state(), system_);
     ImportChoices choices;
-    auto imported = importProject(FilePath(path), platform_, choices);
+    auto imported = importProject(FilePath(path), system_, choices);
     while (!imported) {
         const ImportRefusal::Kind kind = imported.error().kind;
         if (kind == ImportRefusal::Kind::ChoosePlatform && choices.platform.empty() &&
@@ -431,7 +431,7 @@ void Form1::openProject(const QString &path)
             choices.processor = chosen.processor;
         else
             break;
-        imported = importProject(FilePath(path), platform_, choices);
+        imported = importProject(FilePath(path), system_, choices);
     }
     if (!imported) {
         UserText text = imported.error().text;
@@ -445,7 +445,7 @@ void Form1::openProject(const QString &path)
     // What the project holds, on a wizard as it starts.
     wizard_.state() = WizardState{};
     wizard_.start();
-    const Replay replay = replayAnswers(wizard_, platform_, imported->recovered.answers);
+    const Replay replay = replayAnswers(wizard_, system_, imported->recovered.answers);
     refresh();
     projectOpened(path);
     // What decided the answers, and what they leave out, as the command says it.
@@ -473,7 +473,7 @@ void Form1::warn(const QString &text)
 
 bool Form1::takeText(const QString &text, std::string &field)
 {
-    auto encoded = platform_.toCodePage(text.toStdString());
+    auto encoded = system_.toCodePage(text.toStdString());
     if (!encoded) {
         warn(encoded.error());
         return false;
@@ -485,7 +485,7 @@ bool Form1::takeText(const QString &text, std::string &field)
 
 QString Form1::shown(const std::string &bytes) const
 {
-    return QString::fromStdString(platform_.fromCodePage(bytes));
+    return QString::fromStdString(system_.fromCodePage(bytes));
 }
 
 void Form1::refresh()
@@ -525,7 +525,7 @@ void Form1::answersTouched()
 void Form1::keepDraft()
 {
     draftTimer_->stop();
-    const Answers now = answersOf(wizard_.state(), platform_);
+    const Answers now = answersOf(wizard_.state(), system_);
     const bool unsaved = document_.unsaved(now);
     setWindowModified(unsaved && document_.path());
     if (!unsaved) {
@@ -538,7 +538,7 @@ void Form1::keepDraft()
         return;
     UserText trouble;
     if (!draft_) {
-        if (auto slot = DraftSlot::claimFree(platform_.stateFolder()))
+        if (auto slot = DraftSlot::claimFree(system_.stateFolder()))
             draft_ = std::move(*slot);
         else
             trouble = slot.error();
@@ -620,7 +620,7 @@ QString draftFacts(const Draft &draft)
 void Form1::offerDraft()
 {
     // Drafts discarded one after the other, until one is restored or kept.
-    while (auto left = DraftSlot::claimLeft(platform_.stateFolder())) {
+    while (auto left = DraftSlot::claimLeft(system_.stateFolder())) {
         const QString when = QLocale().toString(left->draft.written, QLocale::LongFormat);
         const Choice choice{
             said(tr("Veltrane kept these answers as a draft on %1, when it ended before they were "
@@ -653,7 +653,7 @@ std::optional<Replay> Form1::fillFrom(const Answers &answers, const FilePath &fr
     const WizardState before = wizard_.state();
     wizard_.state() = WizardState{};
     wizard_.start();
-    Replay replay = replayAnswers(wizard_, platform_, answers);
+    Replay replay = replayAnswers(wizard_, system_, answers);
     if (!replay.applied()) {
         wizard_.state() = before;
         refresh();
@@ -673,7 +673,7 @@ void Form1::startAfresh()
 {
     wizard_.state() = WizardState{};
     wizard_.start();
-    document_.close(answersOf(wizard_.state(), platform_));
+    document_.close(answersOf(wizard_.state(), system_));
     refresh();
     showTitle();
     keepDraft();
@@ -682,7 +682,7 @@ void Form1::startAfresh()
 
 bool Form1::mayLeaveUnsaved()
 {
-    const Answers now = answersOf(wizard_.state(), platform_);
+    const Answers now = answersOf(wizard_.state(), system_);
     if (!document_.unsaved(now))
         return true;
     const Choice choice{
@@ -714,7 +714,7 @@ void Form1::fileOpen()
     if (!mayLeaveUnsaved())
         return;
     const QString folder = document_.path() ? document_.path()->folder().native()
-                                            : platform_.dataLocations().codeResult.native.native();
+                                            : system_.dataLocations().codeResult.native.native();
     const QString path = choosePath_(
         this, tr("Open answers"), folder,
         tr("Answers files and projects (*.veltrane.json *.ebp);;Answers files (*.veltrane.json);;"
@@ -746,7 +746,7 @@ void Form1::fileSaveAs()
     if (name.isEmpty())
         name = QStringLiteral("answers");
     const FilePath suggested = document_.path() ? *document_.path()
-                                                : platform_.dataLocations().codeResult.native /
+                                                : system_.dataLocations().codeResult.native /
                                                       (name + QStringLiteral(".veltrane.json"));
     QString path = choosePath_(this, tr("Save answers as"), suggested.native(),
                                tr("Answers files (*.veltrane.json)"), true);
@@ -759,7 +759,7 @@ void Form1::fileSaveAs()
 
 bool Form1::saveTo(const FilePath &path)
 {
-    if (auto saved = document_.save(path, answersOf(wizard_.state(), platform_)); !saved) {
+    if (auto saved = document_.save(path, answersOf(wizard_.state(), system_)); !saved) {
         warn(saved.error());
         return false;
     }
@@ -797,9 +797,9 @@ void Form1::showRecent()
 
 void Form1::projectOpened(const QString &path)
 {
-    document_.close(answersOf(WizardState{}, platform_));
+    document_.close(answersOf(WizardState{}, system_));
     recent_.add(FilePath(path));
-    const FilePath results = platform_.dataLocations().codeResult.native;
+    const FilePath results = system_.dataLocations().codeResult.native;
     if (QFileInfo(path).absoluteDir() != QDir(results.qt())) {
         tell(NoticeSubject::Document,
              tr("The pages show the answers read back from %1. CREATE CODE writes the result "
@@ -814,7 +814,7 @@ void Form1::projectOpened(const QString &path)
 
 void Form1::answersWritten(const FilePath &answers)
 {
-    document_.open(answers, answersOf(wizard_.state(), platform_));
+    document_.open(answers, answersOf(wizard_.state(), system_));
     recent_.add(answers);
     showTitle();
     keepDraft();
@@ -822,12 +822,12 @@ void Form1::answersWritten(const FilePath &answers)
 
 void Form1::showManual()
 {
-    const auto page = writeManual(platform_.stateFolder());
+    const auto page = writeManual(system_.stateFolder());
     if (!page) {
         warn(page.error());
         return;
     }
-    if (!platform_.openDocument(*page)) {
+    if (!system_.openDocument(*page)) {
         warn(tr("The manual %1 could not be opened: no application of this desktop opens it. Pls "
                 "open it from your file manager.")
                  .arg(QString::fromStdString(quotedPath(*page))));

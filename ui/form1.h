@@ -27,7 +27,7 @@ class Form1;
 
 namespace veltrane {
 
-class DesktopPlatform;
+class DesktopSystem;
 class GrowingLayout;
 class MessageSink;
 
@@ -45,7 +45,7 @@ class Form1 : public QMainWindow, private PageHost {
 public:
     // Runs the start-up reaction; the window then stands on page 0 with the
     // focus on NEXT.
-    Form1(DesktopPlatform &platform, MessageSink &messages, QWidget *parent = nullptr);
+    Form1(DesktopSystem &system, MessageSink &messages, QWidget *parent = nullptr);
     ~Form1() override;
 
     const WizardState &state() const { return wizard_.state(); }
@@ -143,7 +143,7 @@ private:
     // state it speaks of stands; `folder` may be shortened where room is short.
     void tell(NoticeSubject subject, const QString &text, const FilePath &folder);
 
-    DesktopPlatform &platform_;
+    DesktopSystem &system_;
     MessageSink &messages_;
     WindowMessages notices_{messages_};
     Wizard wizard_;

@@ -15,7 +15,7 @@ namespace {
 Answers everything()
 {
     return testing::AnswersBuilder()
-        .platform("CE HPC Pro")
+        .system("CE HPC Pro")
         .processor("SH3")
         .otherLanguage("nsb")
         .programName("Café \"Demo\"")

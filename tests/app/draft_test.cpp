@@ -4,7 +4,7 @@
 #include "answers_file.h"
 #include "data_folder.h"
 #include "drafts.h"
-#include "fake_desktop_platform.h"
+#include "fake_desktop_system.h"
 #include "form1.h"
 #include "generate_command.h"
 #include "recording_messages.h"
@@ -26,7 +26,7 @@ private slots:
 
 void DraftTest::aKilledWindowLeavesADraftTheNextStartRestores()
 {
-    testing::FakeDesktopPlatform home;
+    testing::FakeDesktopSystem home;
     QVERIFY(ensureDataFolders(home.dataLocations()));
     // A project written before: its answers are read back when it opens,
     // and nobody has saved them. (Without the runtime the project says
@@ -38,7 +38,7 @@ void DraftTest::aKilledWindowLeavesADraftTheNextStartRestores()
                                 .file("data.txt", "\\Temp\\");
     const QString old = home.under("old");
     testing::writeFile(old + "/Demo.veltrane.json", answersJson(answers));
-    PosixPlatform generating(home.homeFolder());
+    PosixSystem generating(home.homeFolder());
     QCOMPARE(
         runGenerateCommand({"veltrane", "generate", old + "/Demo.veltrane.json", "--output", old},
                            generating),

@@ -18,9 +18,9 @@ struct AnswersHarness : WizardHarness {
     {
         putTemplates("SetInstalP", ProjectTemplate, FormTemplate);
         putTemplates("SetInstalC", ProjectTemplate, FormTemplate);
-        platform.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"a.dll", "Basic.exe", "Tool.exe"};
-        platform.folders["C:\\Orrisk\\PPC\\Mips\\"] = {"Basic.exe", "m.dll", "n.dll"};
-        platform.folders["C:\\Orrisk\\CE211\\Mips\\"] = {"Basic.exe", "ce.dll"};
+        system.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"a.dll", "Basic.exe", "Tool.exe"};
+        system.folders["C:\\Orrisk\\PPC\\Mips\\"] = {"Basic.exe", "m.dll", "n.dll"};
+        system.folders["C:\\Orrisk\\CE211\\Mips\\"] = {"Basic.exe", "ce.dll"};
     }
 
     // The answers of `given()`, by hand in the usual order.
@@ -37,7 +37,7 @@ struct AnswersHarness : WizardHarness {
         addLibrary("other.dll");
     }
 
-    Replay replay(const Answers &answers) { return replayAnswers(wizard, platform, answers); }
+    Replay replay(const Answers &answers) { return replayAnswers(wizard, system, answers); }
 };
 
 Answers given()
@@ -98,7 +98,7 @@ TEST(Answers, RecordWhatTheChoicesMadeAndTheRuntimeWhereItStands)
     h.state().processorText = "SH3";
     Answers expected = given();
     expected.entries[1].leftOut = {"Basic.exe", "a.dll"};
-    EXPECT_EQ(answersOf(h.state(), h.platform), expected);
+    EXPECT_EQ(answersOf(h.state(), h.system), expected);
 }
 
 // Every state a user can reach, written down and replayed on a fresh start,
@@ -169,7 +169,7 @@ TEST(Answers, ReplayedAnswersMakeTheSameFiles)
         ASSERT_TRUE(written) << written.error().text;
 
         AnswersHarness again;
-        const Replay replay = again.replay(answersOf(byHand.state(), byHand.platform));
+        const Replay replay = again.replay(answersOf(byHand.state(), byHand.system));
         EXPECT_EQ(replay.texts(), std::vector<UserText>{});
         const auto rewritten = again.wizard.createCode();
         ASSERT_TRUE(rewritten) << rewritten.error().text;
@@ -254,7 +254,7 @@ TEST(Answers, RefusedAnswersAreNamedAndTheOthersApplied)
 TEST(Answers, RuntimeFilesLeftOutAreToldNotRefused)
 {
     AnswersHarness h;
-    h.platform.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"a.dll", "a\"b.dll"};
+    h.system.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"a.dll", "a\"b.dll"};
 
     const Replay replay = h.replay(given());
     EXPECT_TRUE(replay.applied());
@@ -268,7 +268,7 @@ TEST(Answers, RuntimeFilesLeftOutAreToldNotRefused)
 TEST(Answers, APlatformWhoseTemplatesFailIsNamed)
 {
     AnswersHarness h;
-    h.platform.files.clear();
+    h.system.files.clear();
     Answers answers;
     answers.platform = "PocketPC";
     answers.programName = "Demo";

@@ -3,7 +3,7 @@
 // VELTRANE_UPDATE_GOLDEN=1 to rewrite them after an intended change, then read
 // the difference before committing it.
 
-#include "memory_platform.h"
+#include "memory_system.h"
 #include "recording_messages.h"
 #include "text.h"
 #include "user_actions.h"
@@ -94,13 +94,13 @@ std::string shown(const std::string &line)
 }
 
 struct TemplateSet {
-    const char *platform;
+    const char *system;
     const char *stem;
 };
 
 void PrintTo(const TemplateSet &set, std::ostream *os)
 {
-    *os << set.platform;
+    *os << set.system;
 }
 
 const TemplateSet TemplateSets[] = {
@@ -118,7 +118,7 @@ const std::string EditedLicence =
 
 class GoldenRun : public ::testing::Test, public testing::UserActions {
 protected:
-    GoldenRun() : UserActions(wizard, messages), wizard(platform, messages) {}
+    GoldenRun() : UserActions(wizard, messages), wizard(system, messages) {}
 
     // Every shipped template set in the data folder, as the first run puts it there.
     void SetUp() override
@@ -128,7 +128,7 @@ protected:
                 const std::string file = std::string(set.stem) + extension;
                 const std::string bytes = readBytes(fs::path(VELTRANE_TEMPLATES_DIR) / file);
                 ASSERT_FALSE(bytes.empty()) << "template " << file << " missing";
-                platform.files["~\\Orrisk\\CodeBase\\" + file] = bytes;
+                system.files["~\\Orrisk\\CodeBase\\" + file] = bytes;
             }
         }
         wizard.start();
@@ -162,7 +162,7 @@ protected:
         return files ? *files : GeneratedFiles{};
     }
 
-    testing::MemoryPlatform platform;
+    testing::MemorySystem system;
     testing::RecordingMessages messages;
     Wizard wizard;
 };
@@ -172,7 +172,7 @@ class TemplateSetGolden : public GoldenRun, public ::testing::WithParamInterface
 TEST_P(TemplateSetGolden, TypicalRunGivesTheGoldenProjectAndFormFiles)
 {
     const TemplateSet set = GetParam();
-    answerFirstPages(set.platform);
+    answerFirstPages(set.system);
     // The template's licence lies between the quotation marks of its "Testo"
     // line: neither of them may reach the licence box.
     EXPECT_TRUE(startsWith(state().licenceText, "This program is provided"));
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Platforms, TemplateSetGolden, ::testing::ValuesIn(Templ
 TEST_F(GoldenRun, RuntimeTickedGivesTheGoldenFormFile)
 {
     // Listed as the file system sorts by bytes: capitals first.
-    platform.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"Basic.exe", "Tool.exe", "a.dll", "b.dll"};
+    system.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"Basic.exe", "Tool.exe", "a.dll", "b.dll"};
     answerFirstPages("PocketPC");
     // Add Runtime sits on page 0, so a user ticks it before pages 2 and 3.
     tickRuntime();

@@ -237,7 +237,7 @@ TEST_F(Installer, CancelOfATypedNameOrNothing)
 
 TEST_F(Installer, CancelAfterRuntimeAndANewPlatformFindsTheRightLine)
 {
-    platform.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"Basic.exe", "rt.dll"};
+    system.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"Basic.exe", "rt.dll"};
     putTemplates("SetInstalP", veltrane::testing::ProjectTemplate, veltrane::testing::FormTemplate);
     choosePlatform("PocketPC");
     chooseProcessor("Arm");
@@ -413,7 +413,7 @@ protected:
                      veltrane::testing::FormTemplate);
         putTemplates("SetInstalC", veltrane::testing::ProjectTemplate,
                      veltrane::testing::FormTemplate);
-        platform.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"Basic.exe", "SETUP.EXE", "Tool.exe",
+        system.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"Basic.exe", "SETUP.EXE", "Tool.exe",
                                                       "a.dll",     "b.dll",     "basic.exe"};
     }
 
@@ -429,7 +429,7 @@ TEST_F(Runtime, TickRegistersLibrariesMovesBasicAndListsPrograms)
 {
     chooseTarget("PocketPC", "Arm");
     tickRuntime(true);
-    EXPECT_EQ(platform.listed.back(), "C:\\Orrisk\\PPC\\Arm\\");
+    EXPECT_EQ(system.listed.back(), "C:\\Orrisk\\PPC\\Arm\\");
     expectLists(runtimeInstall(), {"SETUP.EXE", "a.dll", "b.dll"}, {"Basic.exe"});
     EXPECT_EQ(state().unregisteredFiles(), (LineList{"Basic.exe", "Tool.exe", "basic.exe"}));
     EXPECT_TRUE(state().unregisteredVisible);
@@ -443,7 +443,7 @@ TEST_F(Runtime, FolderFollowsPlatformAndProcessor)
         chooseTarget(platformName, processor);
         tickRuntime(true);
         tickRuntime(false);
-        return platform.listed.back();
+        return system.listed.back();
     };
     EXPECT_EQ(listedFor("PocketPC", "SH3"), "C:\\Orrisk\\PPC\\SH3\\");
     EXPECT_EQ(listedFor("WinCE 2.11", "Mips"), "C:\\Orrisk\\CE211\\Mips\\");
@@ -455,7 +455,7 @@ TEST_F(Runtime, IsReadOncePlatformAndProcessorAreChosen)
 {
     tickRuntime(true);
     choosePlatform("PocketPC");
-    EXPECT_EQ(platform.listed, std::vector<std::string>{});
+    EXPECT_EQ(system.listed, std::vector<std::string>{});
     expectLists({}, {}, {});
     EXPECT_EQ(state().runtimeStatements(), associationLines());
     EXPECT_EQ(messages.texts(), std::vector<std::string>{texts::RuntimeReadLater.english});
@@ -466,13 +466,13 @@ TEST_F(Runtime, IsReadOncePlatformAndProcessorAreChosen)
     EXPECT_EQ(refused.error().text, texts::NoProcessorForRuntime.english);
 
     chooseProcessor("Arm");
-    EXPECT_EQ(platform.listed, std::vector<std::string>{"C:\\Orrisk\\PPC\\Arm\\"});
+    EXPECT_EQ(system.listed, std::vector<std::string>{"C:\\Orrisk\\PPC\\Arm\\"});
     expectLists(runtimeInstall(), {"SETUP.EXE", "a.dll", "b.dll"}, {"Basic.exe"});
 }
 
 TEST_F(Runtime, FilesTheCodeCannotNameAreLeftOutAndNamed)
 {
-    platform.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"Basic.exe", "a\"b.dll",       "caf\xC3\xA9.dll",
+    system.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"Basic.exe", "a\"b.dll",       "caf\xC3\xA9.dll",
                                                   "ok.dll",    "two\nlines.dll", "\xE2\x9C\x93.dll",
                                                   "what?.exe"};
     chooseTarget("PocketPC", "Arm");
@@ -542,8 +542,8 @@ TEST_F(Runtime, TickUntickTickIsOneTick)
 // files the user cancelled. A choice that fails changes nothing.
 TEST_F(Runtime, ANewChoiceReadsItsRuntimeInTheOldOnesPlace)
 {
-    platform.folders["C:\\Orrisk\\PPC\\Mips\\"] = {"Basic.exe", "a.dll", "m.dll"};
-    platform.folders["C:\\Orrisk\\CE211\\Mips\\"] = {"ce.dll"};
+    system.folders["C:\\Orrisk\\PPC\\Mips\\"] = {"Basic.exe", "a.dll", "m.dll"};
+    system.folders["C:\\Orrisk\\CE211\\Mips\\"] = {"ce.dll"};
     chooseTarget("PocketPC", "Arm");
     addLibrary("first.dll");
     tickRuntime(true);
@@ -571,7 +571,7 @@ TEST_F(Runtime, ANewChoiceReadsItsRuntimeInTheOldOnesPlace)
 // unticked or a choice of platform or processor finds runtime files.
 TEST_F(Runtime, ItsNoticeStandsWhileItIsTrue)
 {
-    platform.folders["C:\\Orrisk\\CE211\\SH3\\"] = {"ce.dll"};
+    system.folders["C:\\Orrisk\\CE211\\SH3\\"] = {"ce.dll"};
     tickRuntime(true);
     EXPECT_EQ(notice(NoticeSubject::Runtime), texts::RuntimeReadLater.english);
     tickRuntime(false);

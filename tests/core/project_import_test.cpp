@@ -3,7 +3,7 @@
 // have written is refused with the file and line, and a project that was
 // changed since is read back but no longer made again byte for byte.
 
-#include "memory_platform.h"
+#include "memory_system.h"
 #include "project_import.h"
 #include "text.h"
 
@@ -77,11 +77,11 @@ protected:
         for (const char *stem : Stems) {
             for (const char *extension : {".ebp", ".ebf", ".vbw"}) {
                 const std::string file = std::string(stem) + extension;
-                platform.files["~\\Orrisk\\CodeBase\\" + file] =
+                system.files["~\\Orrisk\\CodeBase\\" + file] =
                     readBytes(fs::path(VELTRANE_TEMPLATES_DIR) / file);
             }
         }
-        platform.folders[ArmFolder] = {"Basic.exe", "Tool.exe", "a.dll", "b.dll"};
+        system.folders[ArmFolder] = {"Basic.exe", "Tool.exe", "a.dll", "b.dll"};
     }
 
     // What a user typically answers: two libraries and a file move, the
@@ -102,7 +102,7 @@ protected:
 
     ProjectFiles written(const Answers &answers)
     {
-        const auto made = remakeFiles(platform, answers);
+        const auto made = remakeFiles(system, answers);
         EXPECT_TRUE(made.has_value()) << (made ? "" : made.error().english());
         if (!made)
             return {};
@@ -113,7 +113,7 @@ protected:
 
     bool madeAgain(const ProjectFiles &files, const Answers &answers)
     {
-        const auto made = remakeFiles(platform, answers);
+        const auto made = remakeFiles(system, answers);
         return made &&
                std::all_of(ResultFileRoles.begin(), ResultFileRoles.end(), [&](FileRole role) {
                    const ProjectFile *file = files.file(role);
@@ -121,7 +121,7 @@ protected:
                });
     }
 
-    testing::MemoryPlatform platform;
+    testing::MemorySystem system;
 };
 
 struct RoundTrip {
@@ -177,7 +177,7 @@ TEST_F(ProjectImport, WhatCreateCodeWroteImportsToTheAnswersThatWroteIt)
         Answers answers = typical();
         one.change(answers);
         const ProjectFiles files = written(answers);
-        const auto recovered = recoverAnswers(platform, files, {});
+        const auto recovered = recoverAnswers(system, files, {});
         ASSERT_TRUE(recovered.has_value()) << recovered.error().text;
         EXPECT_EQ(recovered->answers, answers);
         EXPECT_TRUE(madeAgain(files, recovered->answers));
@@ -192,8 +192,8 @@ TEST_F(ProjectImport, GoldenProjectsImportExactly)
         const ProjectFiles files{
             {"Demo.ebp", readBytes(golden / stem / "Demo.ebp")},
             {"Demo.ebf", readBytes(golden / stem / "Demo.ebf")},
-            {{"Demo.vbw", platform.files["~\\Orrisk\\CodeBase\\" + std::string(stem) + ".vbw"]}}};
-        const auto recovered = recoverAnswers(platform, files, {});
+            {{"Demo.vbw", system.files["~\\Orrisk\\CodeBase\\" + std::string(stem) + ".vbw"]}}};
+        const auto recovered = recoverAnswers(system, files, {});
         ASSERT_TRUE(recovered.has_value()) << recovered.error().text;
         EXPECT_TRUE(madeAgain(files, recovered->answers));
         EXPECT_EQ(recovered->answers.entries.size(), 3u);
@@ -201,8 +201,8 @@ TEST_F(ProjectImport, GoldenProjectsImportExactly)
     const ProjectFiles runtime{
         {"Demo.ebp", readBytes(golden / "SetInstalP" / "Demo.ebp")},
         {"Demo.ebf", readBytes(golden / "runtime" / "Demo.ebf")},
-        {{"Demo.vbw", platform.files["~\\Orrisk\\CodeBase\\SetInstalP.vbw"]}}};
-    const auto recovered = recoverAnswers(platform, runtime, {});
+        {{"Demo.vbw", system.files["~\\Orrisk\\CodeBase\\SetInstalP.vbw"]}}};
+    const auto recovered = recoverAnswers(system, runtime, {});
     ASSERT_TRUE(recovered.has_value()) << recovered.error().text;
     EXPECT_TRUE(madeAgain(runtime, recovered->answers));
     EXPECT_EQ(recovered->answers.processor, "Arm");
@@ -211,7 +211,7 @@ TEST_F(ProjectImport, GoldenProjectsImportExactly)
 
 struct Refusal {
     const char *name;
-    std::function<void(ProjectFiles &, testing::MemoryPlatform &)> change;
+    std::function<void(ProjectFiles &, testing::MemorySystem &)> change;
     const char *says;
     // What settles it, which the window and the command line ask for.
     ImportRefusal::Kind kind = ImportRefusal::Kind::Refused;
@@ -220,7 +220,7 @@ struct Refusal {
 TEST_F(ProjectImport, RefusesWhatVeltraneWouldNotHaveWrittenNamingFileAndLine)
 {
     const auto formLine = [](const std::string &from, std::optional<std::string> to) {
-        return [from, to](ProjectFiles &files, testing::MemoryPlatform &) {
+        return [from, to](ProjectFiles &files, testing::MemorySystem &) {
             editLine(
                 files.form.bytes, [&](const std::string &line) { return is(line, from); },
                 [&](const std::string &) { return to; });
@@ -240,7 +240,7 @@ TEST_F(ProjectImport, RefusesWhatVeltraneWouldNotHaveWrittenNamingFileAndLine)
                   "FileSystem1.MoveFile \"\\Windows\\readme.txt\",\"\\T<mp\\readme.txt\""),
          "Demo.ebf, line 130: the device folder \"\\T<mp\\\" holds the character \"<\""},
         {"a licence line that does not read back",
-         [](ProjectFiles &files, testing::MemoryPlatform &) {
+         [](ProjectFiles &files, testing::MemorySystem &) {
              editLine(
                  files.form.bytes,
                  [](const std::string &line) { return startsWith(line, "Testo = "); },
@@ -250,67 +250,67 @@ TEST_F(ProjectImport, RefusesWhatVeltraneWouldNotHaveWrittenNamingFileAndLine)
         {"an unclosed block", formLine("End if", std::nullopt),
          "Demo.ebf, line 120: the move that starts here is not closed"},
         {"a form file cut short",
-         [](ProjectFiles &files, testing::MemoryPlatform &) {
+         [](ProjectFiles &files, testing::MemorySystem &) {
              files.form.bytes.resize(files.form.bytes.size() - 9);
          },
          "does not end as the form files Veltrane writes"},
         {"a form file in UTF-8",
-         [](ProjectFiles &files, testing::MemoryPlatform &platform) {
-             files.form.bytes = platform.fromCodePage(files.form.bytes);
+         [](ProjectFiles &files, testing::MemorySystem &system) {
+             files.form.bytes = system.fromCodePage(files.form.bytes);
          },
          "Demo.ebf, line 33 is UTF-8 text"},
         {"a project in UTF-16",
-         [](ProjectFiles &files, testing::MemoryPlatform &) {
+         [](ProjectFiles &files, testing::MemorySystem &) {
              files.project.bytes = "\xFF\xFE" + files.project.bytes;
          },
          "Demo.ebp, line 1: the file is UTF-16 text"},
         {"a form file that starts with the mark of UTF-8",
-         [](ProjectFiles &files, testing::MemoryPlatform &) {
+         [](ProjectFiles &files, testing::MemorySystem &) {
              files.form.bytes = "\xEF\xBB\xBF" + files.form.bytes;
          },
          "Demo.ebf, line 1: the file starts with the mark of UTF-8 text. Veltrane writes its "
          "projects in the Windows code page (1252)"},
         {"a NUL in the form file",
-         [](ProjectFiles &files, testing::MemoryPlatform &) {
+         [](ProjectFiles &files, testing::MemorySystem &) {
              files.form.bytes.insert(files.form.bytes.find("\r\n") + 2, 1, '\0');
          },
          "Demo.ebf, line 2: the line holds a NUL character, which no text Veltrane writes "
          "holds"},
         {"a form of more lines than any project",
-         [](ProjectFiles &files, testing::MemoryPlatform &) {
+         [](ProjectFiles &files, testing::MemorySystem &) {
              files.form.bytes = std::string(2'000'001, '\n');
          },
          "Demo.ebf holds more than 2000000 lines"},
         {"a project that names no form file",
-         [](ProjectFiles &files, testing::MemoryPlatform &) {
+         [](ProjectFiles &files, testing::MemorySystem &) {
              editLine(
                  files.project.bytes, [](const std::string &l) { return startsWith(l, "Form="); },
                  [](const std::string &) { return std::nullopt; });
          },
          "Demo.ebp names no form file"},
         {"a project of another program",
-         [](ProjectFiles &files, testing::MemoryPlatform &) {
+         [](ProjectFiles &files, testing::MemorySystem &) {
              files.project.bytes = "Form=Demo.ebf\r\nSomething=else\r\n";
              files.form.bytes = "Some form\r\nApp.End\r\nEnd Sub\r\n";
          },
          "Demo.ebp matches no template set of the CodeBase folder. The closest"},
         {"two runtime folders make the block",
-         [](ProjectFiles &, testing::MemoryPlatform &platform) {
-             platform.folders["C:\\Orrisk\\PPC\\Mips\\"] = platform.folders[ArmFolder];
+         [](ProjectFiles &, testing::MemorySystem &system) {
+             system.folders["C:\\Orrisk\\PPC\\Mips\\"] = system.folders[ArmFolder];
          },
          "the runtime folders of Arm and Mips make it equally. Choose the processor",
          ImportRefusal::Kind::ChooseProcessor},
         {"no runtime folder holds the block",
-         [](ProjectFiles &, testing::MemoryPlatform &platform) { platform.folders.clear(); },
+         [](ProjectFiles &, testing::MemorySystem &system) { system.folders.clear(); },
          "no runtime folder of PocketPC holds a file it registers or moves",
          ImportRefusal::Kind::ChooseProcessor},
         {"two platforms' template sets and runtimes make it",
-         [](ProjectFiles &, testing::MemoryPlatform &platform) {
+         [](ProjectFiles &, testing::MemorySystem &system) {
              for (const char *extension : {".ebp", ".ebf", ".vbw"}) {
-                 platform.files[std::string("~\\Orrisk\\CodeBase\\SetInstalC") + extension] =
-                     platform.files[std::string("~\\Orrisk\\CodeBase\\SetInstalP") + extension];
+                 system.files[std::string("~\\Orrisk\\CodeBase\\SetInstalC") + extension] =
+                     system.files[std::string("~\\Orrisk\\CodeBase\\SetInstalP") + extension];
              }
-             platform.folders["C:\\Orrisk\\CE211\\Arm\\"] = platform.folders[ArmFolder];
+             system.folders["C:\\Orrisk\\CE211\\Arm\\"] = system.folders[ArmFolder];
          },
          "the platforms \"PocketPC\" and \"WinCE 2.11\" equally, and no runtime folder tells "
          "them apart. Choose the platform",
@@ -320,8 +320,8 @@ TEST_F(ProjectImport, RefusesWhatVeltraneWouldNotHaveWrittenNamingFileAndLine)
         SCOPED_TRACE(one.name);
         SetUp();
         ProjectFiles files = written(typical());
-        one.change(files, platform);
-        const auto recovered = recoverAnswers(platform, files, {});
+        one.change(files, system);
+        const auto recovered = recoverAnswers(system, files, {});
         ASSERT_FALSE(recovered.has_value());
         EXPECT_NE(recovered.error().text.english().find(one.says), std::string::npos)
             << recovered.error().text;
@@ -331,34 +331,34 @@ TEST_F(ProjectImport, RefusesWhatVeltraneWouldNotHaveWrittenNamingFileAndLine)
 
 struct Changed {
     const char *name;
-    std::function<void(ProjectFiles &, testing::MemoryPlatform &, ImportChoices &)> change;
+    std::function<void(ProjectFiles &, testing::MemorySystem &, ImportChoices &)> change;
 };
 
 TEST_F(ProjectImport, ReadsBackAProjectChangedSinceButDoesNotMakeItAgain)
 {
     const Changed cases[] = {
         {"a line edited by hand",
-         [](ProjectFiles &files, testing::MemoryPlatform &, ImportChoices &) {
+         [](ProjectFiles &files, testing::MemorySystem &, ImportChoices &) {
              editLine(
                  files.form.bytes, [](const std::string &line) { return is(line, "Dim Ext"); },
                  [](const std::string &) { return "Dim Ext, Extra"; });
          }},
         {"a line added among the statements",
-         [](ProjectFiles &files, testing::MemoryPlatform &, ImportChoices &) {
+         [](ProjectFiles &files, testing::MemorySystem &, ImportChoices &) {
              editLine(
                  files.form.bytes, [](const std::string &line) { return is(line, "App.End"); },
                  [](const std::string &) { return "MsgBox \"Done\"\r\nApp.End"; });
          }},
         {"the template changed after",
-         [](ProjectFiles &, testing::MemoryPlatform &platform, ImportChoices &) {
+         [](ProjectFiles &, testing::MemorySystem &system, ImportChoices &) {
              editLine(
-                 platform.files["~\\Orrisk\\CodeBase\\SetInstalP.ebf"],
+                 system.files["~\\Orrisk\\CodeBase\\SetInstalP.ebf"],
                  [](const std::string &line) { return is(line, "Dim ComPath"); },
                  [](const std::string &) { return "Dim ComPath ' the .nsb command"; });
          }},
         {"another processor's folder",
-         [](ProjectFiles &, testing::MemoryPlatform &platform, ImportChoices &choices) {
-             platform.folders["C:\\Orrisk\\PPC\\Mips\\"] = {"Basic.exe", "m.dll"};
+         [](ProjectFiles &, testing::MemorySystem &system, ImportChoices &choices) {
+             system.folders["C:\\Orrisk\\PPC\\Mips\\"] = {"Basic.exe", "m.dll"};
              choices.processor = "Mips";
          }},
     };
@@ -367,8 +367,8 @@ TEST_F(ProjectImport, ReadsBackAProjectChangedSinceButDoesNotMakeItAgain)
         SetUp();
         ProjectFiles files = written(typical());
         ImportChoices choices;
-        one.change(files, platform, choices);
-        const auto recovered = recoverAnswers(platform, files, choices);
+        one.change(files, system, choices);
+        const auto recovered = recoverAnswers(system, files, choices);
         ASSERT_TRUE(recovered.has_value()) << recovered.error().text;
         EXPECT_EQ(recovered->answers.programName, "Demo");
         EXPECT_EQ(recovered->answers.entries.size(), typical().entries.size());
@@ -382,7 +382,7 @@ TEST_F(ProjectImport, ReadsBackAProjectChangedSinceButDoesNotMakeItAgain)
 TEST_F(ProjectImport, AGivenPlatformThatTheFilesDoNotMatchIsNamed)
 {
     const ProjectFiles files = written(typical());
-    const auto recovered = recoverAnswers(platform, files, {"PC 2000", ""});
+    const auto recovered = recoverAnswers(system, files, {"PC 2000", ""});
     ASSERT_FALSE(recovered.has_value());
     EXPECT_EQ(recovered.error().kind, ImportRefusal::Kind::Refused);
     const std::string text = recovered.error().text.english();
@@ -393,7 +393,7 @@ TEST_F(ProjectImport, AGivenPlatformThatTheFilesDoNotMatchIsNamed)
     EXPECT_TRUE(endsWith(text, ". It matches the template set of \"PocketPC\" (SetInstalP)."))
         << text;
 
-    const auto given = recoverAnswers(platform, files, {"PocketPC", ""});
+    const auto given = recoverAnswers(system, files, {"PocketPC", ""});
     ASSERT_TRUE(given.has_value()) << given.error().text;
     EXPECT_EQ(given->answers, typical());
 }
@@ -406,7 +406,7 @@ TEST_F(ProjectImport, NamesInMessagesShowWhatTheyHold)
     cafe.programName = "Caf\xC3\xA9";
     ProjectFiles files = written(cafe);
     files.workspace.reset();
-    const auto recovered = recoverAnswers(platform, files, {});
+    const auto recovered = recoverAnswers(system, files, {});
     ASSERT_TRUE(recovered.has_value()) << recovered.error().text;
     EXPECT_NE(std::find(recovered->notes.begin(), recovered->notes.end(),
                         "The workspace file Caf\xC3\xA9.vbw is not beside the project."),
@@ -421,7 +421,7 @@ TEST_F(ProjectImport, NamesInMessagesShowWhatTheyHold)
             program.replace(program.find("mylib.dll"), 9, "my\x81lib.exe");
             return program;
         });
-    const auto refused = recoverAnswers(platform, files, {});
+    const auto refused = recoverAnswers(system, files, {});
     ASSERT_FALSE(refused.has_value());
     EXPECT_NE(refused.error().text.english().find("the library \"my\\x81lib.exe\" is a program"),
               std::string::npos)
@@ -431,7 +431,7 @@ TEST_F(ProjectImport, NamesInMessagesShowWhatTheyHold)
 TEST_F(ProjectImport, SaysWhichLinesDecidedThePlatform)
 {
     const ProjectFiles files = written(typical());
-    const auto recovered = recoverAnswers(platform, files, {});
+    const auto recovered = recoverAnswers(system, files, {});
     ASSERT_TRUE(recovered.has_value()) << recovered.error().text;
     ASSERT_GE(recovered->notes.size(), 2u);
     EXPECT_TRUE(startsWith(recovered->notes[0].english(), "The platform is PocketPC"));

@@ -220,9 +220,9 @@ TEST_P(BrokenTemplates, AreReportedAndChangeNothing)
 
     putTemplates("SetInstalH", ProjectTemplate, c.form);
     if (c.projectMissing)
-        platform.files.erase("~\\Orrisk\\CodeBase\\SetInstalH.ebp");
+        system.files.erase("~\\Orrisk\\CodeBase\\SetInstalH.ebp");
     if (c.formMissing)
-        platform.files.erase("~\\Orrisk\\CodeBase\\SetInstalH.ebf");
+        system.files.erase("~\\Orrisk\\CodeBase\\SetInstalH.ebf");
     choosePlatform("CE HPC Pro");
 
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -358,7 +358,7 @@ TEST_F(TemplateLoading, CreateCodeRefusesTemplatesThatCannotBeReadNow)
     putTemplates("SetInstalP", ProjectTemplate, FormTemplate);
     choosePlatform("PocketPC");
     state().programName = "Demo";
-    platform.files.erase("~\\Orrisk\\CodeBase\\SetInstalP.ebf");
+    system.files.erase("~\\Orrisk\\CodeBase\\SetInstalP.ebf");
     const auto refused = wizard.createCode();
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().text,

@@ -9,7 +9,7 @@
 // printing a mark, and the stubs print what each statement was given.
 
 #include "generated_lines.h"
-#include "memory_platform.h"
+#include "memory_system.h"
 #include "recording_messages.h"
 #include "text.h"
 #include "vb_lines.h"
@@ -227,7 +227,7 @@ TEST_F(VBScriptCheck, CatchesTheFaultsOfABrokenStringOrABareWord)
 }
 
 struct TemplateSet {
-    const char *platform;
+    const char *system;
     const char *stem;
 };
 
@@ -244,18 +244,18 @@ TEST_F(VBScriptCheck, GeneratedLinesOfEveryTemplateSetRunAsWritten)
     for (const TemplateSet set :
          {TemplateSet{"PocketPC", "SetInstalP"}, TemplateSet{"WinCE 2.11", "SetInstalC"},
           TemplateSet{"CE HPC Pro", "SetInstalH"}, TemplateSet{"PC 2000", "SetInstalP2"}}) {
-        SCOPED_TRACE(set.platform);
-        testing::MemoryPlatform platform;
+        SCOPED_TRACE(set.system);
+        testing::MemorySystem system;
         testing::RecordingMessages messages;
         for (const char *extensionOfFile : {".ebp", ".ebf", ".vbw"}) {
             const std::string file = std::string(set.stem) + extensionOfFile;
-            platform.files["~\\Orrisk\\CodeBase\\" + file] =
+            system.files["~\\Orrisk\\CodeBase\\" + file] =
                 readBytes(fs::path(VELTRANE_TEMPLATES_DIR) / file);
         }
-        Wizard wizard(platform, messages);
+        Wizard wizard(system, messages);
         wizard.start();
         auto &state = wizard.state();
-        state.platformText = set.platform;
+        state.platformText = set.system;
         wizard.choosePlatform();
         state.processorText = "Arm"; // the runtime ticked below comes for one processor
         wizard.chooseProcessor();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "memory_platform.h"
+#include "memory_system.h"
 #include "printers.h"
 #include "recording_messages.h"
 #include "user_actions.h"
@@ -12,7 +12,7 @@ namespace veltrane::testing {
 
 // A wizard after start-up, on templates held in memory.
 struct WizardHarness : UserActions {
-    WizardHarness() : UserActions(wizard, messages), wizard(platform, messages) { wizard.start(); }
+    WizardHarness() : UserActions(wizard, messages), wizard(system, messages) { wizard.start(); }
 
     WizardState &state() { return wizard.state(); }
 
@@ -27,12 +27,12 @@ struct WizardHarness : UserActions {
                       const std::string &workspace = "[Workspace]\r\n")
     {
         const std::string base = "~\\Orrisk\\CodeBase\\" + stem;
-        platform.files[base + ".ebp"] = project;
-        platform.files[base + ".ebf"] = form;
-        platform.files[base + ".vbw"] = workspace;
+        system.files[base + ".ebp"] = project;
+        system.files[base + ".ebf"] = form;
+        system.files[base + ".vbw"] = workspace;
     }
 
-    MemoryPlatform platform;
+    MemorySystem system;
     RecordingMessages messages;
     Wizard wizard;
 };

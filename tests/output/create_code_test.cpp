@@ -1,13 +1,13 @@
 // CREATE CODE from the wizard's state to the files on disk, over the POSIX
-// platform in a temporary home with the bundled templates.
+// system in a temporary home with the bundled templates.
 #include "create_code.h"
 
 #include "answers_file.h"
 #include "create_code_ending.h"
 #include "data_folder.h"
-#include "fake_desktop_platform.h"
+#include "fake_desktop_system.h"
 #include "file_access.h"
-#include "memory_platform.h"
+#include "memory_system.h"
 #include "messages.h"
 #include "recording_messages.h"
 #include "test_files.h"
@@ -35,7 +35,7 @@ namespace {
 using testing::contents;
 using testing::Ending;
 using testing::endingOf;
-using testing::FakeDesktopPlatform;
+using testing::FakeDesktopSystem;
 using testing::RecordingMessages;
 using testing::WizardRun;
 using testing::writeFile;
@@ -49,7 +49,7 @@ class CreateCode : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto ready = ensureDataFolders(platform.dataLocations());
+        const auto ready = ensureDataFolders(system.dataLocations());
         ASSERT_TRUE(ready) << ready.error().reason;
         run.choosePlatform("PocketPC");
         run.chooseProcessor("Arm");
@@ -58,7 +58,7 @@ protected:
 
     QString result(const QString &name) const
     {
-        return platform.under("Orrisk/CodeResult/" + name);
+        return system.under("Orrisk/CodeResult/" + name);
     }
     FilePath resultPath(const QString &name) const { return FilePath(result(name)); }
 
@@ -81,14 +81,14 @@ protected:
                 << extension;
         }
         EXPECT_EQ(answers, [&] {
-            Answers expected = answersOf(run.state(), platform);
+            Answers expected = answersOf(run.state(), system);
             expected.written = answers.written;
             return expected;
         }());
     }
 
-    FakeDesktopPlatform platform;
-    WizardRun run{platform};
+    FakeDesktopSystem system;
+    WizardRun run{system};
 };
 
 TEST_F(CreateCode, WritesTheResultFilesWithTheirAnswersAndOpensTheProject)
@@ -101,8 +101,8 @@ TEST_F(CreateCode, WritesTheResultFilesWithTheirAnswersAndOpensTheProject)
     EXPECT_EQ(QDir(result("")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               QStringList({"Demo.ebf", "Demo.ebp", "Demo.vbw", "Demo.veltrane.json"}));
     EXPECT_EQ(contents(result("Demo.vbw")),
-              contents(platform.under("Orrisk/CodeBase/SetInstalP.vbw")));
-    EXPECT_EQ(platform.opened, QStringList{result("Demo.ebp")});
+              contents(system.under("Orrisk/CodeBase/SetInstalP.vbw")));
+    EXPECT_EQ(system.opened, QStringList{result("Demo.ebp")});
     EXPECT_FALSE(run.state().navigationEnabled);
 
     const Answers answers = writtenAnswers();
@@ -121,7 +121,7 @@ TEST_F(CreateCode, WritesTheResultFilesWithTheirAnswersAndOpensTheProject)
 TEST_F(CreateCode, TheAnswersWrittenMakeTheSameFilesAgain)
 {
     for (const char *name : {"a.dll", "Basic.exe", "b.dll", "Tool.exe"})
-        writeFile(platform.under(QString("Orrisk/PPC/Arm/") + name), "x");
+        writeFile(system.under(QString("Orrisk/PPC/Arm/") + name), "x");
     run.addLibrary("first.dll");
     run.tickRuntime();
     run.cancelLibrary("a.dll", 1);
@@ -135,11 +135,11 @@ TEST_F(CreateCode, TheAnswersWrittenMakeTheSameFilesAgain)
     const auto read = readAnswersFile(resultPath("Caf\u00e9 Demo.veltrane.json"));
     ASSERT_TRUE(read) << read.error().reason;
 
-    WizardRun again(platform);
-    const Replay replay = replayAnswers(again.wizard, platform, *read);
+    WizardRun again(system);
+    const Replay replay = replayAnswers(again.wizard, system, *read);
     EXPECT_TRUE(replay.applied());
     EXPECT_EQ(replay.texts(), std::vector<UserText>{});
-    const QString preview = platform.under("preview");
+    const QString preview = system.under("preview");
     CreateCodeRequest request;
     request.outputFolder = FilePath(preview);
     request.open = false;
@@ -150,7 +150,7 @@ TEST_F(CreateCode, TheAnswersWrittenMakeTheSameFilesAgain)
                             "Caf\u00e9 Demo.veltrane.json"};
     for (const QString &name : names)
         EXPECT_EQ(contents(preview + "/" + name), contents(result(name))) << name.toStdString();
-    EXPECT_EQ(platform.opened.size(), 1);
+    EXPECT_EQ(system.opened.size(), 1);
 }
 
 // A result file that may hold someone's work (edited after Veltrane wrote it,
@@ -248,7 +248,7 @@ TEST_F(CreateCode, FilesThatKeepChangingWhileAskedAreNotWritten)
     ASSERT_FALSE(outcome);
     EXPECT_EQ(outcome.error().kind, Failure::Kind::Refused);
     EXPECT_EQ(outcome.error().reason,
-              "The result files in " + quotedPath(FilePath(platform.under("Orrisk/CodeResult"))) +
+              "The result files in " + quotedPath(FilePath(system.under("Orrisk/CodeResult"))) +
                   " keep changing while Veltrane is about to write them. No result file was "
                   "written.");
     EXPECT_TRUE(contents(form).endsWith("' and more of mine\r\n' and more of mine\r\n"));
@@ -339,7 +339,7 @@ TEST_F(CreateCode, CheckNamesTheFilesThatWouldChangeAndWritesNothing)
               (std::vector<FilePath>{resultPath("Demo.ebp"), resultPath("Demo.ebf"),
                                      resultPath("Demo.vbw")}));
     EXPECT_FALSE(QFileInfo::exists(result("")));
-    EXPECT_TRUE(platform.opened.isEmpty());
+    EXPECT_TRUE(system.opened.isEmpty());
 
     ASSERT_EQ(run.create(), Ending::Written);
     EXPECT_EQ(run.create(check), Ending::UpToDate);
@@ -348,7 +348,7 @@ TEST_F(CreateCode, CheckNamesTheFilesThatWouldChangeAndWritesNothing)
     report = run.createCode(check);
     ASSERT_EQ(endingOf(report), Ending::OutOfDate);
     EXPECT_EQ(report->differing, std::vector<FilePath>{resultPath("Demo.ebf")});
-    EXPECT_EQ(platform.opened.size(), 1);
+    EXPECT_EQ(system.opened.size(), 1);
     EXPECT_EQ(run.messages.texts(), std::vector<std::string>{});
 }
 
@@ -358,7 +358,7 @@ TEST_F(CreateCode, CheckNamesTheFilesThatWouldChangeAndWritesNothing)
 TEST_F(CreateCode, ALinkIsUpToDateWhileItLeadsToWhatWouldBeWritten)
 {
     ASSERT_EQ(run.create(), Ending::Written);
-    const QString outside = platform.under("outside.ebf");
+    const QString outside = system.under("outside.ebf");
     ASSERT_TRUE(QFile::rename(result("Demo.ebf"), outside));
     ASSERT_TRUE(QFile::link(outside, result("Demo.ebf")));
     const QByteArray form = contents(outside);
@@ -407,7 +407,7 @@ TEST_F(CreateCode, AnswersTooLargeToBeReadBackAreRefused)
 // What stands in the workspace template's place is named for what it is.
 TEST_F(CreateCode, AWorkspaceTemplateThatCannotBeCopiedIsNamedAndNothingIsWritten)
 {
-    const QString workspace = platform.under("Orrisk/CodeBase/SetInstalP.vbw");
+    const QString workspace = system.under("Orrisk/CodeBase/SetInstalP.vbw");
     const std::string shown = "The workspace template \"" + workspace.toStdString() + "\" ";
     const struct {
         const char *name;
@@ -484,7 +484,7 @@ TEST_F(CreateCode, AFailedStepLeavesASetTheNextRunFinishes)
     const auto changeTemplates = [&](const QByteArray &mark) {
         for (const char *file :
              {"Orrisk/CodeBase/SetInstalP.ebp", "Orrisk/CodeBase/SetInstalP.vbw"}) {
-            const QString path = platform.under(file);
+            const QString path = system.under(file);
             writeFile(path, contents(path) + "' " + mark + "\r\n");
         }
     };

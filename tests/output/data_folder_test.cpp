@@ -1,12 +1,12 @@
 // Where the wizard keeps its data, as the window's start and `generate` find
-// it, and where the wizard's own paths lead once the platform has it.
+// it, and where the wizard's own paths lead once the system has it.
 #include "data_folder.h"
 
-#include "posix_platform.h"
+#include "posix_system.h"
 #include "test_files.h"
 
 #ifdef _WIN32
-#include "windows_platform.h"
+#include "windows_system.h"
 #endif
 
 #include <gtest/gtest.h>
@@ -19,23 +19,23 @@ struct PathCase {
     std::string native; // in Qt's form
 };
 
-void expectPaths(DesktopPlatform &platform, const std::vector<PathCase> &cases)
+void expectPaths(DesktopSystem &system, const std::vector<PathCase> &cases)
 {
     for (const auto &c : cases) {
-        EXPECT_EQ(platform.nativePath(c.wizardPath).qt().toStdString(), c.native) << c.wizardPath;
+        EXPECT_EQ(system.nativePath(c.wizardPath).qt().toStdString(), c.native) << c.wizardPath;
     }
 }
 
 TEST(DataFolder, WithoutDriveLettersEverythingLiesInOrriskInTheHomeFolder)
 {
-    PosixPlatform platform("/home/me");
-    const auto locations = standardDataLocations(platform);
+    PosixSystem system("/home/me");
+    const auto locations = standardDataLocations(system);
     ASSERT_TRUE(locations) << locations.error();
     EXPECT_EQ(locations->codeBase.native, FilePath("/home/me/Orrisk/CodeBase"));
     EXPECT_EQ(locations->codeResult.native, FilePath("/home/me/Orrisk/CodeResult"));
-    platform.setDataLocations(*locations);
+    system.setDataLocations(*locations);
     expectPaths(
-        platform,
+        system,
         {
             {"~\\Orrisk\\CodeBase\\SetInstalP.ebp", "/home/me/Orrisk/CodeBase/SetInstalP.ebp"},
             {"~\\\\Orrisk\\\\\\CodeResult\\\\Demo.ebp", "/home/me/Orrisk/CodeResult/Demo.ebp"},
@@ -51,9 +51,9 @@ TEST(DataFolder, WithoutDriveLettersEverythingLiesInOrriskInTheHomeFolder)
 
 TEST(DataFolder, AFolderOfTheUsersChoiceHoldsEverything)
 {
-    PosixPlatform platform("/home/me");
-    platform.setDataLocations(dataLocationsIn(FilePath("/srv/release/data"), platform));
-    expectPaths(platform, {
+    PosixSystem system("/home/me");
+    system.setDataLocations(dataLocationsIn(FilePath("/srv/release/data"), system));
+    expectPaths(system, {
                               {"~\\Orrisk\\CodeBase\\SetInstalP.ebp",
                                "/srv/release/data/CodeBase/SetInstalP.ebp"},
                               {"~\\\\Orrisk\\CodeResult\\", "/srv/release/data/CodeResult"},
@@ -64,8 +64,8 @@ TEST(DataFolder, AFolderOfTheUsersChoiceHoldsEverything)
 
 TEST(DataFolder, WithoutAHomeFolderThereIsNone)
 {
-    PosixPlatform platform{QString()};
-    const auto locations = standardDataLocations(platform);
+    PosixSystem system{QString()};
+    const auto locations = standardDataLocations(system);
     ASSERT_FALSE(locations);
     EXPECT_EQ(locations.error(), "No home folder is known ($HOME is not set), so Veltrane cannot "
                                  "tell where its data folder Orrisk is.");
@@ -74,12 +74,12 @@ TEST(DataFolder, WithoutAHomeFolderThereIsNone)
 #ifdef _WIN32
 TEST(DataFolder, WithDriveLettersTheRuntimeFoldersLieUnderCOrrisk)
 {
-    WindowsPlatform platform;
-    const std::string drive = platform.currentDrive();
-    const auto locations = standardDataLocations(platform);
+    WindowsSystem system;
+    const std::string drive = system.currentDrive();
+    const auto locations = standardDataLocations(system);
     ASSERT_TRUE(locations) << locations.error();
-    platform.setDataLocations(*locations);
-    expectPaths(platform, {
+    system.setDataLocations(*locations);
+    expectPaths(system, {
                               {drive + "\\Orrisk\\CodeBase\\SetInstalP.ebp",
                                drive + "/Orrisk/CodeBase/SetInstalP.ebp"},
                               {"C:\\Orrisk\\PPC\\Arm\\", "C:/Orrisk/PPC/Arm/"},
@@ -87,9 +87,9 @@ TEST(DataFolder, WithDriveLettersTheRuntimeFoldersLieUnderCOrrisk)
 
     // A folder of the user's choice takes the place of both, whatever the
     // case of the names.
-    platform.setDataLocations(dataLocationsIn(FilePath("E:/Release/data"), platform));
+    system.setDataLocations(dataLocationsIn(FilePath("E:/Release/data"), system));
     const std::string otherDrive = drive == "Q:" ? "R:" : "Q:";
-    expectPaths(platform, {
+    expectPaths(system, {
                               {drive + "\\Orrisk\\CodeBase\\SetInstalP.ebp",
                                "E:/Release/data/CodeBase/SetInstalP.ebp"},
                               {"c:\\orrisk\\PPC\\Arm\\", "E:/Release/data/PPC/Arm/"},

@@ -2,7 +2,7 @@
 // by a lock, and the drafts that windows left, offered newest first.
 #include "drafts.h"
 
-#include "desktop_platform.h"
+#include "desktop_system.h"
 #include "test_files.h"
 
 #include <QCoreApplication>
@@ -147,7 +147,7 @@ TEST(StateFolder, IsXdgStateHomeOrTheDefaultBesideTheHome)
     const QByteArray home = qgetenv("HOME");
     const QByteArray state = qgetenv("XDG_STATE_HOME");
     qputenv("HOME", "/home/me");
-    const auto folder = [] { return createDesktopPlatform()->stateFolder(); };
+    const auto folder = [] { return createDesktopSystem()->stateFolder(); };
     const QString app = QCoreApplication::applicationName();
     qputenv("XDG_STATE_HOME", "/var/state");
     EXPECT_EQ(folder(), FilePath("/var/state") / app);

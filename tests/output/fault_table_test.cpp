@@ -1,5 +1,5 @@
 // One table of bad inputs and one of file-system faults, each met the way a
-// user meets it: the wizard's reactions and CREATE CODE on the POSIX platform
+// user meets it: the wizard's reactions and CREATE CODE on the POSIX system
 // in a home of the test's own, with the bundled templates, after a first
 // CREATE CODE has written good result files. Every row ends in a clear
 // message or a correct result; the earlier result files stay whole unless new
@@ -8,8 +8,8 @@
 #include "create_code.h"
 #include "create_code_ending.h"
 #include "data_folder.h"
-#include "fake_desktop_platform.h"
-#include "memory_platform.h"
+#include "fake_desktop_system.h"
+#include "memory_system.h"
 #include "messages.h"
 #include "recording_messages.h"
 #include "small_file_system.h"
@@ -56,13 +56,13 @@ const char *const GeneratedPrefixes[] = {
 // One run of the wizard in a fresh home.
 class Scene : public testing::UserActions {
 public:
-    Scene() : UserActions(wizard, messages), wizard(platform, messages) {}
+    Scene() : UserActions(wizard, messages), wizard(system, messages) {}
 
     // Starts the wizard, chooses PocketPC on Arm and writes the first result
     // files for "Demo"; what went wrong, or nothing.
     std::string start()
     {
-        if (const auto ready = ensureDataFolders(platform.dataLocations()); !ready)
+        if (const auto ready = ensureDataFolders(system.dataLocations()); !ready)
             return ready.error().reason.english();
         wizard.start();
         choosePlatform("PocketPC");
@@ -87,9 +87,9 @@ public:
     }
 
     // As the window runs it; what went wrong is shown.
-    bool createCode() { return testing::createCodeShowingFailure(wizard, platform, messages); }
+    bool createCode() { return testing::createCodeShowingFailure(wizard, system, messages); }
 
-    QString home(const QString &relative) const { return platform.under(relative); }
+    QString home(const QString &relative) const { return system.under(relative); }
     QString result(const QString &name) const { return home("Orrisk/CodeResult/" + name); }
     QString codeBase(const QString &name) const { return home("Orrisk/CodeBase/" + name); }
 
@@ -101,7 +101,7 @@ public:
         return all;
     }
 
-    testing::FakeDesktopPlatform platform;
+    testing::FakeDesktopSystem system;
     testing::RecordingMessages messages;
     Wizard wizard;
     std::map<QString, QByteArray> earlier;

@@ -1,10 +1,10 @@
-// `veltrane import`'s steps on disk, over the POSIX platform in a temporary
+// `veltrane import`'s steps on disk, over the POSIX system in a temporary
 // home with the bundled templates: beside another run in the same folder.
 #include "imported_project.h"
 
 #include "answers_file.h"
 #include "data_folder.h"
-#include "fake_desktop_platform.h"
+#include "fake_desktop_system.h"
 #include "fingerprint.h"
 #include "test_files.h"
 #include "wizard_run.h"
@@ -20,7 +20,7 @@ namespace {
 using testing::contents;
 using testing::Ending;
 using testing::endingOf;
-using testing::FakeDesktopPlatform;
+using testing::FakeDesktopSystem;
 using testing::WizardRun;
 
 // Two runs in one folder: a project written before, in CodeResult, and an
@@ -30,7 +30,7 @@ class ImportBesideAnotherRun : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto ready = ensureDataFolders(platform.dataLocations());
+        const auto ready = ensureDataFolders(system.dataLocations());
         ASSERT_TRUE(ready) << ready.error().reason;
         generateRun.choosePlatform("PocketPC");
         generateRun.wizard.state().programName = "Demo";
@@ -54,7 +54,7 @@ protected:
 
     QString result(const QString &name) const
     {
-        return platform.under("Orrisk/CodeResult/" + name);
+        return system.under("Orrisk/CodeResult/" + name);
     }
     FilePath project() const { return FilePath(result("Demo.ebp")); }
     QStringList inFolder() const
@@ -74,8 +74,8 @@ protected:
         }
     }
 
-    FakeDesktopPlatform platform;
-    WizardRun generateRun{platform};
+    FakeDesktopSystem system;
+    WizardRun generateRun{system};
 };
 
 // The import holds the folder from its first look at the files to its
@@ -107,7 +107,7 @@ TEST_F(ImportBesideAnotherRun, ARunStartedWhileTheImportWritesWaitsForIt)
         } else {
             request.note = [&](const UserText &) { startTheOtherRun(); };
         }
-        const auto imported = importAnswers(project(), platform, request);
+        const auto imported = importAnswers(project(), system, request);
         ASSERT_TRUE(imported) << imported.error().text;
         EXPECT_TRUE(imported->exact);
         EXPECT_EQ(other, Ending::Busy);
@@ -129,7 +129,7 @@ TEST_F(ImportBesideAnotherRun, ARunStartedWhileTheImportWritesWaitsForIt)
 // answers there) waits for it, and then reads the files that run wrote.
 TEST_F(ImportBesideAnotherRun, AnImportStartedWhileARunWritesWaitsForIt)
 {
-    ASSERT_TRUE(importAnswers(project(), platform, {}));
+    ASSERT_TRUE(importAnswers(project(), system, {}));
     std::optional<Expected<ImportReport, ImportFailure>> during;
     QStringList before;
     QStringList after;
@@ -139,7 +139,7 @@ TEST_F(ImportBesideAnotherRun, AnImportStartedWhileARunWritesWaitsForIt)
             ImportRequest request;
             request.force = true;
             request.lockWait = 0;
-            during = importAnswers(project(), platform, request);
+            during = importAnswers(project(), system, request);
             after = inFolder();
         }
         return {};
@@ -160,11 +160,11 @@ TEST_F(ImportBesideAnotherRun, AnImportStartedWhileARunWritesWaitsForIt)
     expectTheRecordToBelongToTheFiles();
 
     ImportRequest again;
-    const auto kept = importAnswers(project(), platform, again);
+    const auto kept = importAnswers(project(), system, again);
     ASSERT_FALSE(kept);
     EXPECT_EQ(kept.error().kind, ImportFailure::Kind::AnswersStand);
     again.force = true;
-    const auto forced = importAnswers(project(), platform, again);
+    const auto forced = importAnswers(project(), system, again);
     ASSERT_TRUE(forced) << forced.error().text;
     EXPECT_TRUE(forced->exact);
     expectTheRecordToBelongToTheFiles();

@@ -25,7 +25,7 @@ namespace {
 
 using testing::contents;
 using testing::Ending;
-using testing::FakeDesktopPlatform;
+using testing::FakeDesktopSystem;
 using testing::WizardRun;
 using testing::writeFile;
 
@@ -39,11 +39,11 @@ Written writtenByTheGoldenRuns()
     Written written;
     for (const char *name : {"PocketPC", "WinCE 2.11", "CE HPC Pro", "PC 2000", "runtime"}) {
         const bool runtime = name == std::string("runtime");
-        FakeDesktopPlatform platform;
-        EXPECT_TRUE(ensureDataFolders(platform.dataLocations()));
+        FakeDesktopSystem system;
+        EXPECT_TRUE(ensureDataFolders(system.dataLocations()));
         for (const char *file : {"Basic.exe", "Tool.exe", "a.dll", "b.dll"})
-            writeFile(platform.under(QString("Orrisk/PPC/Arm/") + file), "x");
-        WizardRun run(platform);
+            writeFile(system.under(QString("Orrisk/PPC/Arm/") + file), "x");
+        WizardRun run(system);
         run.choosePlatform(runtime ? "PocketPC" : name);
         run.chooseProcessor("Arm");
         run.state().programName = "Demo";
@@ -54,12 +54,12 @@ Written writtenByTheGoldenRuns()
         run.applyMove("data.txt", "\\Temp\\");
         EXPECT_EQ(run.create(), Ending::Written) << name;
 
-        const QDir result(platform.under("Orrisk/CodeResult"));
+        const QDir result(system.under("Orrisk/CodeResult"));
         for (const QString &file : result.entryList(QDir::Files, QDir::Name))
             written[std::string(name) + "/" + file.toStdString()] = contents(result.filePath(file));
         ImportRequest request;
         request.force = true;
-        const auto imported = importAnswers(FilePath(result.filePath("Demo.ebp")), platform,
+        const auto imported = importAnswers(FilePath(result.filePath("Demo.ebp")), system,
                                             request);
         EXPECT_TRUE(imported) << name << ": " << imported.error().text;
         written[std::string(name) + "/imported"] = contents(result.filePath("Demo.veltrane.json"));

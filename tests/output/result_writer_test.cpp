@@ -1,9 +1,9 @@
 #include "result_writer.h"
 
 #include "data_folder.h"
-#include "desktop_platform.h"
+#include "desktop_system.h"
 
-#include "fake_desktop_platform.h"
+#include "fake_desktop_system.h"
 #include "small_file_system.h"
 #include "test_files.h"
 
@@ -19,7 +19,7 @@ namespace {
 using testing::contents;
 using testing::writeFile;
 
-using testing::FakeDesktopPlatform;
+using testing::FakeDesktopSystem;
 
 QStringList entries(const QString &folder)
 {
@@ -38,11 +38,11 @@ TEST(DataFolders, CodeBaseIsMadeFromTheBundledTemplatesOnce)
 {
     const QStringList bundled = repositoryTemplates();
     ASSERT_FALSE(bundled.isEmpty()) << "no template sets in " << VELTRANE_TEMPLATES_DIR;
-    FakeDesktopPlatform platform;
+    FakeDesktopSystem system;
 
-    const auto first = ensureDataFolders(platform.dataLocations());
+    const auto first = ensureDataFolders(system.dataLocations());
     ASSERT_TRUE(first) << first.error().reason;
-    const QString codeBase = platform.under("Orrisk/CodeBase");
+    const QString codeBase = system.under("Orrisk/CodeBase");
     ASSERT_EQ(entries(codeBase), bundled);
     for (const QString &name : bundled) {
         const QString copy = codeBase + "/" + name;
@@ -51,58 +51,58 @@ TEST(DataFolders, CodeBaseIsMadeFromTheBundledTemplatesOnce)
         // Meant to be edited, though it comes out of read-only resources.
         EXPECT_TRUE(QFileInfo(copy).permissions() & QFile::WriteOwner) << name.toStdString();
     }
-    EXPECT_TRUE(QFileInfo(platform.under("Orrisk/CodeResult")).isDir());
+    EXPECT_TRUE(QFileInfo(system.under("Orrisk/CodeResult")).isDir());
 
     // The user's edits and removals stand; only a missing CodeResult comes back.
     const QString edited = codeBase + "/" + bundled.first();
     writeFile(edited, "edited\r\n");
     QFile::remove(codeBase + "/" + bundled.last());
-    QDir(platform.under("Orrisk/CodeResult")).removeRecursively();
+    QDir(system.under("Orrisk/CodeResult")).removeRecursively();
 
-    const auto again = ensureDataFolders(platform.dataLocations());
+    const auto again = ensureDataFolders(system.dataLocations());
     ASSERT_TRUE(again) << again.error().reason;
     EXPECT_EQ(contents(edited), "edited\r\n");
     EXPECT_FALSE(QFileInfo::exists(codeBase + "/" + bundled.last()));
-    EXPECT_TRUE(QFileInfo(platform.under("Orrisk/CodeResult")).isDir());
+    EXPECT_TRUE(QFileInfo(system.under("Orrisk/CodeResult")).isDir());
 }
 
 TEST(DataFolders, AFileInTheWayIsNamed)
 {
-    FakeDesktopPlatform platform;
-    QDir().mkpath(platform.under("Orrisk"));
-    writeFile(platform.under("Orrisk/CodeResult"), "not a folder");
+    FakeDesktopSystem system;
+    QDir().mkpath(system.under("Orrisk"));
+    writeFile(system.under("Orrisk/CodeResult"), "not a folder");
 
-    const auto outcome = ensureDataFolders(platform.dataLocations());
+    const auto outcome = ensureDataFolders(system.dataLocations());
     ASSERT_FALSE(outcome);
     EXPECT_EQ(outcome.error().reason,
-              "The folder \"" + platform.under("Orrisk/CodeResult").toStdString() +
+              "The folder \"" + system.under("Orrisk/CodeResult").toStdString() +
                   "\" could not be created: a file of that name is in the way.");
 }
 
 TEST(DataFolders, ADataFolderThatIsAFileIsNamed)
 {
-    FakeDesktopPlatform platform;
-    writeFile(platform.under("Orrisk"), "not a folder");
+    FakeDesktopSystem system;
+    writeFile(system.under("Orrisk"), "not a folder");
 
-    const auto outcome = ensureDataFolders(platform.dataLocations());
+    const auto outcome = ensureDataFolders(system.dataLocations());
     ASSERT_FALSE(outcome);
-    EXPECT_EQ(outcome.error().reason, "The folder \"" + platform.under("Orrisk").toStdString() +
+    EXPECT_EQ(outcome.error().reason, "The folder \"" + system.under("Orrisk").toStdString() +
                                           "\" could not be created: a file of that name is in "
                                           "the way.");
-    EXPECT_EQ(contents(platform.under("Orrisk")), "not a folder");
+    EXPECT_EQ(contents(system.under("Orrisk")), "not a folder");
 }
 
 class ResultFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto folders = ensureDataFolders(platform.dataLocations());
+        const auto folders = ensureDataFolders(system.dataLocations());
         ASSERT_TRUE(folders) << folders.error().reason;
     }
 
     QString result(const char *extension) const
     {
-        return platform.under(QString("Orrisk/CodeResult/Demo.") + extension);
+        return system.under(QString("Orrisk/CodeResult/Demo.") + extension);
     }
 
     std::vector<ResultFile> files(const QByteArray &project, const QByteArray &form) const
@@ -135,8 +135,8 @@ protected:
                   QStringList({"Demo.ebf", "Demo.ebp", "Demo.vbw", "Demo.veltrane.json"}));
     }
 
-    FakeDesktopPlatform platform;
-    const QString folder = platform.under("Orrisk/CodeResult");
+    FakeDesktopSystem system;
+    const QString folder = system.under("Orrisk/CodeResult");
     // Line ends of every kind and no final one: nothing is re-lined.
     const QByteArray workspace{"Workspace\r\nlone LF\nlone CR\r\xe9\x80\xff end"};
     const QByteArray firstProject{"Type=Exe\r\nName=\"Caf\xe9\"\r\n\r\nBytes \x80\x9f\xff\r\n"};
@@ -174,7 +174,7 @@ TEST_F(ResultFiles, AMissingResultFolderIsMade)
 TEST_F(ResultFiles, AResultFolderThatIsABrokenLinkIsNamedAsOne)
 {
     QDir(folder).removeRecursively();
-    const QString gone = platform.under("gone");
+    const QString gone = system.under("gone");
     ASSERT_TRUE(QFile::link(gone, folder));
 
     const auto outcome = write(firstProject, firstForm);
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(EachFile, ResultFileBlocked,
 TEST_F(ResultFiles, ALinkInTheResultFolderIsNotWrittenThrough)
 {
     ASSERT_TRUE(write(firstProject, firstForm));
-    const QString outside = platform.under("outside.txt");
+    const QString outside = system.under("outside.txt");
     writeFile(outside, "keep me");
     QFile::remove(result("ebp"));
     ASSERT_TRUE(QFile::link(outside, result("ebp")));
@@ -295,11 +295,11 @@ TEST_F(ResultFiles, LaunchOpensTheResultProjectOrSaysWhereItIs)
 {
     ASSERT_TRUE(write(firstProject, firstForm));
 
-    EXPECT_TRUE(launchResult(platform, FilePath(result("ebp"))));
-    EXPECT_EQ(platform.opened, QStringList{result("ebp")});
+    EXPECT_TRUE(launchResult(system, FilePath(result("ebp"))));
+    EXPECT_EQ(system.opened, QStringList{result("ebp")});
 
-    platform.openingFails = true;
-    const auto outcome = launchResult(platform, FilePath(result("ebp")));
+    system.openingFails = true;
+    const auto outcome = launchResult(system, FilePath(result("ebp")));
     ASSERT_FALSE(outcome);
     EXPECT_EQ(outcome.error().project, FilePath(result("ebp")));
     EXPECT_EQ(notOpenedMessage(outcome.error()),

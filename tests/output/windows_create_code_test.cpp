@@ -7,7 +7,7 @@
 #include "messages.h"
 #include "recording_messages.h"
 #include "test_files.h"
-#include "windows_platform.h"
+#include "windows_system.h"
 #include "wizard.h"
 
 #include <QDir>
@@ -28,14 +28,14 @@ using testing::contents;
 // without touching the others.
 class WindowsCreateCode : public ::testing::Test {
 protected:
-    WindowsCreateCode() : wizard(platform, messages) {}
+    WindowsCreateCode() : wizard(system, messages) {}
 
     void SetUp() override
     {
         ASSERT_TRUE(data.isValid());
-        platform.setDataLocations(dataLocationsIn(FilePath(data.path()), platform));
+        system.setDataLocations(dataLocationsIn(FilePath(data.path()), system));
         wizard.start();
-        const auto ready = ensureDataFolders(platform.dataLocations());
+        const auto ready = ensureDataFolders(system.dataLocations());
         ASSERT_TRUE(ready) << ready.error().reason;
         wizard.state().platformText = "PocketPC";
         ASSERT_TRUE(wizard.choosePlatform());
@@ -46,7 +46,7 @@ protected:
     {
         wizard.state().programName = name;
         wizard.state().licenceText = licence;
-        return testing::createCodeShowingFailure(wizard, platform, messages);
+        return testing::createCodeShowingFailure(wizard, system, messages);
     }
 
     QString result(const QString &file) const { return data.filePath("CodeResult/" + file); }
@@ -58,7 +58,7 @@ protected:
     }
 
     QTemporaryDir data;
-    WindowsPlatform platform;
+    WindowsSystem system;
     testing::RecordingMessages messages;
     Wizard wizard;
 };
@@ -74,7 +74,7 @@ TEST_F(WindowsCreateCode, NamesThatTheWizardTakesAreWrittenAndReplaced)
         ASSERT_TRUE(createCode(name, "First licence")) << name << ": " << messages.texts().back();
         ASSERT_TRUE(createCode(name, "Second")) << name << ": " << messages.texts().back();
 
-        const QString shown = QString::fromStdString(platform.fromCodePage(name));
+        const QString shown = QString::fromStdString(system.fromCodePage(name));
         EXPECT_TRUE(contents(result(shown + ".ebf")).contains("Second")) << name;
         EXPECT_FALSE(contents(result(shown + ".ebf")).contains("First")) << name;
         for (const char *extension : {".ebp", ".vbw", ".veltrane.json"})

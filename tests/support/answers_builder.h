@@ -21,7 +21,7 @@ public:
         answers_.programName = "Demo";
     }
 
-    AnswersBuilder &platform(std::string name) { return set(answers_.platform, std::move(name)); }
+    AnswersBuilder &system(std::string name) { return set(answers_.platform, std::move(name)); }
     AnswersBuilder &processor(std::string name) { return set(answers_.processor, std::move(name)); }
     AnswersBuilder &programName(std::string name)
     {

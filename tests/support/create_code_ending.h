@@ -38,12 +38,12 @@ inline Ending endingOf(const Expected<CreateCodeReport, Failure> &result)
 
 // CREATE CODE as the window runs it, opening nothing: what went wrong is
 // shown. True when it wrote the files or found them up to date.
-inline bool createCodeShowingFailure(Wizard &wizard, DesktopPlatform &platform,
+inline bool createCodeShowingFailure(Wizard &wizard, DesktopSystem &system,
                                      MessageSink &messages)
 {
     CreateCodeRequest request;
     request.open = false;
-    const auto report = runCreateCode(wizard, platform, request);
+    const auto report = runCreateCode(wizard, system, request);
     if (!report)
         messages.show({report.error().reason, MessageIcon::Critical});
     return report.has_value();

@@ -25,9 +25,9 @@ public:
     }
 
     // Page 0's two choices, as most runs begin.
-    Outcome chooseTarget(const std::string &platform, const std::string &processor)
+    Outcome chooseTarget(const std::string &system, const std::string &processor)
     {
-        const Outcome chosen = choosePlatform(platform);
+        const Outcome chosen = choosePlatform(system);
         chooseProcessor(processor);
         return chosen;
     }

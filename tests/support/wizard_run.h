@@ -2,7 +2,7 @@
 
 #include "create_code.h"
 #include "create_code_ending.h"
-#include "fake_desktop_platform.h"
+#include "fake_desktop_system.h"
 #include "recording_messages.h"
 #include "user_actions.h"
 #include "wizard.h"
@@ -13,8 +13,8 @@ namespace veltrane::testing {
 
 // A start of the wizard on a fresh home, as the window or `generate` makes it.
 struct WizardRun : UserActions {
-    explicit WizardRun(FakeDesktopPlatform &platform)
-        : UserActions(wizard, messages), platform(platform), wizard(platform, messages)
+    explicit WizardRun(FakeDesktopSystem &system)
+        : UserActions(wizard, messages), system(system), wizard(system, messages)
     {
         wizard.start();
     }
@@ -29,7 +29,7 @@ struct WizardRun : UserActions {
                 return messages.ask(handEditFact(file));
             };
         }
-        return runCreateCode(wizard, platform, request);
+        return runCreateCode(wizard, system, request);
     }
 
     Ending create(CreateCodeRequest request = {})
@@ -37,7 +37,7 @@ struct WizardRun : UserActions {
         return endingOf(createCode(std::move(request)));
     }
 
-    FakeDesktopPlatform &platform;
+    FakeDesktopSystem &system;
     RecordingMessages messages;
     Wizard wizard;
 };

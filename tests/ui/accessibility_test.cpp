@@ -4,7 +4,7 @@
 // that stays readable in dark and high-contrast palettes.
 #include "contrast.h"
 #include "data_folder.h"
-#include "fake_desktop_platform.h"
+#include "fake_desktop_system.h"
 #include "form1.h"
 #include "message_boxes.h"
 #include "messages.h"
@@ -37,13 +37,13 @@
 #include <set>
 
 using namespace veltrane;
-using veltrane::testing::FakeDesktopPlatform;
+using veltrane::testing::FakeDesktopSystem;
 using veltrane::testing::RecordingMessages;
 
 namespace {
 
 struct Session {
-    Session() : ready(ensureDataFolders(platform.dataLocations())), form(platform, messages)
+    Session() : ready(ensureDataFolders(system.dataLocations())), form(system, messages)
     {
         form.show();
         form.activateWindow();
@@ -73,7 +73,7 @@ struct Session {
         QTest::keyClicks(box, text);
     }
 
-    FakeDesktopPlatform platform;
+    FakeDesktopSystem system;
     RecordingMessages messages;
     Expected<void, Failure> ready;
     Form1 form;
@@ -392,10 +392,10 @@ void AccessibilityTest::createCodeSaysWhatItWroteAndOpensTheFolder()
 {
     Session s;
     // The platform by the arrow keys, as a keyboard user chooses it.
-    auto *platform = s.control<QComboBox>("Combo1");
-    platform->setFocus();
-    for (int i = 0; i < platform->count() && platform->currentText() != "PocketPC"; ++i)
-        QTest::keyClick(platform, Qt::Key_Down);
+    auto *system = s.control<QComboBox>("Combo1");
+    system->setFocus();
+    for (int i = 0; i < system->count() && system->currentText() != "PocketPC"; ++i)
+        QTest::keyClick(system, Qt::Key_Down);
     QCOMPARE(s.form.state().platformCode, "PPC");
     s.type(QStringLiteral("Text1"), QStringLiteral("Demo"));
     s.messages.shown.clear();
@@ -405,7 +405,7 @@ void AccessibilityTest::createCodeSaysWhatItWroteAndOpensTheFolder()
     s.control<QPushButton>("Command7")->click();
     QCOMPARE(s.messages.shown.size(), 0u);
 
-    const QString folder = QDir::toNativeSeparators(s.platform.under("Orrisk/CodeResult"));
+    const QString folder = QDir::toNativeSeparators(s.system.under("Orrisk/CodeResult"));
     auto *status = s.control<QLabel>("StatusLine");
     const QString said = status->text();
     QVERIFY2(said == "Written in \"" + folder +
@@ -414,9 +414,9 @@ void AccessibilityTest::createCodeSaysWhatItWroteAndOpensTheFolder()
     QCOMPARE(status->toolTip(), said);
     QCOMPARE(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Description), said);
     QVERIFY(open->isVisible());
-    s.platform.opened.clear();
+    s.system.opened.clear();
     QTest::keyClick(s.form.windowHandle(), Qt::Key_O, Qt::AltModifier);
-    QTRY_COMPARE(s.platform.opened, QStringList{folder});
+    QTRY_COMPARE(s.system.opened, QStringList{folder});
 
     // Again, with nothing changed: the files stand as they are.
     s.control<QPushButton>("Command7")->click();
@@ -426,7 +426,7 @@ void AccessibilityTest::createCodeSaysWhatItWroteAndOpensTheFolder()
                           "CREATE CODE writes them.",
              qPrintable(again));
 
-    s.platform.openingFails = true;
+    s.system.openingFails = true;
     s.messages.shown.clear();
     open->click();
     QCOMPARE(s.messages.shown.size(), 1u);

@@ -2,12 +2,12 @@
 // combo boxes' lists. The platform is the POSIX one over a temporary home whose
 // desktop records what it is asked to open; messages are recorded, not shown.
 #include "data_folder.h"
-#include "fake_desktop_platform.h"
+#include "fake_desktop_system.h"
 #include "form1.h"
 #include "generate_command.h"
-#include "memory_platform.h"
+#include "memory_system.h"
 #include "message_boxes.h"
-#include "posix_platform.h"
+#include "posix_system.h"
 #include "preview_dialog.h"
 #include "recording_messages.h"
 #include "status_line.h"
@@ -41,7 +41,7 @@
 using namespace veltrane;
 using veltrane::testing::chooseFromList;
 using veltrane::testing::dropFile;
-using veltrane::testing::FakeDesktopPlatform;
+using veltrane::testing::FakeDesktopSystem;
 using veltrane::testing::fileBytes;
 using veltrane::testing::RecordingMessages;
 using veltrane::testing::Session;
@@ -218,13 +218,13 @@ void Form1Test::typicalRunWritesTheResultAndOpensIt()
                                      QStringLiteral("End if"), QStringLiteral("App.End"),
                                      QStringLiteral("End Sub")}));
     QCOMPARE(fileBytes(s.resultFile("Demo.vbw")),
-             fileBytes(s.platform.under("Orrisk/CodeBase/SetInstalP.vbw")));
+             fileBytes(s.system.under("Orrisk/CodeBase/SetInstalP.vbw")));
 
     QVERIFY(!s.control("Command1")->isEnabled());
     QVERIFY(!s.control("Command3")->isEnabled());
     QVERIFY(s.control("Command2")->isEnabled());
     QVERIFY(s.control("Command7")->isEnabled());
-    QCOMPARE(s.platform.opened, QStringList{QDir::toNativeSeparators(s.resultFile("Demo.ebp"))});
+    QCOMPARE(s.system.opened, QStringList{QDir::toNativeSeparators(s.resultFile("Demo.ebp"))});
 }
 
 void Form1Test::nextAndBackStayWithinThePagesShowingOnePage()
@@ -481,17 +481,17 @@ void Form1Test::refusals()
     QCOMPARE(s.form.state().libraryCount(), "0");
     QCOMPARE(s.form.state().movedFileCount(), "0");
     QVERIFY(s.control("Command1")->isEnabled());
-    QVERIFY(QDir(s.platform.under("Orrisk/CodeResult")).isEmpty());
-    QVERIFY(s.platform.opened.empty());
+    QVERIFY(QDir(s.system.under("Orrisk/CodeResult")).isEmpty());
+    QVERIFY(s.system.opened.empty());
 }
 
 void Form1Test::typingIntoAComboBoxRunsNoChoice()
 {
     Session s;
-    auto *platform = s.control<QComboBox>("Combo1");
+    auto *system = s.control<QComboBox>("Combo1");
     s.type("Combo1", QStringLiteral("PocketPC"));
-    QTest::keyClick(platform, Qt::Key_Return);
-    QTest::keyClick(platform, Qt::Key_Tab);
+    QTest::keyClick(system, Qt::Key_Return);
+    QTest::keyClick(system, Qt::Key_Tab);
     auto *processor = s.control<QComboBox>("Combo5");
     s.type("Combo5", QStringLiteral("Arm"));
     QTest::keyClick(processor, Qt::Key_Enter);
@@ -505,7 +505,7 @@ void Form1Test::typingIntoAComboBoxRunsNoChoice()
     s.goToPage(0);
 
     // The same item chosen from the list does run the reactions.
-    chooseFromList(platform, QStringLiteral("PocketPC"));
+    chooseFromList(system, QStringLiteral("PocketPC"));
     chooseFromList(processor, QStringLiteral("Arm"));
     QCOMPARE(s.form.state().platformCode, "PPC");
     QCOMPARE(s.form.state().processorName, "Arm");
@@ -573,9 +573,9 @@ void Form1Test::fileNameBoxRefusesKeysWithoutADeviceFolder()
 void Form1Test::addRuntimeFillsAndEmptiesTheEntries()
 {
     Session s;
-    QVERIFY(QDir().mkpath(s.platform.under("Orrisk/PPC/Arm")));
+    QVERIFY(QDir().mkpath(s.system.under("Orrisk/PPC/Arm")));
     for (const char *name : {"a.dll", "Basic.exe", "Tool.exe"}) {
-        QFile file(s.platform.under(QStringLiteral("Orrisk/PPC/Arm/") + name));
+        QFile file(s.system.under(QStringLiteral("Orrisk/PPC/Arm/") + name));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
@@ -615,9 +615,9 @@ void Form1Test::addRuntimeFillsAndEmptiesTheEntries()
 void Form1Test::entryListsShowTheStateAfterEveryStep()
 {
     Session s;
-    QVERIFY(QDir().mkpath(s.platform.under("Orrisk/PPC/Arm")));
+    QVERIFY(QDir().mkpath(s.system.under("Orrisk/PPC/Arm")));
     for (const char *name : {"b.dll", "r.dll", "Basic.exe", "Tool.exe"}) {
-        QFile file(s.platform.under(QStringLiteral("Orrisk/PPC/Arm/") + name));
+        QFile file(s.system.under(QStringLiteral("Orrisk/PPC/Arm/") + name));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
@@ -757,7 +757,7 @@ void Form1Test::failedWriteLeavesTheWayBackOpen()
     Session s;
     chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
     s.type("Text1", QStringLiteral("Demo"));
-    const QString results = s.platform.under("Orrisk/CodeResult");
+    const QString results = s.system.under("Orrisk/CodeResult");
     QVERIFY(QDir(results).removeRecursively());
     QFile blocker(results);
     QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -769,19 +769,19 @@ void Form1Test::failedWriteLeavesTheWayBackOpen()
     QCOMPARE(s.messages.shown.back().icon, MessageIcon::Critical);
     QVERIFY(s.control("Command1")->isEnabled());
     QVERIFY(s.control("Command3")->isEnabled());
-    QVERIFY(s.platform.opened.empty());
+    QVERIFY(s.system.opened.empty());
 }
 
 void Form1Test::failedLaunchIsReported()
 {
     Session s;
-    s.platform.openingFails = true;
+    s.system.openingFails = true;
     chooseFromList(s.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
     s.type("Text1", QStringLiteral("Demo"));
     s.goToPage(4);
     s.click("Command7");
     QVERIFY(QFile::exists(s.resultFile("Demo.ebp")));
-    QCOMPARE(s.platform.opened.size(), 1);
+    QCOMPARE(s.system.opened.size(), 1);
     QCOMPARE(s.messages.shown.size(), 1u);
     QCOMPARE(s.messages.shown.back().icon, MessageIcon::Critical);
     QVERIFY(!s.control("Command1")->isEnabled());
@@ -827,8 +827,8 @@ void Form1Test::answersFileFillsThePagesAndWritesTheSameFiles()
         QVERIFY(answers.contains("\"programName\": \"Demo\""));
 
         // Headless, from the same answers, into a folder of its own.
-        PosixPlatform headless(first.platform.homeFolder());
-        const QString preview = first.platform.under("preview");
+        PosixSystem headless(first.system.homeFolder());
+        const QString preview = first.system.under("preview");
         QCOMPARE(runGenerateCommand({"veltrane", "generate", first.resultFile("Demo.veltrane.json"),
                                      "--output", preview},
                                     headless),
@@ -841,7 +841,7 @@ void Form1Test::answersFileFillsThePagesAndWritesTheSameFiles()
 
     // Another start, on another machine's home.
     Session second;
-    const QString saved = second.platform.under("saved.veltrane.json");
+    const QString saved = second.system.under("saved.veltrane.json");
     QFile file(saved);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(answers);
@@ -870,7 +870,7 @@ void Form1Test::answersFileFillsThePagesAndWritesTheSameFiles()
 void Form1Test::answersFileThatCannotBeUsedLeavesTheWizardEmpty()
 {
     Session s;
-    const QString path = s.platform.under("bad.veltrane.json");
+    const QString path = s.system.under("bad.veltrane.json");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("{\"format\": 1, \"platform\": \"Palm\", \"programName\": \"Demo\"}");
@@ -914,7 +914,7 @@ void Form1Test::handEditedResultIsReplacedOnlyOnYes()
              s.messages.details.back().c_str());
     QVERIFY(s.messages.details.back().find("\n+' mine\n") != std::string::npos);
     // No keeps the set as it was: nothing is written, so nothing opens.
-    QCOMPARE(s.platform.opened.size(), 1);
+    QCOMPARE(s.system.opened.size(), 1);
     auto *status = s.control<QLabel>("StatusLine");
     const QString folder = QDir::toNativeSeparators(s.resultFile("").chopped(1));
     QCOMPARE(status->text(),
@@ -925,7 +925,7 @@ void Form1Test::handEditedResultIsReplacedOnlyOnYes()
     s.messages.replies = {true};
     s.click("Command7");
     QCOMPARE(shownTexts(s.messages), (std::vector<std::string>{question, question}));
-    QCOMPARE(s.platform.opened.size(), 2);
+    QCOMPARE(s.system.opened.size(), 2);
     QCOMPARE(status->text(), "Written in \"" + folder +
                                  "\": Demo.ebf and Demo.veltrane.json. Kept as they were: Demo.ebp "
                                  "and Demo.vbw.");
@@ -982,7 +982,7 @@ void Form1Test::previewShowsWhatCreateCodeThenWrites()
 void Form1Test::templatesAreReadAsTheyStandWhenTheFilesAreMade()
 {
     Session s;
-    const QString template_ = s.platform.under("Orrisk/CodeBase/SetInstalP.ebf");
+    const QString template_ = s.system.under("Orrisk/CodeBase/SetInstalP.ebf");
     const QByteArray shipped = fileBytes(template_);
     const qsizetype licence = shipped.indexOf("\r\nTesto = ");
     QVERIFY(licence > 0);
@@ -1012,7 +1012,7 @@ void Form1Test::templatesAreReadAsTheyStandWhenTheFilesAreMade()
     QVERIFY2(!said.contains(lacks), qPrintable(said));
     QVERIFY(fileBytes(s.resultFile("Demo.ebf")).contains("\r\nTesto = \"This program is provided"));
 
-    PosixPlatform headless(s.platform.homeFolder());
+    PosixSystem headless(s.system.homeFolder());
     QCOMPARE(runGenerateCommand(
                  {"veltrane", "generate", s.resultFile("Demo.veltrane.json"), "--check"}, headless),
              0);
@@ -1196,10 +1196,10 @@ void Form1Test::aChoiceTheProjectLeavesOpenIsAskedForOnPageZero()
     QTemporaryDir old;
     {
         Session first;
-        QVERIFY(QDir().mkpath(first.platform.under("Orrisk/PPC/Arm")));
+        QVERIFY(QDir().mkpath(first.system.under("Orrisk/PPC/Arm")));
         for (const char *name : {"a.dll", "Basic.exe"})
             veltrane::testing::writeFile(
-                first.platform.under(QStringLiteral("Orrisk/PPC/Arm/") + name), "x");
+                first.system.under(QStringLiteral("Orrisk/PPC/Arm/") + name), "x");
         chooseFromList(first.control<QComboBox>("Combo1"), QStringLiteral("PocketPC"));
         chooseFromList(first.control<QComboBox>("Combo5"), QStringLiteral("Arm"));
         first.type("Text1", QStringLiteral("Demo"));

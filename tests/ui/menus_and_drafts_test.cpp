@@ -4,7 +4,7 @@
 #include "answers_file.h"
 #include "drafts.h"
 #include "generate_command.h"
-#include "posix_platform.h"
+#include "posix_system.h"
 #include "test_files.h"
 #include "window_place.h"
 #include "window_session.h"
@@ -25,7 +25,7 @@
 
 using namespace veltrane;
 using veltrane::testing::chooseFromList;
-using veltrane::testing::FakeDesktopPlatform;
+using veltrane::testing::FakeDesktopSystem;
 using veltrane::testing::fileBytes;
 using veltrane::testing::Session;
 using veltrane::testing::shownTexts;
@@ -54,15 +54,15 @@ void writeCode(Session &s)
 }
 
 // The drafts in the window's state folder, by name.
-QStringList drafts(const FakeDesktopPlatform &platform)
+QStringList drafts(const FakeDesktopSystem &system)
 {
-    return QDir(platform.under(".local/state/veltrane"))
+    return QDir(system.under(".local/state/veltrane"))
         .entryList({QStringLiteral("draft-*.veltrane.json")}, QDir::Files, QDir::Name);
 }
 
-QString draftPath(const FakeDesktopPlatform &platform, const QString &name)
+QString draftPath(const FakeDesktopSystem &system, const QString &name)
 {
-    return platform.under(".local/state/veltrane/" + name);
+    return system.under(".local/state/veltrane/" + name);
 }
 
 // The answers a file holds, fingerprints aside; none while it cannot be read.
@@ -77,7 +77,7 @@ Answers answersIn(const QString &path)
 
 Answers answersShown(Session &s)
 {
-    return answersOf(s.form.state(), s.platform);
+    return answersOf(s.form.state(), s.system);
 }
 
 // What the file dialog is asked, and what it answers.
@@ -162,7 +162,7 @@ void MenusAndDraftsTest::saveKeepsWhatGenerateChecksAndTheTitleFollows()
 
     press(s, Qt::Key_S);
     QCOMPARE(fileBytes(answers), written);
-    PosixPlatform headless(s.platform.homeFolder());
+    PosixSystem headless(s.system.homeFolder());
     QCOMPARE(runGenerateCommand({"veltrane", "generate", answers, "--check"}, headless), 0);
 
     // A change, then Save: the record of the files beside it stays, and
@@ -187,7 +187,7 @@ void MenusAndDraftsTest::saveAsNamesANewFileWithoutARecord()
     Session s;
     Dialogs dialogs(s.form);
     answer(s, QStringLiteral("My App"));
-    const QString saved = s.platform.under("mine");
+    const QString saved = s.system.under("mine");
     dialogs.answers = {saved};
     press(s, Qt::Key_S); // nothing open: Save as
     QCOMPARE(dialogs.asked,
@@ -209,7 +209,7 @@ void MenusAndDraftsTest::aFileThatCannotBeSavedIsNamedAndTheAnswersStay()
     Session s;
     Dialogs dialogs(s.form);
     answer(s);
-    const QString blocked = s.platform.under("taken");
+    const QString blocked = s.system.under("taken");
     QVERIFY(QDir().mkpath(blocked + "/x.veltrane.json"));
     dialogs.answers = {blocked + "/x.veltrane.json"};
     action(s, "SaveAsAction")->trigger();
@@ -221,7 +221,7 @@ void MenusAndDraftsTest::aFileThatCannotBeSavedIsNamedAndTheAnswersStay()
     QVERIFY2(shown[0].find(". The window keeps them as they are.") != std::string::npos,
              shown[0].c_str());
     QCOMPARE(s.form.windowTitle(), Title);
-    QTRY_COMPARE(drafts(s.platform).size(), 1);
+    QTRY_COMPARE(drafts(s.system).size(), 1);
 }
 
 // After CREATE CODE, NEXT and Back stay disabled; Ctrl+O brings the answers
@@ -250,7 +250,7 @@ void MenusAndDraftsTest::openFillsAFreshWizardAfterCreateCode()
     press(s, Qt::Key_N);
     QCOMPARE(s.control<QLineEdit>("Text1")->text(), QString());
     QCOMPARE(s.form.windowTitle(), Title);
-    QCOMPARE(answersShown(s), answersOf(WizardState{}, s.platform));
+    QCOMPARE(answersShown(s), answersOf(WizardState{}, s.system));
 }
 
 void MenusAndDraftsTest::openOfAProjectSaysWhereCreateCodeWrites()
@@ -273,7 +273,7 @@ void MenusAndDraftsTest::openOfAProjectSaysWhereCreateCodeWrites()
                  "\", not beside the project.");
     // Nothing is open: the answers read back are a draft until saved.
     QCOMPARE(s.form.windowTitle(), Title);
-    QTRY_COMPARE(drafts(s.platform).size(), 1);
+    QTRY_COMPARE(drafts(s.system).size(), 1);
     QCOMPARE(recentEntries(s).first()->text(),
              "&1 " + QDir::toNativeSeparators(old.filePath("Demo.ebp")));
 }
@@ -284,7 +284,7 @@ void MenusAndDraftsTest::openOfAFileThatCannotBeUsedKeepsThePages()
     Dialogs dialogs(s.form);
     answer(s);
     const Answers before = answersShown(s);
-    const QString broken = s.platform.under("broken.veltrane.json");
+    const QString broken = s.system.under("broken.veltrane.json");
     veltrane::testing::writeFile(broken, "{\"format\": 2, \"platform\": \"Palm\"}");
     s.messages.choices = {1}; // the pages' answers may go
     dialogs.answers = {broken};
@@ -316,7 +316,7 @@ void MenusAndDraftsTest::unsavedAnswersAreAskedAboutBeforeTheyGo()
     Dialogs dialogs(s.form);
     answer(s);
     const Answers typed = answersShown(s);
-    dialogs.answers = {s.platform.under("kept.veltrane.json")};
+    dialogs.answers = {s.system.under("kept.veltrane.json")};
     s.messages.choices = {choice};
     action(s, "NewAction")->trigger();
     QCOMPARE(shownTexts(s.messages),
@@ -324,9 +324,9 @@ void MenusAndDraftsTest::unsavedAnswersAreAskedAboutBeforeTheyGo()
                                       "before the pages are filled anew?"});
     QCOMPARE(s.messages.answers.back(),
              (std::vector<std::string>{"&Save", "&Discard them", "Cancel"}));
-    QCOMPARE(QFile::exists(s.platform.under("kept.veltrane.json")), saved);
+    QCOMPARE(QFile::exists(s.system.under("kept.veltrane.json")), saved);
     if (saved)
-        QCOMPARE(answersIn(s.platform.under("kept.veltrane.json")), typed);
+        QCOMPARE(answersIn(s.system.under("kept.veltrane.json")), typed);
     QCOMPARE(s.control<QLineEdit>("Text1")->text().isEmpty(), emptied);
     // Answers as they stand need no question.
     action(s, "NewAction")->trigger();
@@ -339,18 +339,18 @@ void MenusAndDraftsTest::openRecentGreysOutAFileThatIsGone()
     QVERIFY(!s.form.findChild<QMenu *>(QStringLiteral("RecentMenu"))->isEnabled());
     Dialogs dialogs(s.form);
     answer(s, QStringLiteral("First"));
-    dialogs.answers = {s.platform.under("first.veltrane.json")};
+    dialogs.answers = {s.system.under("first.veltrane.json")};
     action(s, "SaveAsAction")->trigger();
     action(s, "NewAction")->trigger();
     answer(s, QStringLiteral("Second"));
-    dialogs.answers = {s.platform.under("second.veltrane.json")};
+    dialogs.answers = {s.system.under("second.veltrane.json")};
     action(s, "SaveAsAction")->trigger();
-    QVERIFY(QFile::remove(s.platform.under("second.veltrane.json")));
+    QVERIFY(QFile::remove(s.system.under("second.veltrane.json")));
 
     QList<QAction *> entries = recentEntries(s);
     QCOMPARE(entries.size(), 2);
     QCOMPARE(entries[0]->text(),
-             "&1 " + QDir::toNativeSeparators(s.platform.under("second.veltrane.json")));
+             "&1 " + QDir::toNativeSeparators(s.system.under("second.veltrane.json")));
     QVERIFY(!entries[0]->isEnabled());
     QCOMPARE(entries[0]->toolTip(), QStringLiteral("This file is not there any more."));
     QVERIFY(entries[1]->isEnabled());
@@ -359,18 +359,18 @@ void MenusAndDraftsTest::openRecentGreysOutAFileThatIsGone()
     QCOMPARE(s.form.windowTitle(), "first.veltrane.json[*] - " + Title);
 
     // Another window, on the same home, shows the same list.
-    Session other(s.platform);
+    Session other(s.system);
     QCOMPARE(recentEntries(other).size(), 2);
     QCOMPARE(shownTexts(s.messages), std::vector<std::string>{});
 
     // Gone while the menu was open: it is named, and the pages stay.
     entries = recentEntries(s);
-    QVERIFY(QFile::remove(s.platform.under("first.veltrane.json")));
+    QVERIFY(QFile::remove(s.system.under("first.veltrane.json")));
     entries[0]->trigger();
     QCOMPARE(shownTexts(s.messages),
              std::vector<std::string>{
                  "The answers file \"" +
-                 QDir::toNativeSeparators(s.platform.under("first.veltrane.json")).toStdString() +
+                 QDir::toNativeSeparators(s.system.under("first.veltrane.json")).toStdString() +
                  "\" cannot be used: the file does not exist. Nothing of it was taken over."});
     QCOMPARE(s.control<QLineEdit>("Text1")->text(), QStringLiteral("First"));
 }
@@ -381,28 +381,28 @@ void MenusAndDraftsTest::aChangeIsKeptAsADraftUntilSaved()
     Session s;
     Dialogs dialogs(s.form);
     QTest::qWait(2 * Form1::DraftDelay);
-    QCOMPARE(drafts(s.platform), QStringList{}); // nothing to keep yet
+    QCOMPARE(drafts(s.system), QStringList{}); // nothing to keep yet
     answer(s);
-    QTRY_COMPARE(drafts(s.platform), QStringList{"draft-1.veltrane.json"});
-    const QString draft = draftPath(s.platform, "draft-1.veltrane.json");
+    QTRY_COMPARE(drafts(s.system), QStringList{"draft-1.veltrane.json"});
+    const QString draft = draftPath(s.system, "draft-1.veltrane.json");
     QTRY_COMPARE(answersIn(draft), answersShown(s));
     s.type("Combo2", QStringLiteral("more.dll"));
     s.click("Command4");
     QTRY_COMPARE(answersIn(draft), answersShown(s));
 
-    dialogs.answers = {s.platform.under("saved.veltrane.json")};
+    dialogs.answers = {s.system.under("saved.veltrane.json")};
     action(s, "SaveAction")->trigger();
-    QCOMPARE(drafts(s.platform), QStringList{});
+    QCOMPARE(drafts(s.system), QStringList{});
     s.goToPage(0);
     s.type("Text1", QStringLiteral("2"));
-    QTRY_COMPARE(drafts(s.platform).size(), 1);
+    QTRY_COMPARE(drafts(s.system).size(), 1);
     // The draft knows whose changes it holds.
-    QCOMPARE(parseDraft(fileBytes(draftPath(s.platform, drafts(s.platform)[0])))->document,
-             FilePath(s.platform.under("saved.veltrane.json")));
+    QCOMPARE(parseDraft(fileBytes(draftPath(s.system, drafts(s.system)[0])))->document,
+             FilePath(s.system.under("saved.veltrane.json")));
     // CREATE CODE writes the same answers: the draft goes too.
     s.goToPage(4);
     s.click("Command7");
-    QCOMPARE(drafts(s.platform), QStringList{});
+    QCOMPARE(drafts(s.system), QStringList{});
 }
 
 // EXIT ends the program at once: a change made a moment before is in the draft.
@@ -414,15 +414,15 @@ void MenusAndDraftsTest::exitKeepsTheLastChangeInTheDraft()
     s.type("Text1", QStringLiteral("X"));
     s.click("Command2");
     QVERIFY(!s.form.isVisible());
-    QCOMPARE(drafts(s.platform).size(), 1);
-    QCOMPARE(answersIn(draftPath(s.platform, drafts(s.platform)[0])).programName, "XDemo");
+    QCOMPARE(drafts(s.system).size(), 1);
+    QCOMPARE(answersIn(draftPath(s.system, drafts(s.system)[0])).programName, "XDemo");
 }
 
 // A window ended before it saved; the next start offers its draft, which
 // fills the pages as the answers file with those answers would.
 void MenusAndDraftsTest::aDraftLeftIsRestoredExactly()
 {
-    FakeDesktopPlatform home;
+    FakeDesktopSystem home;
     Answers left;
     {
         Session first(home);
@@ -464,7 +464,7 @@ void MenusAndDraftsTest::aDraftLeftIsRestoredExactly()
 
 void MenusAndDraftsTest::aDraftLeftIsDiscardedOrKeptForLater()
 {
-    FakeDesktopPlatform home;
+    FakeDesktopSystem home;
     {
         Session first(home);
         answer(first);
@@ -487,7 +487,7 @@ void MenusAndDraftsTest::aDraftLeftIsDiscardedOrKeptForLater()
 
 void MenusAndDraftsTest::twoWindowsKeepTwoDrafts()
 {
-    FakeDesktopPlatform home;
+    FakeDesktopSystem home;
     auto one = std::make_unique<Session>(home);
     Session two(home);
     answer(*one, QStringLiteral("One"));
@@ -514,8 +514,8 @@ void MenusAndDraftsTest::f1OpensTheManual()
 {
     Session s;
     press(s, Qt::Key_F1, Qt::NoModifier);
-    const QString manual = s.platform.under(".local/state/veltrane/manual.html");
-    QCOMPARE(s.platform.opened, QStringList{QDir::toNativeSeparators(manual)});
+    const QString manual = s.system.under(".local/state/veltrane/manual.html");
+    QCOMPARE(s.system.opened, QStringList{QDir::toNativeSeparators(manual)});
     const QString page = QString::fromUtf8(fileBytes(manual));
     for (const char *section : {"The five pages", "Your answers: the menus and drafts",
                                 "Where the wizard keeps its files", "Regenerating",
@@ -525,7 +525,7 @@ void MenusAndDraftsTest::f1OpensTheManual()
     for (const char *left : {"Two commands", "For developers", "docs/screenshots", "<img"})
         QVERIFY2(!page.contains(QLatin1String(left)), left);
 
-    s.platform.openingFails = true;
+    s.system.openingFails = true;
     action(s, "ManualAction")->trigger();
     QCOMPARE(shownTexts(s.messages),
              std::vector<std::string>{"The manual \"" +

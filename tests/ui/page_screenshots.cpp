@@ -2,7 +2,7 @@
 // page4.png, walking them with NEXT the way a user does, and the preview of
 // CREATE CODE after a change of the answers to <folder>/preview.png. Used by
 // scripts/screenshots; not a test.
-#include "fake_desktop_platform.h"
+#include "fake_desktop_system.h"
 #include "form1.h"
 #include "language.h"
 #include "page_pictures.h"
@@ -19,9 +19,9 @@ namespace {
 
 // A first CREATE CODE, then a library more and another licence: what the
 // preview shows of the form file.
-bool savePreview(veltrane::DesktopPlatform &platform, const QString &file)
+bool savePreview(veltrane::DesktopSystem &system, const QString &file)
 {
-    auto dialog = veltrane::testing::previewAfterAChange(platform);
+    auto dialog = veltrane::testing::previewAfterAChange(system);
     if (!dialog)
         return false;
     dialog->resize(820, 560);
@@ -66,9 +66,9 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    veltrane::testing::FakeDesktopPlatform platform;
+    veltrane::testing::FakeDesktopSystem system;
     veltrane::testing::RecordingMessages messages;
-    veltrane::Form1 form(platform, messages);
+    veltrane::Form1 form(system, messages);
     form.show();
     QApplication::processEvents();
 
@@ -85,7 +85,7 @@ int main(int argc, char *argv[])
         }
     }
     if ((variant.isEmpty() || language) &&
-        !savePreview(platform, folder.filePath(prefix + QStringLiteral("preview.png")))) {
+        !savePreview(system, folder.filePath(prefix + QStringLiteral("preview.png")))) {
         QTextStream(stderr) << "cannot write the preview\n";
         return 1;
     }

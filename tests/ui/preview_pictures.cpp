@@ -2,7 +2,7 @@
 
 #include "create_code.h"
 #include "data_folder.h"
-#include "desktop_platform.h"
+#include "desktop_system.h"
 #include "preview_dialog.h"
 #include "recording_messages.h"
 #include "user_actions.h"
@@ -16,8 +16,8 @@ namespace veltrane::testing {
 namespace {
 
 struct Run : UserActions {
-    explicit Run(DesktopPlatform &platform)
-        : UserActions(wizard, messages), wizard(platform, messages)
+    explicit Run(DesktopSystem &system)
+        : UserActions(wizard, messages), wizard(system, messages)
     {
         wizard.start();
     }
@@ -27,11 +27,11 @@ struct Run : UserActions {
 
 } // namespace
 
-std::unique_ptr<PreviewDialog> previewAfterAChange(DesktopPlatform &platform)
+std::unique_ptr<PreviewDialog> previewAfterAChange(DesktopSystem &system)
 {
-    if (!ensureDataFolders(platform.dataLocations()))
+    if (!ensureDataFolders(system.dataLocations()))
         return nullptr;
-    Run run(platform);
+    Run run(system);
     run.choosePlatform("PocketPC");
     run.chooseProcessor("Arm");
     run.wizard.state().programName = "Demo";
@@ -39,15 +39,15 @@ std::unique_ptr<PreviewDialog> previewAfterAChange(DesktopPlatform &platform)
     run.applyMove("readme.txt", "\\Temp\\");
     CreateCodeRequest request;
     request.open = false;
-    if (!runCreateCode(run.wizard, platform, request))
+    if (!runCreateCode(run.wizard, system, request))
         return nullptr;
     run.addLibrary("Demo Tools.dll");
     run.wizard.state().licenceText = "Free for our customers.\r\nNo warranty.";
-    auto files = previewCreateCode(run.wizard, platform, request);
+    auto files = previewCreateCode(run.wizard, system, request);
     if (!files)
         return nullptr;
-    return std::make_unique<PreviewDialog>(std::move(*files), [&platform](std::string_view bytes) {
-        return platform.fromCodePage(bytes);
+    return std::make_unique<PreviewDialog>(std::move(*files), [&system](std::string_view bytes) {
+        return system.fromCodePage(bytes);
     });
 }
 

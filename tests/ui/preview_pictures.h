@@ -7,7 +7,7 @@
 #include <memory>
 
 namespace veltrane {
-class DesktopPlatform;
+class DesktopSystem;
 class PreviewDialog;
 } // namespace veltrane
 
@@ -15,7 +15,7 @@ namespace veltrane::testing {
 
 // The preview of CREATE CODE after a first CREATE CODE, then a library more
 // and another licence, as the user opens it; none if it could not be made.
-std::unique_ptr<PreviewDialog> previewAfterAChange(DesktopPlatform &platform);
+std::unique_ptr<PreviewDialog> previewAfterAChange(DesktopSystem &system);
 
 // Themes the preview must stay readable in: Fusion's colours turned dark,
 // and white on black with a bright selection, as high-contrast themes are.

@@ -2,7 +2,7 @@
 // size it opens at on this screen, in a palette:
 //   veltrane_preview_screenshot <file.png> default|dark|high-contrast
 // Used by scripts/screenshots, also at a scale factor of 2; not a test.
-#include "fake_desktop_platform.h"
+#include "fake_desktop_system.h"
 #include "preview_dialog.h"
 #include "preview_pictures.h"
 
@@ -19,8 +19,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     QApplication::setPalette(veltrane::testing::paletteNamed(QString::fromLocal8Bit(argv[2])));
-    veltrane::testing::FakeDesktopPlatform platform;
-    auto dialog = veltrane::testing::previewAfterAChange(platform);
+    veltrane::testing::FakeDesktopSystem system;
+    auto dialog = veltrane::testing::previewAfterAChange(system);
     if (!dialog) {
         QTextStream(stderr) << "cannot make the preview\n";
         return 1;

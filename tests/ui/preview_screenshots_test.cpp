@@ -3,7 +3,7 @@
 // the default, a dark and a high-contrast palette: it fits the screen with
 // no text cut, and the lines it marks can be read, as measured on the pixels.
 #include "code_view.h"
-#include "fake_desktop_platform.h"
+#include "fake_desktop_system.h"
 #include "preview_dialog.h"
 #include "preview_pictures.h"
 
@@ -114,8 +114,8 @@ void PreviewScreenshotsTest::markedLinesStayReadable()
         QSKIP(qPrintable("This machine draws the glyphs otherwise: " + reason));
 
     const PaletteForTest theme(testing::paletteNamed(palette));
-    testing::FakeDesktopPlatform platform;
-    auto dialog = testing::previewAfterAChange(platform);
+    testing::FakeDesktopSystem system;
+    auto dialog = testing::previewAfterAChange(system);
     QVERIFY(dialog);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
@@ -164,8 +164,8 @@ void PreviewScreenshotsTest::markedLinesStayReadable()
 
 void PreviewScreenshotsTest::fitsTheScreen()
 {
-    testing::FakeDesktopPlatform platform;
-    auto dialog = testing::previewAfterAChange(platform);
+    testing::FakeDesktopSystem system;
+    auto dialog = testing::previewAfterAChange(system);
     QVERIFY(dialog);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));

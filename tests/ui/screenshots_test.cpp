@@ -1,7 +1,7 @@
 // The pages of the real window, drawn offscreen, against the pictures in
 // docs/screenshots: any change of a pixel fails, and `scripts/screenshots`
 // draws the pictures again when a change of the window is meant.
-#include "fake_desktop_platform.h"
+#include "fake_desktop_system.h"
 #include "form1.h"
 #include "page_pictures.h"
 #include "recording_messages.h"
@@ -78,9 +78,9 @@ void ScreenshotsTest::pagesAreDrawnAsInTheScreenshots()
     if (const QString reason = unlikeTheDrawingMachine(); !reason.isEmpty())
         QSKIP(qPrintable("This machine draws the pages otherwise: " + reason));
 
-    testing::FakeDesktopPlatform platform;
+    testing::FakeDesktopSystem system;
     testing::RecordingMessages messages;
-    Form1 form(platform, messages);
+    Form1 form(system, messages);
     form.show();
     const std::vector<QImage> pages = testing::pagePictures(form);
     QCOMPARE(pages.size(), std::size_t{5});

@@ -4,7 +4,7 @@
 // home of its own (or one shared with another start), and the user's ways
 // with its controls.
 #include "data_folder.h"
-#include "fake_desktop_platform.h"
+#include "fake_desktop_system.h"
 #include "form1.h"
 #include "recording_messages.h"
 
@@ -26,9 +26,9 @@ namespace veltrane::testing {
 // the home of a start before it.
 struct Session {
     explicit Session(MessageSink *sink = nullptr) : Session(own, sink) {}
-    explicit Session(FakeDesktopPlatform &home, MessageSink *sink = nullptr)
-        : platform(home), ready(ensureDataFolders(platform.dataLocations())),
-          form(platform, sink ? *sink : messages)
+    explicit Session(FakeDesktopSystem &home, MessageSink *sink = nullptr)
+        : system(home), ready(ensureDataFolders(system.dataLocations())),
+          form(system, sink ? *sink : messages)
     {
         form.show();
         form.activateWindow();
@@ -74,10 +74,10 @@ struct Session {
         return pages;
     }
 
-    QString resultFile(const QString &name) { return platform.under("Orrisk/CodeResult/" + name); }
+    QString resultFile(const QString &name) { return system.under("Orrisk/CodeResult/" + name); }
 
-    FakeDesktopPlatform own;
-    FakeDesktopPlatform &platform;
+    FakeDesktopSystem own;
+    FakeDesktopSystem &system;
     RecordingMessages messages;
     Expected<void, Failure> ready;
     Form1 form;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data_folder.h"
-#include "posix_platform.h"
+#include "posix_system.h"
 
 #include <QDir>
 #include <QStringList>
@@ -17,12 +17,12 @@ struct TemporaryHome {
     QTemporaryDir home;
 };
 
-// The POSIX platform over a fresh, empty home folder of its own, with the
+// The POSIX system over a fresh, empty home folder of its own, with the
 // data locations that the window's start gives it, whose desktop opens
 // nothing: it records what it was asked to open.
-class FakeDesktopPlatform : private TemporaryHome, public PosixPlatform {
+class FakeDesktopSystem : private TemporaryHome, public PosixSystem {
 public:
-    FakeDesktopPlatform() : PosixPlatform(home.path())
+    FakeDesktopSystem() : PosixSystem(home.path())
     {
         setDataLocations(*standardDataLocations(*this));
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform.h"
+#include "system.h"
 
 #include <algorithm>
 #include <map>
@@ -11,9 +11,9 @@ namespace veltrane::testing {
 
 // Files held in memory under their backslash paths; "~" is the work drive.
 // Its code page is Latin-1: a character past U+00FF cannot be held; the
-// tests that need the real one use the platform library instead. Listed
+// tests that need the real one use the platform layer instead. Listed
 // names are UTF-8.
-class MemoryPlatform : public Platform {
+class MemorySystem : public System {
 public:
     std::map<std::string, std::string> files;
     std::map<std::string, std::vector<std::string>> folders; // listing, in order given

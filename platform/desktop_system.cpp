@@ -1,11 +1,11 @@
-#include "desktop_platform.h"
+#include "desktop_system.h"
 
 #include "file_access.h"
 
 #ifdef _WIN32
-#include "windows_platform.h"
+#include "windows_system.h"
 #else
-#include "posix_platform.h"
+#include "posix_system.h"
 #endif
 
 #include <QCoreApplication>
@@ -42,7 +42,7 @@ bool inFolder(const QString &path, const QString &folder, Qt::CaseSensitivity na
 
 } // namespace
 
-FilePath DesktopPlatform::stateFolder() const
+FilePath DesktopSystem::stateFolder() const
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0) && !defined(_WIN32)
     return FilePath(QStandardPaths::writableLocation(QStandardPaths::StateLocation));
@@ -58,7 +58,7 @@ FilePath DesktopPlatform::stateFolder() const
 #endif
 }
 
-std::optional<QString> DesktopPlatform::inDataLocations(const QString &wizardPath,
+std::optional<QString> DesktopSystem::inDataLocations(const QString &wizardPath,
                                                         const WizardText &text,
                                                         Qt::CaseSensitivity names) const
 {
@@ -82,17 +82,17 @@ std::optional<QString> DesktopPlatform::inDataLocations(const QString &wizardPat
            wizardPath.mid(closestLength).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-std::string DesktopPlatform::visibleName(const std::string &utf8)
+std::string DesktopSystem::visibleName(const std::string &utf8)
 {
     return veltrane::visibleName(QString::fromStdString(utf8));
 }
 
-std::unique_ptr<DesktopPlatform> createDesktopPlatform()
+std::unique_ptr<DesktopSystem> createDesktopSystem()
 {
 #ifdef _WIN32
-    return std::make_unique<WindowsPlatform>();
+    return std::make_unique<WindowsSystem>();
 #else
-    return std::make_unique<PosixPlatform>();
+    return std::make_unique<PosixSystem>();
 #endif
 }
 
@@ -147,9 +147,9 @@ UserText notOpenedMessage(const NotOpened &notOpened)
         .arg(quotedPath(notOpened.project.folder()));
 }
 
-Expected<void, NotOpened> launchResult(DesktopPlatform &platform, const FilePath &project)
+Expected<void, NotOpened> launchResult(DesktopSystem &system, const FilePath &project)
 {
-    if (platform.openDocument(project))
+    if (system.openDocument(project))
         return {};
     return Unexpected(NotOpened{project});
 }

@@ -1,4 +1,4 @@
-#include "windows_platform.h"
+#include "windows_system.h"
 
 #include "codepage_1252.h"
 #include "file_access.h"
@@ -94,7 +94,7 @@ QString wizardText(const std::string &path)
 
 } // namespace
 
-WindowsPlatform::WindowsPlatform()
+WindowsSystem::WindowsSystem()
 {
     const QString current = QDir::toNativeSeparators(QDir::currentPath());
     if (current.size() >= 2 && current.at(0).isLetter() && current.at(1) == QLatin1Char(':'))
@@ -103,12 +103,12 @@ WindowsPlatform::WindowsPlatform()
         drive_ = "C:"; // a network folder has no drive letter; fall back to the system's
 }
 
-std::string WindowsPlatform::currentDrive()
+std::string WindowsSystem::currentDrive()
 {
     return drive_;
 }
 
-FilePath WindowsPlatform::nativePath(const std::string &path)
+FilePath WindowsSystem::nativePath(const std::string &path)
 {
     const QString wizardPath = wizardText(path);
     // Names are the same in either case here.
@@ -117,12 +117,12 @@ FilePath WindowsPlatform::nativePath(const std::string &path)
     return FilePath(wizardPath);
 }
 
-Expected<std::string, ReadError> WindowsPlatform::readFile(const std::string &path)
+Expected<std::string, ReadError> WindowsSystem::readFile(const std::string &path)
 {
     return readWholeFile(nativePath(path));
 }
 
-std::vector<std::string> WindowsPlatform::listFiles(const std::string &folder)
+std::vector<std::string> WindowsSystem::listFiles(const std::string &folder)
 {
     std::vector<std::string> names;
     QString pattern = nativePath(folder).native();
@@ -149,23 +149,23 @@ std::vector<std::string> WindowsPlatform::listFiles(const std::string &folder)
     return names;
 }
 
-bool WindowsPlatform::folderExists(const std::string &path)
+bool WindowsSystem::folderExists(const std::string &path)
 {
     return QFileInfo(nativePath(path).qt()).isDir();
 }
 
-std::size_t WindowsPlatform::fileNameLength(const std::string &name)
+std::size_t WindowsSystem::fileNameLength(const std::string &name)
 {
     // NTFS and FAT count UTF-16 units.
     return static_cast<std::size_t>(fromAnsi(name).size());
 }
 
-std::string WindowsPlatform::displayPath(const std::string &path)
+std::string WindowsSystem::displayPath(const std::string &path)
 {
     return nativePath(path).native().toStdString();
 }
 
-Expected<std::string, UserText> WindowsPlatform::toCodePage(const std::string &utf8)
+Expected<std::string, UserText> WindowsSystem::toCodePage(const std::string &utf8)
 {
     const QString text = QString::fromStdString(utf8);
     if (auto bytes = toAnsi(text.toStdWString()))
@@ -181,12 +181,12 @@ Expected<std::string, UserText> WindowsPlatform::toCodePage(const std::string &u
                           .arg(codePageName()));
 }
 
-std::string WindowsPlatform::fromCodePage(std::string_view bytes)
+std::string WindowsSystem::fromCodePage(std::string_view bytes)
 {
     return fromAnsi(bytes).toStdString();
 }
 
-bool WindowsPlatform::openDocument(const FilePath &path)
+bool WindowsSystem::openDocument(const FilePath &path)
 {
     // The shell opens the document with the application associated with its
     // type: the path goes as it is, with no command line to split at its

@@ -1,4 +1,4 @@
-#include "posix_platform.h"
+#include "posix_system.h"
 
 #include "codepage_1252.h"
 #include "file_access.h"
@@ -37,21 +37,21 @@ QString wizardText(const std::string &path)
 
 } // namespace
 
-PosixPlatform::PosixPlatform(QString homeFolder) : home_(std::move(homeFolder)) {}
+PosixSystem::PosixSystem(QString homeFolder) : home_(std::move(homeFolder)) {}
 
-std::optional<UserText> PosixPlatform::workDriveUnknown() const
+std::optional<UserText> PosixSystem::workDriveUnknown() const
 {
     if (!home_.isEmpty())
         return std::nullopt;
     return UserText(VELTRANE_TR("Files", "No home folder is known ($HOME is not set)"));
 }
 
-std::string PosixPlatform::currentDrive()
+std::string PosixSystem::currentDrive()
 {
     return "~";
 }
 
-FilePath PosixPlatform::nativePath(const std::string &path)
+FilePath PosixSystem::nativePath(const std::string &path)
 {
     const QString wizardPath = wizardText(path);
     // The home folder and the folders of the data locations are taken as
@@ -71,12 +71,12 @@ FilePath PosixPlatform::nativePath(const std::string &path)
     return FilePath(native);
 }
 
-Expected<std::string, ReadError> PosixPlatform::readFile(const std::string &path)
+Expected<std::string, ReadError> PosixSystem::readFile(const std::string &path)
 {
     return readWholeFile(nativePath(path));
 }
 
-std::vector<std::string> PosixPlatform::listFiles(const std::string &folder)
+std::vector<std::string> PosixSystem::listFiles(const std::string &folder)
 {
     // The directory entries tell plain files without a look at each file;
     // only a link is followed, to see what it leads to.
@@ -95,32 +95,32 @@ std::vector<std::string> PosixPlatform::listFiles(const std::string &folder)
     return names;
 }
 
-bool PosixPlatform::folderExists(const std::string &path)
+bool PosixSystem::folderExists(const std::string &path)
 {
     return QFileInfo(nativePath(path).qt()).isDir();
 }
 
-std::size_t PosixPlatform::fileNameLength(const std::string &name)
+std::size_t PosixSystem::fileNameLength(const std::string &name)
 {
     return cp1252::decode(name).size();
 }
 
-std::string PosixPlatform::displayPath(const std::string &path)
+std::string PosixSystem::displayPath(const std::string &path)
 {
     return nativePath(path).native().toStdString();
 }
 
-Expected<std::string, UserText> PosixPlatform::toCodePage(const std::string &utf8)
+Expected<std::string, UserText> PosixSystem::toCodePage(const std::string &utf8)
 {
     return cp1252::encode(utf8);
 }
 
-std::string PosixPlatform::fromCodePage(std::string_view bytes)
+std::string PosixSystem::fromCodePage(std::string_view bytes)
 {
     return cp1252::decode(bytes);
 }
 
-bool PosixPlatform::openDocument(const FilePath &path)
+bool PosixSystem::openDocument(const FilePath &path)
 {
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return openWithDesktop(path);
@@ -129,7 +129,7 @@ bool PosixPlatform::openDocument(const FilePath &path)
     return QProcess::startDetached(QStringLiteral("xdg-open"), {path.native()});
 }
 
-void PosixPlatform::openFolder(const FilePath &folder, QObject *owner,
+void PosixSystem::openFolder(const FilePath &folder, QObject *owner,
                                const std::function<void()> &failed)
 {
     // Owned by the window: should it close first, xdg-open goes with it, and

@@ -2,16 +2,16 @@
 
 #ifdef _WIN32
 
-#include "desktop_platform.h"
+#include "desktop_system.h"
 
 namespace veltrane {
 
 // The platform of Windows: drive letters, backslash paths as they are, and
 // the system's ANSI code page for file contents and names.
-class WindowsPlatform : public DesktopPlatform {
+class WindowsSystem : public DesktopSystem {
 public:
     // Takes the drive of the current folder, as the wizard's data folder lives there.
-    WindowsPlatform();
+    WindowsSystem();
 
     std::string currentDrive() override;
     Expected<std::string, ReadError> readFile(const std::string &path) override;

@@ -1,4 +1,4 @@
-#include "posix_platform.h"
+#include "posix_system.h"
 #include "test_files.h"
 
 #include <QCoreApplication>
@@ -23,17 +23,17 @@ struct TemporaryHome {
     QTemporaryDir home;
 };
 
-// The POSIX platform over a fresh, empty home folder of its own.
-class PlatformInHome : private TemporaryHome, public PosixPlatform {
+// The POSIX system over a fresh, empty home folder of its own.
+class SystemInHome : private TemporaryHome, public PosixSystem {
 public:
-    PlatformInHome() : PosixPlatform(home.path()) {}
+    SystemInHome() : PosixSystem(home.path()) {}
 
     QString under(const QString &relative) const { return QDir(homeFolder()).filePath(relative); }
 };
 
-TEST(PosixPlatform, WorkDriveIsTheHomeFolder)
+TEST(PosixSystem, WorkDriveIsTheHomeFolder)
 {
-    EXPECT_EQ(PosixPlatform("/home/me").currentDrive(), "~");
+    EXPECT_EQ(PosixSystem("/home/me").currentDrive(), "~");
 }
 
 struct PathCase {
@@ -41,7 +41,7 @@ struct PathCase {
     const char *native;
 };
 
-TEST(PosixPlatform, NativePathIsTheWizardPathInThisSystemsSyntax)
+TEST(PosixSystem, NativePathIsTheWizardPathInThisSystemsSyntax)
 {
     const PathCase cases[] = {
         {"~", "/home/me"},
@@ -56,17 +56,17 @@ TEST(PosixPlatform, NativePathIsTheWizardPathInThisSystemsSyntax)
         // Code-page bytes become the characters they stand for.
         {"~\\Orrisk\\CodeResult\\Caf\xe9.ebp", "/home/me/Orrisk/CodeResult/Café.ebp"},
     };
-    PosixPlatform platform("/home/me");
+    PosixSystem system("/home/me");
     for (const auto &c : cases) {
-        EXPECT_EQ(platform.nativePath(c.wizardPath).qt().toStdString(), c.native) << c.wizardPath;
-        EXPECT_EQ(platform.displayPath(c.wizardPath), c.native) << c.wizardPath;
+        EXPECT_EQ(system.nativePath(c.wizardPath).qt().toStdString(), c.native) << c.wizardPath;
+        EXPECT_EQ(system.displayPath(c.wizardPath), c.native) << c.wizardPath;
     }
 }
 
-TEST(PosixPlatform, FoldersOfTheDataLocationsTakeThePlaceOfTheirWizardPaths)
+TEST(PosixSystem, FoldersOfTheDataLocationsTakeThePlaceOfTheirWizardPaths)
 {
-    PosixPlatform platform("/home/me");
-    platform.setDataLocations({{"~\\Orrisk", FilePath("/data")},
+    PosixSystem system("/home/me");
+    system.setDataLocations({{"~\\Orrisk", FilePath("/data")},
                                {"C:\\Orrisk", FilePath("/runtime")},
                                {"~\\Orrisk\\CodeBase", FilePath("/templates")},
                                {"~\\Orrisk\\CodeResult", FilePath("/my\\results")}});
@@ -87,13 +87,13 @@ TEST(PosixPlatform, FoldersOfTheDataLocationsTakeThePlaceOfTheirWizardPaths)
         {"C:\\OrriskOld\\x", "C:/OrriskOld/x"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(platform.nativePath(c.wizardPath).qt().toStdString(), c.native) << c.wizardPath;
+        EXPECT_EQ(system.nativePath(c.wizardPath).qt().toStdString(), c.native) << c.wizardPath;
 }
 
-TEST(PosixPlatform, ListsPlainFilesInByteOrder)
+TEST(PosixSystem, ListsPlainFilesInByteOrder)
 {
-    PlatformInHome platform;
-    const QString folder = platform.under("Orrisk/PPC/Arm");
+    SystemInHome system;
+    const QString folder = system.under("Orrisk/PPC/Arm");
     for (const char *name : {"b.dll", "B.dll", "a.DLL", "Zeta.exe", "é.dll", ".hidden", "✓.dll"})
         writeFile(folder + "/" + QString::fromUtf8(name), "x");
     QDir(folder).mkdir("sub.dll");
@@ -104,27 +104,27 @@ TEST(PosixPlatform, ListsPlainFilesInByteOrder)
     // tells the user why it leaves that one out.
     const std::vector<std::string> expected{"B.dll",    "Zeta.exe", "a.DLL", "b.dll",
                                             "link.dll", "é.dll",    "✓.dll"};
-    EXPECT_EQ(platform.listFiles("~\\Orrisk\\PPC\\Arm\\"), expected);
-    EXPECT_EQ(platform.listFiles("~\\Orrisk\\PPC\\\\Arm\\"), expected);
-    EXPECT_TRUE(platform.listFiles("~\\Orrisk\\PPC\\Sh3\\").empty());
+    EXPECT_EQ(system.listFiles("~\\Orrisk\\PPC\\Arm\\"), expected);
+    EXPECT_EQ(system.listFiles("~\\Orrisk\\PPC\\\\Arm\\"), expected);
+    EXPECT_TRUE(system.listFiles("~\\Orrisk\\PPC\\Sh3\\").empty());
 }
 
-TEST(PosixPlatform, ReadsWholeFilesAndSaysWhyNot)
+TEST(PosixSystem, ReadsWholeFilesAndSaysWhyNot)
 {
-    PlatformInHome platform;
+    SystemInHome system;
     const QByteArray all = everyByte();
-    writeFile(platform.under("Orrisk/CodeBase/All.ebp"), all);
+    writeFile(system.under("Orrisk/CodeBase/All.ebp"), all);
 
-    const auto read = platform.readFile("~\\Orrisk\\CodeBase\\All.ebp");
+    const auto read = system.readFile("~\\Orrisk\\CodeBase\\All.ebp");
     ASSERT_TRUE(read) << read.error().reason;
     EXPECT_EQ(*read, all.toStdString());
 
-    const auto missing = platform.readFile("~\\Orrisk\\CodeBase\\None.ebp");
+    const auto missing = system.readFile("~\\Orrisk\\CodeBase\\None.ebp");
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error().kind, ReadError::Kind::Missing);
     EXPECT_EQ(missing.error().reason, "the file does not exist");
 
-    const auto folder = platform.readFile("~\\Orrisk\\CodeBase");
+    const auto folder = system.readFile("~\\Orrisk\\CodeBase");
     ASSERT_FALSE(folder);
     EXPECT_EQ(folder.error().kind, ReadError::Kind::Folder);
     EXPECT_EQ(folder.error().reason, "it is a folder, not a file");
@@ -132,10 +132,10 @@ TEST(PosixPlatform, ReadsWholeFilesAndSaysWhyNot)
 
 // What is no plain file is refused before it is opened: a named pipe would
 // hang the wizard, an endless device would fill the memory.
-TEST(PosixPlatform, RefusesWhatIsNoPlainFileAndSaysWhatItIs)
+TEST(PosixSystem, RefusesWhatIsNoPlainFileAndSaysWhatItIs)
 {
-    PlatformInHome platform;
-    const QString base = platform.under("Orrisk/CodeBase/");
+    SystemInHome system;
+    const QString base = system.under("Orrisk/CodeBase/");
     QDir().mkpath(base);
     ASSERT_EQ(mkfifo(QFile::encodeName(base + "Pipe.ebp").constData(), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", base + "Zero.ebp"));
@@ -166,7 +166,7 @@ TEST(PosixPlatform, RefusesWhatIsNoPlainFileAndSaysWhatItIs)
          "it is larger than 64 MB, far more than a template of the wizard holds"},
     };
     for (const auto &c : cases) {
-        const auto read = platform.readFile(std::string("~\\Orrisk\\CodeBase\\") + c.name);
+        const auto read = system.readFile(std::string("~\\Orrisk\\CodeBase\\") + c.name);
         ASSERT_FALSE(read) << c.name;
         EXPECT_EQ(read.error().kind, c.kind) << c.name;
         EXPECT_EQ(read.error().reason, c.reason) << c.name;
@@ -175,19 +175,19 @@ TEST(PosixPlatform, RefusesWhatIsNoPlainFileAndSaysWhatItIs)
 
 // A file the user may not read stands there all the same; one in a folder
 // the user may not enter cannot be seen at all.
-TEST(PosixPlatform, TellsAFileItMayNotReadFromOneItCannotSee)
+TEST(PosixSystem, TellsAFileItMayNotReadFromOneItCannotSee)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not hold for root";
-    PlatformInHome platform;
-    writeFile(platform.under("Orrisk/CodeBase/Locked.ebp"), "x");
-    writeFile(platform.under("Orrisk/Closed/Inside.ebp"), "x");
-    ASSERT_TRUE(QFile::setPermissions(platform.under("Orrisk/CodeBase/Locked.ebp"), {}));
-    ASSERT_TRUE(QFile::setPermissions(platform.under("Orrisk/Closed"), {}));
+    SystemInHome system;
+    writeFile(system.under("Orrisk/CodeBase/Locked.ebp"), "x");
+    writeFile(system.under("Orrisk/Closed/Inside.ebp"), "x");
+    ASSERT_TRUE(QFile::setPermissions(system.under("Orrisk/CodeBase/Locked.ebp"), {}));
+    ASSERT_TRUE(QFile::setPermissions(system.under("Orrisk/Closed"), {}));
 
-    const auto locked = platform.readFile("~\\Orrisk\\CodeBase\\Locked.ebp");
-    const auto inside = platform.readFile("~\\Orrisk\\Closed\\Inside.ebp");
-    QFile::setPermissions(platform.under("Orrisk/Closed"),
+    const auto locked = system.readFile("~\\Orrisk\\CodeBase\\Locked.ebp");
+    const auto inside = system.readFile("~\\Orrisk\\Closed\\Inside.ebp");
+    QFile::setPermissions(system.under("Orrisk/Closed"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     ASSERT_FALSE(locked);
@@ -198,19 +198,19 @@ TEST(PosixPlatform, TellsAFileItMayNotReadFromOneItCannotSee)
     EXPECT_EQ(inside.error().reason, "permission denied");
 }
 
-TEST(PosixPlatform, ConvertsUserTextThroughTheCodePage)
+TEST(PosixSystem, ConvertsUserTextThroughTheCodePage)
 {
-    PosixPlatform platform("/home/me");
-    EXPECT_EQ(platform.toCodePage("Café").value(), "Caf\xe9");
-    EXPECT_EQ(platform.fromCodePage("Caf\xe9 \x80"), "Café €");
-    const auto refused = platform.toCodePage("Done ✓");
+    PosixSystem system("/home/me");
+    EXPECT_EQ(system.toCodePage("Café").value(), "Caf\xe9");
+    EXPECT_EQ(system.fromCodePage("Caf\xe9 \x80"), "Café €");
+    const auto refused = system.toCodePage("Done ✓");
     ASSERT_FALSE(refused);
     EXPECT_NE(refused.error().english().find("\"✓\" (U+2713)"), std::string::npos);
 }
 
 // The desktop's opener says whether it opened the folder; the answer comes
 // back later, from the event loop, and a failure is heard.
-TEST(PosixPlatform, OpeningAFolderHearsWhenTheDesktopCannot)
+TEST(PosixSystem, OpeningAFolderHearsWhenTheDesktopCannot)
 {
     int argc = 1;
     char name[] = "platform_tests";
@@ -239,7 +239,7 @@ TEST(PosixPlatform, OpeningAFolderHearsWhenTheDesktopCannot)
         }
         QObject window;
         bool failed = false;
-        PosixPlatform("/home/me").openFolder(FilePath(bin.path()), &window, [&] { failed = true; });
+        PosixSystem("/home/me").openFolder(FilePath(bin.path()), &window, [&] { failed = true; });
         QDeadlineTimer deadline(10000);
         while (window.findChild<QProcess *>() && !deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -251,12 +251,12 @@ TEST(PosixPlatform, OpeningAFolderHearsWhenTheDesktopCannot)
     qputenv("PATH", path);
 }
 
-TEST(PosixPlatform, CountsFileNamesInUtf8Bytes)
+TEST(PosixSystem, CountsFileNamesInUtf8Bytes)
 {
-    PosixPlatform platform("/home/me");
-    EXPECT_EQ(platform.fileNameLength("Demo"), 4u);
-    EXPECT_EQ(platform.fileNameLength(std::string(130, '\xE9')), 260u);
-    EXPECT_EQ(platform.fileNameLength("\x80"), 3u) << "the euro sign";
+    PosixSystem system("/home/me");
+    EXPECT_EQ(system.fileNameLength("Demo"), 4u);
+    EXPECT_EQ(system.fileNameLength(std::string(130, '\xE9')), 260u);
+    EXPECT_EQ(system.fileNameLength("\x80"), 3u) << "the euro sign";
 }
 
 } // namespace

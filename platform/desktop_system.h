@@ -3,7 +3,7 @@
 #include "data_locations.h"
 #include "expected.h"
 #include "file_path.h"
-#include "platform.h"
+#include "system.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,12 +18,12 @@ class QObject;
 
 namespace veltrane {
 
-// The platform services of a desktop system: the core's operations plus what
+// The services of a desktop system: the core's operations plus what
 // writing and opening the result needs. Paths come in backslash form; the
-// platform makes them native by this system's syntax alone (separators, the
+// system makes them native by its own syntax alone (separators, the
 // code page of names, the work drive), save for the folders of the data
 // locations, which it puts in place of the wizard's names for them.
-class DesktopPlatform : public Platform {
+class DesktopSystem : public System {
 public:
     // The native path for a backslash path of the wizard.
     virtual FilePath nativePath(const std::string &path) = 0;
@@ -78,7 +78,7 @@ private:
 };
 
 // The implementation for the system the program runs on.
-std::unique_ptr<DesktopPlatform> createDesktopPlatform();
+std::unique_ptr<DesktopSystem> createDesktopSystem();
 
 // The program's arguments as the user gave them, the program first: on
 // Windows from the wide command line, so that any name comes through.
@@ -104,6 +104,6 @@ struct NotOpened {
 UserText notOpenedMessage(const NotOpened &notOpened);
 
 // Opens the result project with its associated application.
-Expected<void, NotOpened> launchResult(DesktopPlatform &platform, const FilePath &project);
+Expected<void, NotOpened> launchResult(DesktopSystem &system, const FilePath &project);
 
 } // namespace veltrane

@@ -28,9 +28,9 @@ struct ReadError {
 // backslash form ("D:\Orrisk\CodeBase\SetInstalP.ebp"); only an implementation
 // turns them into native paths. Texts in paths and lines are 8-bit text in the
 // Windows code page; display paths are UTF-8.
-class Platform {
+class System {
 public:
-    virtual ~Platform() = default;
+    virtual ~System() = default;
 
     // "D:" on Windows; "~" (the user's home folder) where there are no drive letters.
     virtual std::string currentDrive() = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop_platform.h"
+#include "desktop_system.h"
 
 #include <QDir>
 #include <QString>
@@ -10,10 +10,10 @@ namespace veltrane {
 // The platform of a system without drive letters: the work drive "~" is the
 // home folder. Paths and file names are Windows-1252 text inside the wizard
 // and UTF-8 on disk.
-class PosixPlatform : public DesktopPlatform {
+class PosixSystem : public DesktopSystem {
 public:
     // The home folder is $HOME; without it there is none.
-    explicit PosixPlatform(QString homeFolder = qEnvironmentVariable("HOME"));
+    explicit PosixSystem(QString homeFolder = qEnvironmentVariable("HOME"));
 
     std::string currentDrive() override;
     Expected<std::string, ReadError> readFile(const std::string &path) override;

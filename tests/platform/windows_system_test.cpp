@@ -1,9 +1,9 @@
-// The Windows platform on a real Windows system (or Wine): drives, backslash
+// The Windows system on a real Windows system (or Wine): drives, backslash
 // paths, the ANSI code page, listing, replacing result files and opening a
 // document through its association.
 #include "codepage_1252.h"
 #include "test_files.h"
-#include "windows_platform.h"
+#include "windows_system.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -45,7 +45,7 @@ std::string wizardPath(const QString &qtPath)
     return QDir::toNativeSeparators(qtPath).toStdString();
 }
 
-TEST(WindowsPlatform, WorkDriveIsTheDriveCurrentAtTheStart)
+TEST(WindowsSystem, WorkDriveIsTheDriveCurrentAtTheStart)
 {
     // A drive other than C: that the tests may write to; scripts/test-windows
     // maps one for Wine.
@@ -56,7 +56,7 @@ TEST(WindowsPlatform, WorkDriveIsTheDriveCurrentAtTheStart)
     CurrentFolder keep;
 
     ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(drive + "\\")));
-    WindowsPlatform started;
+    WindowsSystem started;
     EXPECT_EQ(started.currentDrive(), drive);
     EXPECT_EQ(started.nativePath(drive + "\\Orrisk\\CodeBase\\").native(),
               QString::fromStdString(drive + "\\Orrisk\\CodeBase\\"));
@@ -64,10 +64,10 @@ TEST(WindowsPlatform, WorkDriveIsTheDriveCurrentAtTheStart)
     // Taken once: a later change of the current drive changes no path.
     ASSERT_TRUE(QDir::setCurrent(QStringLiteral("C:/")));
     EXPECT_EQ(started.currentDrive(), drive);
-    EXPECT_EQ(WindowsPlatform().currentDrive(), "C:");
+    EXPECT_EQ(WindowsSystem().currentDrive(), "C:");
 }
 
-TEST(WindowsPlatform, NativePathIsTheBackslashPathWithRunsOfBackslashesAsOne)
+TEST(WindowsSystem, NativePathIsTheBackslashPathWithRunsOfBackslashesAsOne)
 {
     struct Case {
         const char *wizardPath;
@@ -81,34 +81,34 @@ TEST(WindowsPlatform, NativePathIsTheBackslashPathWithRunsOfBackslashesAsOne)
         // ANSI bytes become the characters they stand for.
         {"D:\\Orrisk\\CodeResult\\Caf\xe9 \x80.ebp", "D:\\Orrisk\\CodeResult\\Café €.ebp"},
     };
-    WindowsPlatform platform;
+    WindowsSystem system;
     for (const auto &c : cases) {
-        EXPECT_EQ(platform.nativePath(c.wizardPath).native().toStdString(), c.native)
+        EXPECT_EQ(system.nativePath(c.wizardPath).native().toStdString(), c.native)
             << c.wizardPath;
-        EXPECT_EQ(platform.displayPath(c.wizardPath), c.native) << c.wizardPath;
+        EXPECT_EQ(system.displayPath(c.wizardPath), c.native) << c.wizardPath;
     }
 }
 
 // Templates written on one system read the same on the other: the ANSI code
 // page of Windows (1252 in Western Europe and America, and Wine's default)
 // maps every byte as the code page built in for other systems does.
-TEST(WindowsPlatform, AnsiCodePageReadsAndWritesAsWindows1252)
+TEST(WindowsSystem, AnsiCodePageReadsAndWritesAsWindows1252)
 {
     ASSERT_EQ(GetACP(), 1252u) << "the system's ANSI code page is not Windows-1252";
-    WindowsPlatform platform;
+    WindowsSystem system;
     for (int byte = 0; byte < 256; ++byte) {
         const std::string one(1, static_cast<char>(byte));
-        const std::string text = platform.fromCodePage(one);
+        const std::string text = system.fromCodePage(one);
         EXPECT_EQ(text, cp1252::decode(one)) << "byte " << byte;
-        const auto back = platform.toCodePage(text);
+        const auto back = system.toCodePage(text);
         ASSERT_TRUE(back) << "byte " << byte << ": " << back.error();
         EXPECT_EQ(*back, one) << "byte " << byte;
     }
 }
 
-TEST(WindowsPlatform, RefusesWhatTheCodePageCannotHoldInsteadOfAnApproximation)
+TEST(WindowsSystem, RefusesWhatTheCodePageCannotHoldInsteadOfAnApproximation)
 {
-    WindowsPlatform platform;
+    WindowsSystem system;
     struct Case {
         const char *text;
         const char *named;
@@ -120,7 +120,7 @@ TEST(WindowsPlatform, RefusesWhatTheCodePageCannotHoldInsteadOfAnApproximation)
         {"Smile 😀", "\"😀\" (U+1F600)"},
     };
     for (const auto &c : cases) {
-        const auto result = platform.toCodePage(c.text);
+        const auto result = system.toCodePage(c.text);
         ASSERT_FALSE(result) << c.text;
         EXPECT_EQ(result.error(), std::string("The character ") + c.named +
                                       " cannot be written in the Windows code page "
@@ -128,7 +128,7 @@ TEST(WindowsPlatform, RefusesWhatTheCodePageCannotHoldInsteadOfAnApproximation)
     }
 }
 
-TEST(WindowsPlatform, ListsPlainVisibleFilesInByteOrder)
+TEST(WindowsSystem, ListsPlainVisibleFilesInByteOrder)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -143,41 +143,41 @@ TEST(WindowsPlatform, ListsPlainVisibleFilesInByteOrder)
     setAttribute("hidden.dll", FILE_ATTRIBUTE_HIDDEN);
     setAttribute("system.dll", FILE_ATTRIBUTE_SYSTEM);
 
-    WindowsPlatform platform;
+    WindowsSystem system;
     // In UTF-8, also "✓.dll", which the code page cannot hold: the wizard
     // tells the user why it leaves that one out.
     const std::vector<std::string> expected{"A.DLL", "Zeta.exe", "b.dll", "é.dll", "✓.dll"};
     const std::string path = wizardPath(folder.path());
-    EXPECT_EQ(platform.listFiles(path + "\\"), expected);
-    EXPECT_EQ(platform.listFiles(path + "\\\\"), expected);
-    EXPECT_EQ(platform.listFiles(path), expected);
-    EXPECT_TRUE(platform.listFiles(path + "\\Missing\\").empty());
+    EXPECT_EQ(system.listFiles(path + "\\"), expected);
+    EXPECT_EQ(system.listFiles(path + "\\\\"), expected);
+    EXPECT_EQ(system.listFiles(path), expected);
+    EXPECT_TRUE(system.listFiles(path + "\\Missing\\").empty());
 }
 
-TEST(WindowsPlatform, CountsFileNamesInUtf16Units)
+TEST(WindowsSystem, CountsFileNamesInUtf16Units)
 {
-    WindowsPlatform platform;
-    EXPECT_EQ(platform.fileNameLength("Demo"), 4u);
-    EXPECT_EQ(platform.fileNameLength(std::string(130, '\xE9')), 130u);
+    WindowsSystem system;
+    EXPECT_EQ(system.fileNameLength("Demo"), 4u);
+    EXPECT_EQ(system.fileNameLength(std::string(130, '\xE9')), 130u);
 }
 
-TEST(WindowsPlatform, ReadsWholeFilesAndSaysWhyNot)
+TEST(WindowsSystem, ReadsWholeFilesAndSaysWhyNot)
 {
     QTemporaryDir folder;
     const QByteArray all = everyByte();
     writeFile(folder.filePath("Caf\u00e9.ebp"), all);
-    WindowsPlatform platform;
+    WindowsSystem system;
     const std::string path = wizardPath(folder.path());
 
-    const auto read = platform.readFile(path + "\\\\Caf\xe9.ebp");
+    const auto read = system.readFile(path + "\\\\Caf\xe9.ebp");
     ASSERT_TRUE(read) << read.error().reason;
     EXPECT_EQ(*read, all.toStdString());
 
-    const auto missing = platform.readFile(path + "\\None.ebp");
+    const auto missing = system.readFile(path + "\\None.ebp");
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error().kind, ReadError::Kind::Missing);
     EXPECT_EQ(missing.error().reason, "the file does not exist");
-    const auto aFolder = platform.readFile(path);
+    const auto aFolder = system.readFile(path);
     ASSERT_FALSE(aFolder);
     EXPECT_EQ(aFolder.error().kind, ReadError::Kind::Folder);
     EXPECT_EQ(aFolder.error().reason, "it is a folder, not a file");
@@ -238,7 +238,7 @@ QString besideThisProgram(const QString &name)
     return QFileInfo(QString::fromWCharArray(self)).dir().filePath(name);
 }
 
-TEST(WindowsPlatform, OpensADocumentWithItsAssociatedApplication)
+TEST(WindowsSystem, OpensADocumentWithItsAssociatedApplication)
 {
     const QString recorder = QDir::toNativeSeparators(besideThisProgram("open_recorder.exe"));
     ASSERT_TRUE(QFileInfo::exists(recorder)) << recorder.toStdString();
@@ -246,9 +246,9 @@ TEST(WindowsPlatform, OpensADocumentWithItsAssociatedApplication)
     QTemporaryDir folder;
     const QString document = folder.filePath("My Demo.veltranetest");
     writeFile(document, "document");
-    WindowsPlatform platform;
+    WindowsSystem system;
 
-    ASSERT_TRUE(platform.openDocument(FilePath(document)));
+    ASSERT_TRUE(system.openDocument(FilePath(document)));
     // The application gets the path as one argument, blank and all.
     const QString record = folder.filePath("opened.txt");
     QDeadlineTimer deadline(20000);
@@ -258,7 +258,7 @@ TEST(WindowsPlatform, OpensADocumentWithItsAssociatedApplication)
 
     const QString unknown = folder.filePath("Demo.veltranenone");
     writeFile(unknown, "document");
-    EXPECT_FALSE(platform.openDocument(FilePath(unknown)));
+    EXPECT_FALSE(system.openDocument(FilePath(unknown)));
 }
 
 } // namespace
