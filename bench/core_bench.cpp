@@ -58,7 +58,7 @@ void BM_CreateCode(benchmark::State &state)
     const std::string base = "~\\Orrisk\\CodeBase\\SetInstalP";
     system.files[base + ".ebp"] = "Form=a\r\nTitle=a\r\nExeName32=a\r\n";
     system.files[base + ".ebf"] = templateBytes(static_cast<int>(state.range(0))) +
-                                    "Testo = \"licence\"\r\nApp.End\r\nEnd Sub\r\n";
+                                  "Testo = \"licence\"\r\nApp.End\r\nEnd Sub\r\n";
     system.files[base + ".vbw"] = "[Workspace]\r\n";
     testing::RecordingMessages messages;
     Wizard wizard(system, messages);
@@ -66,9 +66,9 @@ void BM_CreateCode(benchmark::State &state)
     wizard.state().platformText = "PocketPC";
     wizard.choosePlatform();
     wizard.state().programName = "Demo";
-    benchmark::DoNotOptimize(wizard.createCode());
+    benchmark::DoNotOptimize(wizard.assembleResultFiles());
     for (auto _ : state)
-        benchmark::DoNotOptimize(wizard.createCode());
+        benchmark::DoNotOptimize(wizard.assembleResultFiles());
 }
 BENCHMARK(BM_CreateCode)->Arg(1000)->Arg(30000);
 
@@ -102,7 +102,7 @@ void BM_RecoverAnswers(benchmark::State &state)
     const std::string base = "~\\Orrisk\\CodeBase\\SetInstalP";
     system.files[base + ".ebp"] = "Type=Exe\r\nForm=Setup.ebf\r\nTitle=\"Setup\"\r\n";
     system.files[base + ".ebf"] = templateBytes(1000) +
-                                    "Testo = \"licence\"\r\nApp.End\r\nEnd Sub\r\n";
+                                  "Testo = \"licence\"\r\nApp.End\r\nEnd Sub\r\n";
     system.files[base + ".vbw"] = "[Workspace]\r\n";
     auto &runtime = system.folders["C:\\Orrisk\\PPC\\Arm\\"];
     runtime.push_back("Basic.exe");
@@ -128,7 +128,7 @@ void BM_RecoverAnswers(benchmark::State &state)
         s.deviceFolderText = "\\Temp\\";
         wizard.applyMove();
     }
-    const auto files = wizard.createCode();
+    const auto files = wizard.assembleResultFiles();
     const ProjectFiles written{
         {"Demo.ebp", joinLines(files->files[FileRole::Project].lines.lines())},
         {"Demo.ebf", joinLines(files->files[FileRole::Form].lines.lines())},

@@ -298,7 +298,7 @@ struct LargeCase {
 // template bytes and writing them with QSaveFile into the same folder. Runs
 // that would write the same bytes again write nothing, so each run has a
 // licence of its own: the form file and the answers file are written.
-void createCode(benchmark::State &state)
+void createCodeFigure(benchmark::State &state)
 {
     LargeCase large(state);
     auto &system = large.system;
@@ -390,7 +390,7 @@ void registerFigures()
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     };
-    add("fig2/create_code", createCode);
+    add("fig2/create_code", createCodeFigure);
     add("fig2/copy_template_bytes", copyTemplateBytes);
     add("fig6/open_preview", openPreview);
     add("fig6/preview_files", previewFiles);

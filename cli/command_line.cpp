@@ -102,8 +102,7 @@ QString commandLineError(const QCommandLineParser &parser, const QStringList &ar
     return Commands::tr("Unknown option '%1'.").arg(QStringLiteral("--") + name);
 }
 
-std::optional<QString> useDataFolder(const std::optional<QString> &folder,
-                                     DesktopSystem &system)
+std::optional<QString> useDataFolder(const std::optional<QString> &folder, DesktopSystem &system)
 {
     if (folder) {
         if (folder->isEmpty())

@@ -48,8 +48,7 @@ QString commandLineError(const QCommandLineParser &parser, const QStringList &ar
 // Gives the system the data folder a command line names (`folder`, or the
 // standard one when it names none); or says why there is none, as a bad
 // command line, in the language in use.
-std::optional<QString> useDataFolder(const std::optional<QString> &folder,
-                                     DesktopSystem &system);
+std::optional<QString> useDataFolder(const std::optional<QString> &folder, DesktopSystem &system);
 
 // A folder the command line names, as an absolute path.
 FilePath absoluteFolder(const QString &folder);

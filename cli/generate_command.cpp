@@ -96,6 +96,7 @@ int reportFailure(MessageSink &messages, const Failure &failure)
     int exit = GenerateFailed;
     switch (failure.kind) {
     case Failure::Kind::Refused:
+    case Failure::Kind::Disk:
     case Failure::Kind::Busy:
         break;
     case Failure::Kind::HandEdited:
@@ -225,8 +226,8 @@ int showDifferences(Wizard &wizard, DesktopSystem &templates, const GenerateRun 
 }
 
 // Writes the result files as CREATE CODE does, or with --check compares them.
-int createCode(Wizard &wizard, DesktopSystem &templates, const GenerateRun &run,
-               MessageSink &messages)
+int writeOrCheck(Wizard &wizard, DesktopSystem &templates, const GenerateRun &run,
+                 MessageSink &messages)
 {
     const auto report = runCreateCode(wizard, templates, run.request);
     if (!report)
@@ -286,7 +287,7 @@ int runGenerateCommand(const QStringList &arguments, DesktopSystem &system)
     }
     if (run->diff)
         return showDifferences(wizard, templates, *run, messages);
-    return createCode(wizard, templates, *run, messages);
+    return writeOrCheck(wizard, templates, *run, messages);
 }
 
 } // namespace veltrane

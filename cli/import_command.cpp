@@ -143,7 +143,7 @@ int runImportCommand(const QStringList &arguments, DesktopSystem &system)
     // the templates built into the program are read instead of put there.
     BuiltInTemplates builtIn(system);
     DesktopSystem &templates = builtIn.codeBaseMissing() ? static_cast<DesktopSystem &>(builtIn)
-                                                           : system;
+                                                         : system;
     ImportRequest request;
     request.choices = choices;
     request.force = parser.isSet(force);
@@ -158,7 +158,7 @@ int runImportCommand(const QStringList &arguments, DesktopSystem &system)
                    Commands::tr("Pls give it with %1.").arg(QLatin1String(option));
         };
         switch (failure.kind) {
-        case ImportFailure::Kind::Refused:
+        case ImportFailure::Kind::NotReadBack:
             err << text << Qt::endl << nothing << Qt::endl;
             return ImportFailed;
         case ImportFailure::Kind::ChoosePlatform:

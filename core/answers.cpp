@@ -1,8 +1,8 @@
 #include "answers.h"
 
 #include "messages.h"
-#include "system.h"
 #include "platform_table.h"
+#include "system.h"
 #include "text.h"
 #include "wizard.h"
 
@@ -153,7 +153,7 @@ Replay replayAnswers(Wizard &wizard, System &system, const Answers &answers)
     const auto check = [&](const UserText &what, const Outcome &outcome) {
         if (!outcome) {
             problems.push_back(
-                {Problem::Kind::Refused,
+                {Problem::Kind::NotAccepted,
                  VELTRANE_TR("Lists", "%1: %2").arg(what).arg(outcome.error().text)});
         }
         return outcome.has_value();

@@ -61,9 +61,9 @@ struct Replay {
             UnknownProcessor,
             // One answer passed over, the others applied.
             NotInCodePage, // it holds a character the code page cannot
-            Refused,       // its reaction refused it
+            NotAccepted,   // its reaction refused it
         };
-        Kind kind = Kind::Refused;
+        Kind kind = Kind::NotAccepted;
         UserText text; // in the user's terms, naming the answer
     };
     std::vector<Problem> problems;

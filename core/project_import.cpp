@@ -5,9 +5,9 @@
 #include "generated_lines.h"
 #include "import_reading.h"
 #include "names.h"
-#include "system.h"
 #include "runtime_placement.h"
 #include "statement_reader.h"
+#include "system.h"
 #include "template_set_match.h"
 #include "text.h"
 #include "wizard.h"
@@ -154,8 +154,7 @@ Expected<std::string, UserText> programOfProject(System &system, const ProjectFi
                           .arg(project.name));
 }
 
-Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(System &system,
-                                                         const ProjectFiles &files,
+Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(System &system, const ProjectFiles &files,
                                                          const ImportChoices &choices)
 {
     const Reader reader(system);
@@ -171,8 +170,7 @@ Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(System &system,
     const TextLines formLines(files.form.bytes);
 
     // The template set they were written from: the platform.
-    const auto matched = matchTemplateSets(system, reader, files, choices, projectLines,
-                                           formLines);
+    const auto matched = matchTemplateSets(system, reader, files, choices, projectLines, formLines);
     if (!matched)
         return Unexpected(matched.error());
     const SetMatch &chosen = matched->chosen();
@@ -216,7 +214,7 @@ Expected<RemadeFiles, UserText> remakeFiles(System &system, const Answers &answe
         return Unexpected(VELTRANE_TR("Import", "The answers read back cannot be replayed:%1")
                               .arg(listedInMessage(replay.texts(), "- ")));
     }
-    const auto generated = wizard.createCode();
+    const auto generated = wizard.assembleResultFiles();
     if (!generated) {
         return Unexpected(VELTRANE_TR("Import", "The answers read back make no code: %1")
                               .arg(generated.error().text));

@@ -61,11 +61,11 @@ struct ImportChoices {
 // settle ends in the sentence that asks for the choice.
 struct ImportRefusal {
     enum class Kind {
-        Refused,         // the files themselves stand in the way
+        NotReadBack,     // the files themselves stand in the way
         ChoosePlatform,  // they fit several platforms equally
         ChooseProcessor, // no runtime folder, or several equally, make their runtime block
     };
-    explicit ImportRefusal(UserText text, Kind kind = Kind::Refused)
+    explicit ImportRefusal(UserText text, Kind kind = Kind::NotReadBack)
         : kind(kind), text(std::move(text))
     {
     }
@@ -85,8 +85,7 @@ struct RecoveredAnswers {
 // language and extension, the licence, the entries in order and the runtime
 // block. Reads the template sets and runtime folders through the system
 // and writes nothing. A refusal names the file and line that decided it.
-Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(System &system,
-                                                         const ProjectFiles &files,
+Expected<RecoveredAnswers, ImportRefusal> recoverAnswers(System &system, const ProjectFiles &files,
                                                          const ImportChoices &choices);
 
 // The three files the answers make, by a fresh wizard: what CREATE CODE

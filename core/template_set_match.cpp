@@ -88,8 +88,8 @@ SetMatch matchSet(const PlatformRow &row, LoadedTemplates templates, const Reade
             break;
         case FileRole::Workspace: {
             // Copied whole: the same bytes, or not.
-            const auto workspace = reader.system().readFile(
-                reader.system().currentDrive() + row.templatePath(FileRole::Workspace));
+            const auto workspace = reader.system().readFile(reader.system().currentDrive() +
+                                                            row.templatePath(FileRole::Workspace));
             if (workspace)
                 match.workspace = *workspace;
             if (files.workspace && match.workspace) {

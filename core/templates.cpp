@@ -8,8 +8,7 @@
 
 namespace veltrane {
 
-Expected<LoadedTemplates, UserText> readTemplates(System &system,
-                                                  const std::string &projectPath,
+Expected<LoadedTemplates, UserText> readTemplates(System &system, const std::string &projectPath,
                                                   const std::string &formPath)
 {
     const auto failed = [&](const std::string &path, UserText reason) {

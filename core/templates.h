@@ -20,8 +20,7 @@ struct LoadedTemplates {
 
 // Reads a platform's project and form templates, or says why not in a
 // message that names the file. Nothing is changed on failure.
-Expected<LoadedTemplates, UserText> readTemplates(System &system,
-                                                  const std::string &projectPath,
+Expected<LoadedTemplates, UserText> readTemplates(System &system, const std::string &projectPath,
                                                   const std::string &formPath);
 
 } // namespace veltrane

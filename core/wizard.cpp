@@ -22,9 +22,7 @@ void noteOnce(std::vector<std::string> &names, std::string name)
 
 } // namespace
 
-Wizard::Wizard(System &system, MessageSink &messages) : system_(system), messages_(messages)
-{
-}
+Wizard::Wizard(System &system, MessageSink &messages) : system_(system), messages_(messages) {}
 
 void Wizard::tell(const UserText &text)
 {
@@ -560,7 +558,7 @@ RuntimeFiles readRuntimeFolder(System &system, const std::string &folder)
     return files;
 }
 
-Expected<GeneratedFiles, Message> Wizard::createCode()
+Expected<GeneratedFiles, Message> Wizard::assembleResultFiles()
 {
     if (state_.programName.empty())
         return refusal(texts::ProgramNameMissing);

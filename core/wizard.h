@@ -70,7 +70,7 @@ public:
     // CREATE CODE, up to the files as values: checks the answers, reads the
     // runtime folder again, assembles the code into the state and returns
     // what is to be written.
-    Expected<GeneratedFiles, Message> createCode();
+    Expected<GeneratedFiles, Message> assembleResultFiles();
     // The result files stand: the way back through the wizard closes.
     void resultFilesWritten();
 

@@ -127,7 +127,7 @@ void checkRoundTrip(testing::MemorySystem &system, const Wizard &wizard,
     for (const auto &problem : replay.problems)
         problems += problem.text.english() + "\n";
     fuzz::expect(replay.complete(), "the answers recorded replay without a problem", problems);
-    const auto rewritten = again.createCode();
+    const auto rewritten = again.assembleResultFiles();
     fuzz::expect(rewritten.has_value(), "the replayed answers make code",
                  rewritten ? std::string() : rewritten.error().text.english());
     fuzz::expect(rewritten->files[FileRole::Project].lines ==
@@ -139,8 +139,7 @@ void checkRoundTrip(testing::MemorySystem &system, const Wizard &wizard,
 // A project written before is read back into answers that make it again.
 // Where the files cannot tell two template sets or two runtime folders apart,
 // the import asks, and is told what the wizard had chosen.
-void checkImport(testing::MemorySystem &system, const Wizard &wizard,
-                 const GeneratedFiles &files)
+void checkImport(testing::MemorySystem &system, const Wizard &wizard, const GeneratedFiles &files)
 {
     const auto workspace = system.readFile(files.files[FileRole::Workspace].copiedFrom);
     fuzz::expect(workspace.has_value(), "the workspace template can be read",
@@ -262,7 +261,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             wizard.previousPage();
             break;
         case 16:
-            if (const auto files = wizard.createCode()) {
+            if (const auto files = wizard.assembleResultFiles()) {
                 checkCreated(s, *files);
                 checkRoundTrip(system, wizard, *files);
                 checkImport(system, wizard, *files);

@@ -25,10 +25,7 @@ public:
     {
         return system_.fileNameLength(name);
     }
-    std::string displayPath(const std::string &path) override
-    {
-        return system_.displayPath(path);
-    }
+    std::string displayPath(const std::string &path) override { return system_.displayPath(path); }
     Expected<std::string, UserText> toCodePage(const std::string &utf8) override
     {
         return system_.toCodePage(utf8);

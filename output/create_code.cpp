@@ -77,7 +77,7 @@ struct Compared {
 // stand; a refusal makes nothing.
 Expected<GeneratedFiles, Failure> generate(Wizard &wizard)
 {
-    return wizard.createCode().transform_error(
+    return wizard.assembleResultFiles().transform_error(
         [](const Message &refusal) { return refused(refusal.text); });
 }
 
@@ -283,7 +283,7 @@ private:
         earlier.start();
         if (!replayAnswers(earlier, system_, *recorded_).complete())
             return std::nullopt;
-        auto generated = earlier.createCode();
+        auto generated = earlier.assembleResultFiles();
         if (!generated)
             return std::nullopt;
         return std::move(*generated);
@@ -382,7 +382,7 @@ Expected<bool, Failure> commitResults(const HeldFolder &held, const ResultSet &s
                                       .arg(std::move(*tooLarge)) +
                                   UserText::verbatim(" ") + nothingWritten(Writing::ResultFiles)));
     }
-    return WriteResultFiles(held, files, seam).transform([] { return true; });
+    return writeResultFiles(held, files, seam).transform([] { return true; });
 }
 
 } // namespace
@@ -567,8 +567,7 @@ Expected<CreateCodeReport, Failure> runCreateCode(Wizard &wizard, DesktopSystem 
     return outcome;
 }
 
-Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
-                                                              DesktopSystem &system,
+Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard, DesktopSystem &system,
                                                               const CreateCodeRequest &request)
 {
     // The code and the files as values; the code's lines are kept to mark

@@ -110,8 +110,7 @@ struct PreviewFile {
 // What CREATE CODE would write, file by file, each with its role: the
 // project, form and workspace files and the answers file. Reads what it must and writes
 // nothing, not even a folder.
-Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard,
-                                                              DesktopSystem &system,
+Expected<std::vector<PreviewFile>, Failure> previewCreateCode(Wizard &wizard, DesktopSystem &system,
                                                               const CreateCodeRequest &request);
 
 // CREATE CODE from the answers in the wizard's state to the files on disk,

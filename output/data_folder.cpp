@@ -163,12 +163,12 @@ Expected<void, Failure> ensureDataFolders(const DataLocations &locations, bool m
             made = makeCodeBase(codeBase);
         // Another run may have put it in place since it was looked for.
         if (!made && !QFileInfo(codeBase.qt()).isDir())
-            return Unexpected(refused(std::move(made).error()));
+            return Unexpected(diskError(std::move(made).error()));
     }
     if (makeResultFolder) {
         const FilePath &codeResult = locations.codeResult.native;
         if (auto made = makeFolder(codeResult); !made)
-            return Unexpected(refused(folderError(codeResult, made.error())));
+            return Unexpected(diskError(folderError(codeResult, made.error())));
     }
     return {};
 }

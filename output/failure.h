@@ -14,7 +14,8 @@ namespace veltrane {
 // own words.
 struct Failure {
     enum class Kind {
-        Refused,    // nothing was written
+        Refused,    // the answers or the templates stand in the way; nothing was written
+        Disk,       // a folder or file could not be made, read or written; nothing was written
         Busy,       // another run is writing the same result files; nothing was written
         HandEdited, // files changed by hand are kept; nothing was written
         Unfinished, // some files were replaced and the others kept; a new run finishes them
@@ -28,6 +29,11 @@ struct Failure {
 inline Failure refused(UserText reason)
 {
     return {Failure::Kind::Refused, std::move(reason), {}};
+}
+
+inline Failure diskError(UserText reason)
+{
+    return {Failure::Kind::Disk, std::move(reason), {}};
 }
 
 } // namespace veltrane

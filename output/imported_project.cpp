@@ -146,12 +146,11 @@ Expected<ImportedProject, ImportRefusal> importProject(const FilePath &project,
     return imported;
 }
 
-Expected<ImportReport, ImportFailure> importAnswers(const FilePath &project,
-                                                    DesktopSystem &system,
+Expected<ImportReport, ImportFailure> importAnswers(const FilePath &project, DesktopSystem &system,
                                                     const ImportRequest &request)
 {
     const auto refused = [](const ImportRefusal &refusal) {
-        ImportFailure failure{ImportFailure::Kind::Refused, refusal.text};
+        ImportFailure failure{ImportFailure::Kind::NotReadBack, refusal.text};
         if (refusal.kind == ImportRefusal::Kind::ChoosePlatform)
             failure.kind = ImportFailure::Kind::ChoosePlatform;
         else if (refusal.kind == ImportRefusal::Kind::ChooseProcessor)
@@ -226,7 +225,7 @@ Expected<ImportReport, ImportFailure> importAnswers(const FilePath &project,
                               .arg(quotedPath(project.folder())) +
                           UserText::verbatim(" ") + nothingWritten(Writing::AnswersFile));
     }
-    if (auto written = WriteResultFiles(*held, {{answersPath, json}}, request.commitSeam); !written)
+    if (auto written = writeResultFiles(*held, {{answersPath, json}}, request.commitSeam); !written)
         return notWritten(std::move(written).error().reason);
     return report;
 }

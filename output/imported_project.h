@@ -54,13 +54,13 @@ struct ImportReport {
 // Why an import wrote nothing.
 struct ImportFailure {
     enum class Kind {
-        Refused,         // the project cannot be read back; the text ends there
+        NotReadBack,     // the project cannot be read back; the text ends there
         ChoosePlatform,  // as ImportRefusal: the files leave the choice open
         ChooseProcessor, //
         AnswersStand,    // an answers file stands there and was kept
         NotWritten,      // the answers file could not be written; the text says so
     };
-    Kind kind = Kind::Refused;
+    Kind kind = Kind::NotReadBack;
     UserText text;
 };
 
@@ -69,8 +69,7 @@ struct ImportFailure {
 // another import) from before it reads the files to after it writes: the
 // answers file always records the files that stand beside it. Another run
 // holding the folder is waited for, as `generate` waits.
-Expected<ImportReport, ImportFailure> importAnswers(const FilePath &project,
-                                                    DesktopSystem &system,
+Expected<ImportReport, ImportFailure> importAnswers(const FilePath &project, DesktopSystem &system,
                                                     const ImportRequest &request);
 
 } // namespace veltrane

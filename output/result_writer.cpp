@@ -31,9 +31,10 @@ namespace {
 // The lock's probe (below) is one of them too.
 const QString StagingNames = QStringLiteral("^\\.veltrane-([A-Za-z0-9]{6}|probe)\\.tmp$");
 
+// The disk or the system would not do a step.
 Unexpected<Failure> failed(UserText reason)
 {
-    return Unexpected(refused(std::move(reason)));
+    return Unexpected(diskError(std::move(reason)));
 }
 
 std::string nameOf(const FilePath &path)
@@ -66,7 +67,7 @@ Failure unfinished(const UserText &reason, const std::vector<ResultFile> &files,
     }
     const UserText blank = UserText::verbatim(" ");
     if (replaced.empty())
-        return refused(reason + blank + nothingWritten(writing));
+        return diskError(reason + blank + nothingWritten(writing));
     const auto names = [](const std::vector<FilePath> &paths) {
         std::vector<std::string> out;
         out.reserve(paths.size());
@@ -167,7 +168,7 @@ UserText nothingWritten(Writing writing)
                                            : VELTRANE_TR("Writer", "No result file was written.");
 }
 
-Expected<void, Failure> WriteResultFiles(const HeldFolder &held,
+Expected<void, Failure> writeResultFiles(const HeldFolder &held,
                                          const std::vector<ResultFile> &files,
                                          const CommitSeam &seam)
 {
@@ -187,12 +188,13 @@ Expected<void, Failure> WriteResultFiles(const HeldFolder &held,
         }
         // Writing through a link would replace a file somewhere else.
         if (const auto target = linkTarget(file.path)) {
-            return failed(VELTRANE_TR("Writer", "The file %1 is a link to %2, and Veltrane does "
-                                                "not write through links: it would change a file "
-                                                "outside the result folder. Pls remove the link.")
-                              .arg(quotedPath(file.path))
-                              .arg(quotedPath(*target)) +
-                          closing);
+            return Unexpected(refused(
+                VELTRANE_TR("Writer", "The file %1 is a link to %2, and Veltrane does not write "
+                                      "through links: it would change a file outside the result "
+                                      "folder. Pls remove the link.")
+                    .arg(quotedPath(file.path))
+                    .arg(quotedPath(*target)) +
+                closing));
         }
         if (auto reason = notReplaceable(file.path)) {
             return failed(cannotWrite(file.path, *reason) + closing);

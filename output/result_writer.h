@@ -68,7 +68,7 @@ private:
 // fail, the files before it stand replaced and the others are kept, and the
 // failure says which. No temporary file is left, and links are not written
 // through. A path may come twice: the later file replaces the earlier.
-Expected<void, Failure> WriteResultFiles(const HeldFolder &held,
+Expected<void, Failure> writeResultFiles(const HeldFolder &held,
                                          const std::vector<ResultFile> &files,
                                          const CommitSeam &seam = {});
 

@@ -59,8 +59,8 @@ FilePath DesktopSystem::stateFolder() const
 }
 
 std::optional<QString> DesktopSystem::inDataLocations(const QString &wizardPath,
-                                                        const WizardText &text,
-                                                        Qt::CaseSensitivity names) const
+                                                      const WizardText &text,
+                                                      Qt::CaseSensitivity names) const
 {
     const DataLocations::Folder *closest = nullptr;
     qsizetype closestLength = -1;

@@ -130,7 +130,7 @@ bool PosixSystem::openDocument(const FilePath &path)
 }
 
 void PosixSystem::openFolder(const FilePath &folder, QObject *owner,
-                               const std::function<void()> &failed)
+                             const std::function<void()> &failed)
 {
     // Owned by the window: should it close first, xdg-open goes with it, and
     // the file manager it started stays.

@@ -216,7 +216,7 @@ WizardPage *Form1::buildPage(int index)
     }
     default: {
         auto *create = new CreatePage(*this, ui_->ClientArea);
-        connect(create, &CreatePage::createCodeAsked, this, &Form1::createCode);
+        connect(create, &CreatePage::createCodeAsked, this, &Form1::writeCode);
         connect(create, &CreatePage::previewAsked, this, &Form1::preview);
         page = create;
         break;
@@ -271,7 +271,7 @@ void Form1::react(const std::function<Outcome(Wizard &)> &reaction)
     refresh();
 }
 
-void Form1::createCode()
+void Form1::writeCode()
 {
     CreateCodeRequest request;
     request.handEdits = HandEdits::Ask;
@@ -300,6 +300,7 @@ void Form1::createCode()
     const Failure &failure = report.error();
     switch (failure.kind) {
     case Failure::Kind::Refused:
+    case Failure::Kind::Disk:
     case Failure::Kind::Busy:
         warn(failure.reason);
         break;
@@ -435,7 +436,7 @@ void Form1::openProject(const QString &path)
     }
     if (!imported) {
         UserText text = imported.error().text;
-        if (imported.error().kind != ImportRefusal::Kind::Refused) {
+        if (imported.error().kind != ImportRefusal::Kind::NotReadBack) {
             text += said(QLatin1Char(' ') +
                          tr("Pls choose it on the first page and open the project again."));
         }

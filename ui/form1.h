@@ -98,7 +98,7 @@ private:
     void addSidePanel(WizardPage *page, int index);
     void placeStatusStrip();
 
-    void createCode();
+    void writeCode();
     void openResultFolder();
     void preview();
     void browse(bool libraries);

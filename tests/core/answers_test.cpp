@@ -165,13 +165,13 @@ TEST(Answers, ReplayedAnswersMakeTheSameFiles)
         AnswersHarness byHand;
         byHand.state().programName = "Demo";
         c.steps(byHand);
-        const auto written = byHand.wizard.createCode();
+        const auto written = byHand.wizard.assembleResultFiles();
         ASSERT_TRUE(written) << written.error().text;
 
         AnswersHarness again;
         const Replay replay = again.replay(answersOf(byHand.state(), byHand.system));
         EXPECT_EQ(replay.texts(), std::vector<UserText>{});
-        const auto rewritten = again.wizard.createCode();
+        const auto rewritten = again.wizard.assembleResultFiles();
         ASSERT_TRUE(rewritten) << rewritten.error().text;
         EXPECT_EQ(rewritten->files[FileRole::Project].lines,
                   written->files[FileRole::Project].lines);

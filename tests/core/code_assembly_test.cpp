@@ -201,7 +201,7 @@ protected:
 TEST_F(CreateCode, GivesTheResultFilesAsValues)
 {
     addLibrary("a.dll");
-    const auto files = wizard.createCode();
+    const auto files = wizard.assembleResultFiles();
     ASSERT_TRUE(files);
     EXPECT_EQ(files->resultFolder, "~\\Orrisk\\CodeResult\\");
     EXPECT_EQ(files->files[FileRole::Project].path, "~\\Orrisk\\CodeResult\\Demo.ebp");
@@ -221,7 +221,7 @@ TEST_F(CreateCode, AResultFormFileUsedAsATemplateGivesTheLicenceBack)
 {
     const std::string licence = "He said \"hi\"\r\non \"two\" lines\r\n\"";
     state().licenceText = licence;
-    const auto files = wizard.createCode();
+    const auto files = wizard.assembleResultFiles();
     ASSERT_TRUE(files);
 
     putTemplates("SetInstalC", ProjectTemplate,
@@ -229,7 +229,8 @@ TEST_F(CreateCode, AResultFormFileUsedAsATemplateGivesTheLicenceBack)
     choosePlatform("WinCE 2.11");
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(state().licenceText, licence);
-    EXPECT_EQ(wizard.createCode()->files[FileRole::Form].lines, files->files[FileRole::Form].lines);
+    EXPECT_EQ(wizard.assembleResultFiles()->files[FileRole::Form].lines,
+              files->files[FileRole::Form].lines);
 }
 
 TEST_F(CreateCode, WritesTheRuntimeStatementsOnlyWhileTicked)
@@ -237,13 +238,13 @@ TEST_F(CreateCode, WritesTheRuntimeStatementsOnlyWhileTicked)
     chooseProcessor("Arm");
     tickRuntime();
     wizard.chooseOtherLanguage(); // hides the box, keeps the tick
-    auto files = wizard.createCode();
+    auto files = wizard.assembleResultFiles();
     ASSERT_TRUE(files);
     EXPECT_EQ(files->files[FileRole::Form].lines.at(files->files[FileRole::Form].lines.count() - 3),
               state().runtimeStatements().at(9));
 
     tickRuntime(false);
-    files = wizard.createCode();
+    files = wizard.assembleResultFiles();
     EXPECT_EQ(files->files[FileRole::Form].lines.at(files->files[FileRole::Form].lines.count() - 3),
               "Sub Form_Load()");
 }
@@ -251,10 +252,10 @@ TEST_F(CreateCode, WritesTheRuntimeStatementsOnlyWhileTicked)
 TEST_F(CreateCode, ASecondPressGivesWhatAFirstPressWould)
 {
     addLibrary("a.dll");
-    const auto first = wizard.createCode();
+    const auto first = wizard.assembleResultFiles();
     state().programName = "Other";
     addLibrary("b.dll");
-    const auto second = wizard.createCode();
+    const auto second = wizard.assembleResultFiles();
 
     veltrane::testing::WizardHarness fresh;
     fresh.putTemplates("SetInstalP", ProjectTemplate, FormTemplate);
@@ -262,7 +263,7 @@ TEST_F(CreateCode, ASecondPressGivesWhatAFirstPressWould)
     fresh.state().programName = "Other";
     fresh.addLibrary("a.dll");
     fresh.addLibrary("b.dll");
-    const auto once = fresh.wizard.createCode();
+    const auto once = fresh.wizard.assembleResultFiles();
 
     ASSERT_TRUE(first && second && once);
     EXPECT_EQ(second->files[FileRole::Project].lines, once->files[FileRole::Project].lines);
@@ -295,7 +296,7 @@ TEST_P(CreateCodeRefusal, TellsWhyAndChangesNothing)
     const LineList project = state().projectLines;
     const LineList form = state().formLines;
 
-    const auto refused = wizard.createCode();
+    const auto refused = wizard.assembleResultFiles();
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().icon, MessageIcon::Critical);
     EXPECT_NE(refused.error().text.english().find(c.message), std::string::npos)

@@ -154,9 +154,9 @@ protected:
         applyMove("readme.txt", "\\Temp\\");
     }
 
-    GeneratedFiles createCode()
+    GeneratedFiles assembleResultFiles()
     {
-        auto files = wizard.createCode();
+        auto files = wizard.assembleResultFiles();
         EXPECT_TRUE(files.has_value()) << "CREATE CODE refused: " << files.error().text;
         EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
         return files ? *files : GeneratedFiles{};
@@ -180,7 +180,7 @@ TEST_P(TemplateSetGolden, TypicalRunGivesTheGoldenProjectAndFormFiles)
     editLicence();
     answerInstallPages();
 
-    const auto files = createCode();
+    const auto files = assembleResultFiles();
     const std::string folder = std::string(set.stem) + "/";
     EXPECT_TRUE(
         matchesGolden(veltrane::testing::fileText(files.files[FileRole::Project].lines.lines()),
@@ -205,7 +205,7 @@ TEST_F(GoldenRun, RuntimeTickedGivesTheGoldenFormFile)
     editLicence();
     answerInstallPages();
 
-    const auto files = createCode();
+    const auto files = assembleResultFiles();
     EXPECT_TRUE(
         matchesGolden(veltrane::testing::fileText(files.files[FileRole::Form].lines.lines()),
                       "runtime/Demo.ebf"));

@@ -414,7 +414,7 @@ protected:
         putTemplates("SetInstalC", veltrane::testing::ProjectTemplate,
                      veltrane::testing::FormTemplate);
         system.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"Basic.exe", "SETUP.EXE", "Tool.exe",
-                                                      "a.dll",     "b.dll",     "basic.exe"};
+                                                    "a.dll",     "b.dll",     "basic.exe"};
     }
 
     LineList runtimeInstall() const
@@ -461,7 +461,7 @@ TEST_F(Runtime, IsReadOncePlatformAndProcessorAreChosen)
     EXPECT_EQ(messages.texts(), std::vector<std::string>{texts::RuntimeReadLater.english});
     EXPECT_EQ(messages.shown[0].kind, MessageKind::Notice) << "no box for what the wizard does";
     state().programName = "Demo";
-    const auto refused = wizard.createCode();
+    const auto refused = wizard.assembleResultFiles();
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().text, texts::NoProcessorForRuntime.english);
 
@@ -473,8 +473,8 @@ TEST_F(Runtime, IsReadOncePlatformAndProcessorAreChosen)
 TEST_F(Runtime, FilesTheCodeCannotNameAreLeftOutAndNamed)
 {
     system.folders["C:\\Orrisk\\PPC\\Arm\\"] = {"Basic.exe", "a\"b.dll",       "caf\xC3\xA9.dll",
-                                                  "ok.dll",    "two\nlines.dll", "\xE2\x9C\x93.dll",
-                                                  "what?.exe"};
+                                                "ok.dll",    "two\nlines.dll", "\xE2\x9C\x93.dll",
+                                                "what?.exe"};
     chooseTarget("PocketPC", "Arm");
     tickRuntime(true);
 

@@ -198,10 +198,9 @@ TEST_F(ProjectImport, GoldenProjectsImportExactly)
         EXPECT_TRUE(madeAgain(files, recovered->answers));
         EXPECT_EQ(recovered->answers.entries.size(), 3u);
     }
-    const ProjectFiles runtime{
-        {"Demo.ebp", readBytes(golden / "SetInstalP" / "Demo.ebp")},
-        {"Demo.ebf", readBytes(golden / "runtime" / "Demo.ebf")},
-        {{"Demo.vbw", system.files["~\\Orrisk\\CodeBase\\SetInstalP.vbw"]}}};
+    const ProjectFiles runtime{{"Demo.ebp", readBytes(golden / "SetInstalP" / "Demo.ebp")},
+                               {"Demo.ebf", readBytes(golden / "runtime" / "Demo.ebf")},
+                               {{"Demo.vbw", system.files["~\\Orrisk\\CodeBase\\SetInstalP.vbw"]}}};
     const auto recovered = recoverAnswers(system, runtime, {});
     ASSERT_TRUE(recovered.has_value()) << recovered.error().text;
     EXPECT_TRUE(madeAgain(runtime, recovered->answers));
@@ -214,7 +213,7 @@ struct Refusal {
     std::function<void(ProjectFiles &, testing::MemorySystem &)> change;
     const char *says;
     // What settles it, which the window and the command line ask for.
-    ImportRefusal::Kind kind = ImportRefusal::Kind::Refused;
+    ImportRefusal::Kind kind = ImportRefusal::Kind::NotReadBack;
 };
 
 TEST_F(ProjectImport, RefusesWhatVeltraneWouldNotHaveWrittenNamingFileAndLine)
@@ -384,7 +383,7 @@ TEST_F(ProjectImport, AGivenPlatformThatTheFilesDoNotMatchIsNamed)
     const ProjectFiles files = written(typical());
     const auto recovered = recoverAnswers(system, files, {"PC 2000", ""});
     ASSERT_FALSE(recovered.has_value());
-    EXPECT_EQ(recovered.error().kind, ImportRefusal::Kind::Refused);
+    EXPECT_EQ(recovered.error().kind, ImportRefusal::Kind::NotReadBack);
     const std::string text = recovered.error().text.english();
     EXPECT_TRUE(startsWith(text, "Demo.ebp does not match the template set of the platform "
                                  "\"PC 2000\" (SetInstalP2), which was given: Demo.ebp, line 15 "

@@ -274,7 +274,7 @@ TEST_F(TemplateLoading, ANoticeNamesWhatTheChosenTemplatesLack)
     EXPECT_TRUE(messages.shown.empty()) << "the status line alone, until CREATE CODE";
 
     state().programName = "Demo";
-    ASSERT_TRUE(wizard.createCode());
+    ASSERT_TRUE(wizard.assembleResultFiles());
     EXPECT_EQ(messages.shown, (std::vector<Message>{{UserText::verbatim(head + output),
                                                      MessageIcon::None, MessageKind::Notice}}));
 
@@ -318,7 +318,7 @@ TEST_P(TemplatesChanged, AreReadAsTheyStandAtCreateCode)
     state().programName = "Demo";
     putTemplates("SetInstalP", ProjectTemplate, c.formAfter);
 
-    ASSERT_TRUE(wizard.createCode());
+    ASSERT_TRUE(wizard.assembleResultFiles());
     EXPECT_EQ(state().formTemplateLines, LineList(splitLines(c.formAfter)));
     EXPECT_EQ(state().licenceText, c.licence);
     const auto &made = state().formLines;
@@ -327,7 +327,7 @@ TEST_P(TemplatesChanged, AreReadAsTheyStandAtCreateCode)
     EXPECT_EQ(wizard.state().licenceEdited(), c.edit.has_value());
 
     // Again: nothing changed since, and the notice still holds.
-    ASSERT_TRUE(wizard.createCode());
+    ASSERT_TRUE(wizard.assembleResultFiles());
     EXPECT_EQ(notice(NoticeSubject::TemplatesChanged), c.notice);
     choosePlatform("PocketPC");
     EXPECT_EQ(notice(NoticeSubject::TemplatesChanged), "");
@@ -359,7 +359,7 @@ TEST_F(TemplateLoading, CreateCodeRefusesTemplatesThatCannotBeReadNow)
     choosePlatform("PocketPC");
     state().programName = "Demo";
     system.files.erase("~\\Orrisk\\CodeBase\\SetInstalP.ebf");
-    const auto refused = wizard.createCode();
+    const auto refused = wizard.assembleResultFiles();
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().text,
               "The template \"~\\Orrisk\\CodeBase\\SetInstalP.ebf\" cannot be read: the file "

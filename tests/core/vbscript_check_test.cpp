@@ -282,7 +282,7 @@ TEST_F(VBScriptCheck, GeneratedLinesOfEveryTemplateSetRunAsWritten)
             state.deviceFolderText = folder;
             wizard.applyMove();
         }
-        const auto files = wizard.createCode();
+        const auto files = wizard.assembleResultFiles();
         ASSERT_TRUE(files);
         ASSERT_TRUE(messages.shown.empty()) << messages.shown.front().text;
 

@@ -56,10 +56,7 @@ protected:
         run.state().programName = "Demo";
     }
 
-    QString result(const QString &name) const
-    {
-        return system.under("Orrisk/CodeResult/" + name);
-    }
+    QString result(const QString &name) const { return system.under("Orrisk/CodeResult/" + name); }
     FilePath resultPath(const QString &name) const { return FilePath(result(name)); }
 
     Answers writtenAnswers() const
@@ -143,7 +140,7 @@ TEST_F(CreateCode, TheAnswersWrittenMakeTheSameFilesAgain)
     CreateCodeRequest request;
     request.outputFolder = FilePath(preview);
     request.open = false;
-    const auto report = again.createCode(request);
+    const auto report = again.runCreateCode(request);
     ASSERT_TRUE(report) << report.error().reason;
 
     const QStringList names{"Caf\u00e9 Demo.ebp", "Caf\u00e9 Demo.ebf", "Caf\u00e9 Demo.vbw",
@@ -208,7 +205,7 @@ TEST_F(CreateCode, AHandEditIsReplacedOnlyWhenAllowed)
 
             CreateCodeRequest request;
             request.handEdits = c.handEdits;
-            const auto outcome = run.createCode(request);
+            const auto outcome = run.runCreateCode(request);
             EXPECT_EQ(endingOf(outcome), c.replaced ? Ending::Written : Ending::HandEdited);
             if (!outcome) {
                 EXPECT_EQ(outcome.error().reason, edit.fact);
@@ -243,7 +240,7 @@ TEST_F(CreateCode, FilesThatKeepChangingWhileAskedAreNotWritten)
         ++asked;
         return true;
     };
-    const auto outcome = run.createCode(request);
+    const auto outcome = run.runCreateCode(request);
     EXPECT_EQ(asked, 2);
     ASSERT_FALSE(outcome);
     EXPECT_EQ(outcome.error().kind, Failure::Kind::Refused);
@@ -300,7 +297,7 @@ TEST_F(CreateCode, TheNoticeSaysWhatWasWrittenAndWhatWasKept)
         SCOPED_TRACE(press.name);
         press.act();
         run.messages.replies = press.replies;
-        run.createCode();
+        run.runCreateCode();
         const Notice *notice = run.state().notices.find(NoticeSubject::Result);
         EXPECT_EQ(notice ? notice->text.english() : "", press.notice);
         if (notice) {
@@ -333,7 +330,7 @@ TEST_F(CreateCode, CheckNamesTheFilesThatWouldChangeAndWritesNothing)
     check.checkOnly = true;
     QDir(result("")).removeRecursively();
 
-    auto report = run.createCode(check);
+    auto report = run.runCreateCode(check);
     ASSERT_EQ(endingOf(report), Ending::OutOfDate);
     EXPECT_EQ(report->differing,
               (std::vector<FilePath>{resultPath("Demo.ebp"), resultPath("Demo.ebf"),
@@ -345,7 +342,7 @@ TEST_F(CreateCode, CheckNamesTheFilesThatWouldChangeAndWritesNothing)
     EXPECT_EQ(run.create(check), Ending::UpToDate);
 
     run.state().licenceText = "Another licence";
-    report = run.createCode(check);
+    report = run.runCreateCode(check);
     ASSERT_EQ(endingOf(report), Ending::OutOfDate);
     EXPECT_EQ(report->differing, std::vector<FilePath>{resultPath("Demo.ebf")});
     EXPECT_EQ(system.opened.size(), 1);
@@ -366,15 +363,15 @@ TEST_F(CreateCode, ALinkIsUpToDateWhileItLeadsToWhatWouldBeWritten)
     check.checkOnly = true;
 
     EXPECT_EQ(run.create(check), Ending::UpToDate);
-    const auto kept = run.createCode();
+    const auto kept = run.runCreateCode();
     ASSERT_EQ(endingOf(kept), Ending::Written) << kept.error().reason;
     EXPECT_TRUE(kept->written.empty());
 
     run.state().licenceText = "Another licence";
-    const auto outOfDate = run.createCode(check);
+    const auto outOfDate = run.runCreateCode(check);
     ASSERT_EQ(endingOf(outOfDate), Ending::OutOfDate);
     EXPECT_EQ(outOfDate->differing, std::vector<FilePath>{resultPath("Demo.ebf")});
-    const auto refusedLink = run.createCode();
+    const auto refusedLink = run.runCreateCode();
     ASSERT_EQ(endingOf(refusedLink), Ending::Refused);
     EXPECT_NE(
         refusedLink.error().reason.english().find("and Veltrane does not write through links"),
@@ -393,7 +390,7 @@ TEST_F(CreateCode, AnswersTooLargeToBeReadBackAreRefused)
     const QByteArray form = contents(result("Demo.ebf"));
     // Each of these bytes of the code page takes three in UTF-8.
     run.state().licenceText = std::string(std::size_t{22} * 1024 * 1024, '\x80');
-    const auto refusedLicence = run.createCode();
+    const auto refusedLicence = run.runCreateCode();
     ASSERT_EQ(endingOf(refusedLicence), Ending::Refused);
     EXPECT_EQ(refusedLicence.error().reason,
               "The answers file \"" + result("Demo.veltrane.json").toStdString() +
@@ -432,7 +429,7 @@ TEST_F(CreateCode, AWorkspaceTemplateThatCannotBeCopiedIsNamedAndNothingIsWritte
         QFile::remove(workspace);
         QDir().rmdir(workspace);
         c.make();
-        const auto outcome = run.createCode();
+        const auto outcome = run.runCreateCode();
         ASSERT_EQ(endingOf(outcome), Ending::Refused);
         EXPECT_EQ(outcome.error().reason, c.message);
         EXPECT_EQ(QDir(result("")).entryList(QDir::Files), QStringList());
@@ -460,7 +457,7 @@ TEST_F(CreateCode, AFailedStepLeavesASetTheNextRunFinishes)
         std::string said;
         std::vector<FilePath> replaced;
     } cases[] = {
-        {0, Ending::Refused, noSpace(answers) + "No result file was written.", {}},
+        {0, Ending::Disk, noSpace(answers) + "No result file was written.", {}},
         {1,
          Ending::Unfinished,
          noSpace(ebp) + "Demo.veltrane.json was replaced; Demo.ebp, Demo.ebf and Demo.vbw were "
@@ -506,7 +503,7 @@ TEST_F(CreateCode, AFailedStepLeavesASetTheNextRunFinishes)
                 return Unexpected(std::string("No space left on device"));
             return {};
         };
-        const auto failed = run.createCode(failing);
+        const auto failed = run.runCreateCode(failing);
         ASSERT_EQ(endingOf(failed), c.ending);
         EXPECT_EQ(failed.error().reason, c.said);
         EXPECT_EQ(failed.error().files, c.replaced);
@@ -516,7 +513,7 @@ TEST_F(CreateCode, AFailedStepLeavesASetTheNextRunFinishes)
         run.state().licenceText = "Third";
         CreateCodeRequest refuse;
         refuse.handEdits = HandEdits::Refuse;
-        const auto finished = run.createCode(refuse);
+        const auto finished = run.runCreateCode(refuse);
         ASSERT_EQ(endingOf(finished), Ending::Written) << finished.error().reason;
         expectASetThatBelongsTogether();
         EXPECT_EQ(QDir(result("")).entryList(QDir::Files | QDir::Hidden),
@@ -538,7 +535,7 @@ TEST_F(CreateCode, ALockOfAnotherComputerIsNamedWithIt)
     writeFile(result(".veltrane.lock"), "4242\nveltrane\nbuild-server\n");
     CreateCodeRequest request;
     request.lockWait = 50;
-    const auto busy = run.createCode(request);
+    const auto busy = run.runCreateCode(request);
     ASSERT_EQ(endingOf(busy), Ending::Busy);
     EXPECT_EQ(busy.error().reason,
               "The result files in \"" + result("").chopped(1).toStdString() +
@@ -561,7 +558,7 @@ TEST_F(CreateCode, OneRunAtATimeWritesTheSameResultFiles)
         ASSERT_TRUE(held.tryLock());
         CreateCodeRequest request;
         request.lockWait = 50;
-        const auto busy = run.createCode(request);
+        const auto busy = run.runCreateCode(request);
         ASSERT_EQ(endingOf(busy), Ending::Busy);
         EXPECT_EQ(busy.error().reason.english().rfind("The result files in \"" +
                                                           result("").chopped(1).toStdString() +

@@ -54,12 +54,12 @@ TEST(DataFolder, AFolderOfTheUsersChoiceHoldsEverything)
     PosixSystem system("/home/me");
     system.setDataLocations(dataLocationsIn(FilePath("/srv/release/data"), system));
     expectPaths(system, {
-                              {"~\\Orrisk\\CodeBase\\SetInstalP.ebp",
-                               "/srv/release/data/CodeBase/SetInstalP.ebp"},
-                              {"~\\\\Orrisk\\CodeResult\\", "/srv/release/data/CodeResult"},
-                              {"C:\\Orrisk\\PPC\\Arm\\", "/srv/release/data/PPC/Arm"},
-                              {"~\\OrriskOld\\x", "/home/me/OrriskOld/x"},
-                          });
+                            {"~\\Orrisk\\CodeBase\\SetInstalP.ebp",
+                             "/srv/release/data/CodeBase/SetInstalP.ebp"},
+                            {"~\\\\Orrisk\\CodeResult\\", "/srv/release/data/CodeResult"},
+                            {"C:\\Orrisk\\PPC\\Arm\\", "/srv/release/data/PPC/Arm"},
+                            {"~\\OrriskOld\\x", "/home/me/OrriskOld/x"},
+                        });
 }
 
 TEST(DataFolder, WithoutAHomeFolderThereIsNone)
@@ -80,23 +80,23 @@ TEST(DataFolder, WithDriveLettersTheRuntimeFoldersLieUnderCOrrisk)
     ASSERT_TRUE(locations) << locations.error();
     system.setDataLocations(*locations);
     expectPaths(system, {
-                              {drive + "\\Orrisk\\CodeBase\\SetInstalP.ebp",
-                               drive + "/Orrisk/CodeBase/SetInstalP.ebp"},
-                              {"C:\\Orrisk\\PPC\\Arm\\", "C:/Orrisk/PPC/Arm/"},
-                          });
+                            {drive + "\\Orrisk\\CodeBase\\SetInstalP.ebp",
+                             drive + "/Orrisk/CodeBase/SetInstalP.ebp"},
+                            {"C:\\Orrisk\\PPC\\Arm\\", "C:/Orrisk/PPC/Arm/"},
+                        });
 
     // A folder of the user's choice takes the place of both, whatever the
     // case of the names.
     system.setDataLocations(dataLocationsIn(FilePath("E:/Release/data"), system));
     const std::string otherDrive = drive == "Q:" ? "R:" : "Q:";
     expectPaths(system, {
-                              {drive + "\\Orrisk\\CodeBase\\SetInstalP.ebp",
-                               "E:/Release/data/CodeBase/SetInstalP.ebp"},
-                              {"c:\\orrisk\\PPC\\Arm\\", "E:/Release/data/PPC/Arm/"},
-                              {"C:\\Orrisk", "E:/Release/data"},
-                              {"C:\\OrriskOld\\x", "C:/OrriskOld/x"},
-                              {otherDrive + "\\Orrisk\\x", otherDrive + "/Orrisk/x"},
-                          });
+                            {drive + "\\Orrisk\\CodeBase\\SetInstalP.ebp",
+                             "E:/Release/data/CodeBase/SetInstalP.ebp"},
+                            {"c:\\orrisk\\PPC\\Arm\\", "E:/Release/data/PPC/Arm/"},
+                            {"C:\\Orrisk", "E:/Release/data"},
+                            {"C:\\OrriskOld\\x", "C:/OrriskOld/x"},
+                            {otherDrive + "\\Orrisk\\x", otherDrive + "/Orrisk/x"},
+                        });
 }
 #endif
 

@@ -68,7 +68,7 @@ public:
         choosePlatform("PocketPC");
         chooseProcessor("Arm");
         state().programName = "Demo";
-        if (!createCode())
+        if (!writeFiles())
             return "the first CREATE CODE failed: " + shown();
         for (const QString &name : ResultNames)
             earlier[name] = contents(result(name));
@@ -87,7 +87,7 @@ public:
     }
 
     // As the window runs it; what went wrong is shown.
-    bool createCode() { return testing::createCodeShowingFailure(wizard, system, messages); }
+    bool writeFiles() { return testing::createCodeShowingFailure(wizard, system, messages); }
 
     QString home(const QString &relative) const { return system.under(relative); }
     QString result(const QString &name) const { return home("Orrisk/CodeResult/" + name); }
@@ -200,7 +200,7 @@ std::string runRow(Scene &scene, const Row &row)
     if (auto problem = scene.start(); !problem.empty())
         return problem;
     row.act(scene);
-    const bool written = scene.createCode();
+    const bool written = scene.writeFiles();
     return check(scene, row, written);
 }
 
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"LongestName",
             [](Scene &s) {
                 s.state().programName = std::string(241, 'a');
-                s.createCode();
+                s.writeFiles();
             },
             nullptr, Ending::Written},
         Row{"NameTooLongInBytes",

@@ -49,13 +49,10 @@ protected:
         request.open = false;
         request.lockWait = lockWait;
         request.commitSeam = std::move(seam);
-        return generateRun.createCode(std::move(request));
+        return generateRun.runCreateCode(std::move(request));
     }
 
-    QString result(const QString &name) const
-    {
-        return system.under("Orrisk/CodeResult/" + name);
-    }
+    QString result(const QString &name) const { return system.under("Orrisk/CodeResult/" + name); }
     FilePath project() const { return FilePath(result("Demo.ebp")); }
     QStringList inFolder() const
     {

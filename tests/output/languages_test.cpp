@@ -59,8 +59,7 @@ Written writtenByTheGoldenRuns()
             written[std::string(name) + "/" + file.toStdString()] = contents(result.filePath(file));
         ImportRequest request;
         request.force = true;
-        const auto imported = importAnswers(FilePath(result.filePath("Demo.ebp")), system,
-                                            request);
+        const auto imported = importAnswers(FilePath(result.filePath("Demo.ebp")), system, request);
         EXPECT_TRUE(imported) << name << ": " << imported.error().text;
         written[std::string(name) + "/imported"] = contents(result.filePath("Demo.veltrane.json"));
     }

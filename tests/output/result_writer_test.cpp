@@ -117,7 +117,7 @@ protected:
     Expected<void, Failure> write(const QByteArray &project, const QByteArray &form) const
     {
         return lockResultFolder(FilePath(folder), 0).and_then([&](const HeldFolder &held) {
-            return WriteResultFiles(held, files(project, form));
+            return writeResultFiles(held, files(project, form));
         });
     }
 
@@ -262,7 +262,7 @@ TEST_F(ResultFiles, AFullOrReadOnlyDiskKeepsTheEarlierFilesAndSaysWhy)
             // Smaller than the writer's buffer: its bytes reach the disk
             // only when the buffer is flushed.
             const QByteArray small(6000, 'n');
-            const auto outcome = held ? WriteResultFiles(**held, files(small, small))
+            const auto outcome = held ? writeResultFiles(**held, files(small, small))
                                       : write(small, small);
             if (outcome)
                 return std::string("the write reported success");

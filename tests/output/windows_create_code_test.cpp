@@ -42,7 +42,7 @@ protected:
     }
 
     // The failure's reason is shown, as the window shows it.
-    bool createCode(const std::string &name, const std::string &licence)
+    bool writeFiles(const std::string &name, const std::string &licence)
     {
         wizard.state().programName = name;
         wizard.state().licenceText = licence;
@@ -71,8 +71,8 @@ TEST_F(WindowsCreateCode, NamesThatTheWizardTakesAreWrittenAndReplaced)
         "v1.2.final", std::string(241, 'n'), // the longest name; the path is past MAX_PATH
     };
     for (const std::string &name : names) {
-        ASSERT_TRUE(createCode(name, "First licence")) << name << ": " << messages.texts().back();
-        ASSERT_TRUE(createCode(name, "Second")) << name << ": " << messages.texts().back();
+        ASSERT_TRUE(writeFiles(name, "First licence")) << name << ": " << messages.texts().back();
+        ASSERT_TRUE(writeFiles(name, "Second")) << name << ": " << messages.texts().back();
 
         const QString shown = QString::fromStdString(system.fromCodePage(name));
         EXPECT_TRUE(contents(result(shown + ".ebf")).contains("Second")) << name;
@@ -99,7 +99,7 @@ TEST_F(WindowsCreateCode, AResultFileInUseOrReadOnlyIsReportedAndKept)
         {"open for reading, shared", FILE_SHARE_READ | FILE_SHARE_WRITE, false, false},
         {"read-only", 0, true, false},
     };
-    ASSERT_TRUE(createCode("Demo", "Kept"));
+    ASSERT_TRUE(writeFiles("Demo", "Kept"));
     const QStringList written = resultFolder();
     const QByteArray form = contents(result("Demo.ebf"));
     // A project template of another line, so that the project file, the
@@ -122,7 +122,7 @@ TEST_F(WindowsCreateCode, AResultFileInUseOrReadOnlyIsReportedAndKept)
             ASSERT_NE(held, INVALID_HANDLE_VALUE) << c.what;
         }
 
-        const bool wrote = createCode("Demo", "New");
+        const bool wrote = writeFiles("Demo", "New");
         if (held != INVALID_HANDLE_VALUE)
             CloseHandle(held);
         SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -147,13 +147,13 @@ TEST_F(WindowsCreateCode, AResultFileInUseOrReadOnlyIsReportedAndKept)
 // and that stays as it is does not stop the others.
 TEST_F(WindowsCreateCode, AFileOpenElsewhereThatStaysAsItIsStopsNothing)
 {
-    ASSERT_TRUE(createCode("Demo", "First"));
+    ASSERT_TRUE(writeFiles("Demo", "First"));
     const std::wstring project = QDir::toNativeSeparators(result("Demo.ebp")).toStdWString();
     const HANDLE held = CreateFileW(project.c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    const bool wrote = createCode("Demo", "Second");
+    const bool wrote = writeFiles("Demo", "Second");
     CloseHandle(held);
     EXPECT_TRUE(wrote) << messages.texts().front();
     EXPECT_TRUE(contents(result("Demo.ebf")).contains("Second"));

@@ -67,9 +67,9 @@ TEST(PosixSystem, FoldersOfTheDataLocationsTakeThePlaceOfTheirWizardPaths)
 {
     PosixSystem system("/home/me");
     system.setDataLocations({{"~\\Orrisk", FilePath("/data")},
-                               {"C:\\Orrisk", FilePath("/runtime")},
-                               {"~\\Orrisk\\CodeBase", FilePath("/templates")},
-                               {"~\\Orrisk\\CodeResult", FilePath("/my\\results")}});
+                             {"C:\\Orrisk", FilePath("/runtime")},
+                             {"~\\Orrisk\\CodeBase", FilePath("/templates")},
+                             {"~\\Orrisk\\CodeResult", FilePath("/my\\results")}});
     const PathCase cases[] = {
         // The folder that holds the path most closely.
         {"~\\Orrisk\\CodeBase\\SetInstalP.ebp", "/templates/SetInstalP.ebp"},

@@ -83,8 +83,7 @@ TEST(WindowsSystem, NativePathIsTheBackslashPathWithRunsOfBackslashesAsOne)
     };
     WindowsSystem system;
     for (const auto &c : cases) {
-        EXPECT_EQ(system.nativePath(c.wizardPath).native().toStdString(), c.native)
-            << c.wizardPath;
+        EXPECT_EQ(system.nativePath(c.wizardPath).native().toStdString(), c.native) << c.wizardPath;
         EXPECT_EQ(system.displayPath(c.wizardPath), c.native) << c.wizardPath;
     }
 }

@@ -9,7 +9,7 @@
 namespace veltrane::testing {
 
 // How a CREATE CODE ended, in one word for tables.
-enum class Ending { Written, UpToDate, OutOfDate, Refused, Busy, HandEdited, Unfinished };
+enum class Ending { Written, UpToDate, OutOfDate, Refused, Disk, Busy, HandEdited, Unfinished };
 
 inline Ending endingOf(const Expected<CreateCodeReport, Failure> &result)
 {
@@ -26,6 +26,8 @@ inline Ending endingOf(const Expected<CreateCodeReport, Failure> &result)
     switch (result.error().kind) {
     case Failure::Kind::Refused:
         return Ending::Refused;
+    case Failure::Kind::Disk:
+        return Ending::Disk;
     case Failure::Kind::Busy:
         return Ending::Busy;
     case Failure::Kind::HandEdited:
@@ -38,8 +40,7 @@ inline Ending endingOf(const Expected<CreateCodeReport, Failure> &result)
 
 // CREATE CODE as the window runs it, opening nothing: what went wrong is
 // shown. True when it wrote the files or found them up to date.
-inline bool createCodeShowingFailure(Wizard &wizard, DesktopSystem &system,
-                                     MessageSink &messages)
+inline bool createCodeShowingFailure(Wizard &wizard, DesktopSystem &system, MessageSink &messages)
 {
     CreateCodeRequest request;
     request.open = false;
@@ -51,8 +52,8 @@ inline bool createCodeShowingFailure(Wizard &wizard, DesktopSystem &system,
 
 inline std::ostream &operator<<(std::ostream &os, Ending ending)
 {
-    const char *const names[] = {"Written", "UpToDate",   "OutOfDate", "Refused",
-                                 "Busy",    "HandEdited", "Unfinished"};
+    const char *const names[] = {"Written", "UpToDate", "OutOfDate",  "Refused",
+                                 "Disk",    "Busy",     "HandEdited", "Unfinished"};
     return os << names[static_cast<int>(ending)];
 }
 

@@ -22,19 +22,19 @@ struct WizardRun : UserActions {
     WizardState &state() { return wizard.state(); }
 
     // As the window runs it: a file changed by hand is asked about.
-    Expected<CreateCodeReport, Failure> createCode(CreateCodeRequest request = {})
+    Expected<CreateCodeReport, Failure> runCreateCode(CreateCodeRequest request = {})
     {
         if (!request.confirmReplace) {
             request.confirmReplace = [this](const HandEditedFile &file) {
                 return messages.ask(handEditFact(file));
             };
         }
-        return runCreateCode(wizard, system, request);
+        return veltrane::runCreateCode(wizard, system, request);
     }
 
     Ending create(CreateCodeRequest request = {})
     {
-        return endingOf(createCode(std::move(request)));
+        return endingOf(runCreateCode(std::move(request)));
     }
 
     FakeDesktopSystem &system;

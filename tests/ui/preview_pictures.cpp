@@ -16,8 +16,7 @@ namespace veltrane::testing {
 namespace {
 
 struct Run : UserActions {
-    explicit Run(DesktopSystem &system)
-        : UserActions(wizard, messages), wizard(system, messages)
+    explicit Run(DesktopSystem &system) : UserActions(wizard, messages), wizard(system, messages)
     {
         wizard.start();
     }
