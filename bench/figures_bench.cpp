@@ -112,9 +112,9 @@ public:
 
     void goToPage(int page)
     {
-        while (form->state().currentPage < page)
+        while (pageNumber(form->state().currentPage) < static_cast<std::size_t>(page))
             click("Command1");
-        while (form->state().currentPage > page)
+        while (pageNumber(form->state().currentPage) > static_cast<std::size_t>(page))
             click("Command3");
     }
 
@@ -123,7 +123,7 @@ public:
     // the pages not on view, as it does once the user has seen them.
     void showEveryPage()
     {
-        goToPage(LastPage);
+        goToPage(static_cast<int>(pageNumber(LastPage)));
         goToPage(0);
     }
 

@@ -250,12 +250,14 @@ std::optional<UserText> Wizard::nameProblem(NamedEntry what, const std::string &
 
 void Wizard::nextPage()
 {
-    state_.currentPage = std::min(state_.currentPage + 1, LastPage);
+    if (state_.currentPage != LastPage)
+        state_.currentPage = static_cast<Page>(pageNumber(state_.currentPage) + 1);
 }
 
 void Wizard::previousPage()
 {
-    state_.currentPage = std::max(state_.currentPage - 1, 0);
+    if (state_.currentPage != Page::Target)
+        state_.currentPage = static_cast<Page>(pageNumber(state_.currentPage) - 1);
 }
 
 Outcome Wizard::addLibrary()
@@ -437,11 +439,13 @@ Outcome Wizard::enterMoves(const std::vector<std::string> &names, std::vector<Us
 Outcome Wizard::enterFiles(const std::vector<std::string> &names, std::vector<UserText> refused)
 {
     switch (state_.currentPage) {
-    case 2:
+    case Page::Libraries:
         return enterLibraries(names, std::move(refused));
-    case 3:
+    case Page::Moves:
         return enterMoves(names, std::move(refused));
-    default:
+    case Page::Target:
+    case Page::Licence:
+    case Page::Create:
         return refusal(VELTRANE_TR("Wizard", "Files are entered on page 2, the libraries to "
                                              "register, and on page 3, the files to move: go to "
                                              "one of them and drop the files there."));

@@ -5,6 +5,7 @@
 #include "notices.h"
 #include "platform_table.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,11 +16,24 @@ enum class Language { NSBasic, Others };
 
 inline constexpr const char *InitialLicenceText = "Text2";
 
+// The wizard's pages, in the order NEXT walks them. A page's number, its
+// place in this order, is part of the names of the form's controls on it
+// (Picture1_0 .. Picture1_4) and of the texts that name the pages.
+enum class Page { Target, Licence, Libraries, Moves, Create };
+inline constexpr Page LastPage = Page::Create;
+
+constexpr std::size_t pageNumber(Page page)
+{
+    return static_cast<std::size_t>(page);
+}
+
+inline constexpr std::size_t PageCount = pageNumber(LastPage) + 1;
+
 // Everything the wizard knows during one run. Texts are 8-bit text in the
 // Windows code page; the window converts what the user types.
 struct WizardState {
     // The wizard's own record, shown in no control.
-    int currentPage = 0;
+    Page currentPage = Page::Target;
     std::string workDrive;
     std::string workspaceTemplatePath;
     std::string processorName;
@@ -82,7 +96,5 @@ struct WizardState {
     std::string libraryCount() const { return std::to_string(libraryEntries().count()); }
     std::string movedFileCount() const { return std::to_string(movedFileEntries().count()); }
 };
-
-inline constexpr int LastPage = 4;
 
 } // namespace veltrane

@@ -87,7 +87,7 @@ void checkState(const WizardState &s)
     fuzz::expect(s.runtimeStatements().empty() != s.addRuntime &&
                      (s.plan.runtime() != nullptr) == s.addRuntime,
                  "the runtime stands exactly while Add Runtime is ticked");
-    fuzz::expect(s.currentPage >= 0 && s.currentPage <= LastPage, "the page is one of five");
+    fuzz::expect(pageNumber(s.currentPage) < PageCount, "the page is one of five");
     fuzz::expect(s.extension.size() <= 3, "the extension has at most three characters");
 }
 

@@ -48,10 +48,10 @@ namespace {
 
 // Where each page stands in the window. The form's pages lie staggered, each a
 // little inside the one before; one shows at a time.
-constexpr std::array<QPoint, LastPage + 1> PagePlaces{
+constexpr std::array<QPoint, PageCount> PagePlaces{
     {{40, 4}, {32, 12}, {24, 20}, {12, 28}, {4, 36}}};
-// Pages 0 to 3 carry the side panel, at the same place in the window on each.
-constexpr int PagesWithSidePanel = 4;
+// Every page but the last carries the side panel, at the same place in the
+// window on each.
 constexpr QPoint SidePanelPlace{40, 36};
 // The strip below the navigation bar: the status line, and at its right end
 // the button that opens the result folder once there is one.
@@ -184,37 +184,37 @@ Form1::Form1(DesktopSystem &system, MessageSink &messages, QWidget *parent)
 
 Form1::~Form1() = default;
 
-WizardPage &Form1::page(int index)
+WizardPage &Form1::page(Page which)
 {
-    WizardPage *&page = pages_.at(static_cast<std::size_t>(index));
+    WizardPage *&page = pages_.at(pageNumber(which));
     if (!page)
-        page = buildPage(index);
+        page = buildPage(which);
     return *page;
 }
 
-WizardPage *Form1::buildPage(int index)
+WizardPage *Form1::buildPage(Page which)
 {
     WizardPage *page = nullptr;
-    switch (index) {
-    case 0:
+    switch (which) {
+    case Page::Target:
         page = new TargetPage(*this, ui_->ClientArea);
         break;
-    case 1:
+    case Page::Licence:
         page = new LicencePage(*this, ui_->ClientArea);
         break;
-    case 2: {
+    case Page::Libraries: {
         auto *libraries = new LibrariesPage(*this, ui_->ClientArea);
         connect(libraries, &LibrariesPage::browseAsked, this, [this] { browse(true); });
         page = libraries;
         break;
     }
-    case 3: {
+    case Page::Moves: {
         auto *moves = new MovesPage(*this, ui_->ClientArea);
         connect(moves, &MovesPage::browseAsked, this, [this] { browse(false); });
         page = moves;
         break;
     }
-    default: {
+    case Page::Create: {
         auto *create = new CreatePage(*this, ui_->ClientArea);
         connect(create, &CreatePage::createCodeAsked, this, &Form1::writeCode);
         connect(create, &CreatePage::previewAsked, this, &Form1::preview);
@@ -222,9 +222,9 @@ WizardPage *Form1::buildPage(int index)
         break;
     }
     }
-    page->move(PagePlaces.at(static_cast<std::size_t>(index)));
-    if (index < PagesWithSidePanel)
-        addSidePanel(page, index);
+    page->move(PagePlaces.at(pageNumber(which)));
+    if (which != LastPage)
+        addSidePanel(page, which);
     useQuarterPoints(page);
     refuseDrops(page);
     keepTextReadable(page);
@@ -239,13 +239,13 @@ WizardPage *Form1::buildPage(int index)
     return page;
 }
 
-void Form1::addSidePanel(WizardPage *page, int index)
+void Form1::addSidePanel(WizardPage *page, Page which)
 {
     auto *panel = new QWidget(page);
     Ui::SidePanel side;
     side.setupUi(panel);
     // One panel for four pages: the page's number is part of each name.
-    const QString number = QStringLiteral("_%1").arg(index);
+    const QString number = QStringLiteral("_%1").arg(pageNumber(which));
     for (QWidget *widget : std::initializer_list<QWidget *>{panel, side.Label4, side.Image2})
         widget->setObjectName(widget->objectName() + number);
     side.Label4->setText(translated(wizard_.state().disclaimer));
@@ -385,7 +385,7 @@ void Form1::dropEvent(QDropEvent *event)
         paths << url.toLocalFile();
     event->acceptProposedAction();
     // A project written before, dropped where the wizard starts, is read back.
-    if (wizard_.state().currentPage == 0 && paths.size() == 1 &&
+    if (wizard_.state().currentPage == Page::Target && paths.size() == 1 &&
         paths.constFirst().endsWith(QStringLiteral(".ebp"), Qt::CaseInsensitive)) {
         if (mayLeaveUnsaved())
             openProject(paths.constFirst());
@@ -494,9 +494,9 @@ void Form1::refresh()
     const WizardState &s = wizard_.state();
     // Show the new page before hiding the old one, so the focus has somewhere to stay.
     page(s.currentPage).setVisible(true);
-    for (std::size_t index = 0; index < pages_.size(); ++index) {
-        if (pages_[index] && static_cast<int>(index) != s.currentPage)
-            pages_[index]->setVisible(false);
+    for (std::size_t number = 0; number < pages_.size(); ++number) {
+        if (pages_[number] && number != pageNumber(s.currentPage))
+            pages_[number]->setVisible(false);
     }
     ui_->Command1->setEnabled(s.navigationEnabled);
     ui_->Command3->setEnabled(s.navigationEnabled);

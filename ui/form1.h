@@ -93,9 +93,9 @@ private:
     QString shown(const std::string &bytes) const override;
 
     // The page, built and put in its place when it is first needed.
-    WizardPage &page(int index);
-    WizardPage *buildPage(int index);
-    void addSidePanel(WizardPage *page, int index);
+    WizardPage &page(Page which);
+    WizardPage *buildPage(Page which);
+    void addSidePanel(WizardPage *page, Page which);
     void placeStatusStrip();
 
     void writeCode();
@@ -152,7 +152,7 @@ private:
     StatusLine *statusLine_ = nullptr;
     QPushButton *openFolder_ = nullptr; // shown once the result files are written
     FilePath resultFolder_;
-    std::array<WizardPage *, LastPage + 1> pages_{}; // Picture1_0 .. Picture1_4, once built
+    std::array<WizardPage *, PageCount> pages_{}; // Picture1_0 .. Picture1_4, once built
 
     FileChooser chooseFiles_;
     PathChooser choosePath_;

@@ -11,15 +11,15 @@ TEST_F(FieldChecks, NavigationStaysWithinTheFivePages)
 {
     for (int i = 0; i < 4; ++i)
         wizard.nextPage();
-    EXPECT_EQ(state().currentPage, 4);
+    EXPECT_EQ(state().currentPage, Page::Create);
     wizard.nextPage();
-    EXPECT_EQ(state().currentPage, 4);
+    EXPECT_EQ(state().currentPage, Page::Create);
     wizard.previousPage();
     wizard.previousPage();
-    EXPECT_EQ(state().currentPage, 2);
+    EXPECT_EQ(state().currentPage, Page::Libraries);
     for (int i = 0; i < 5; ++i)
         wizard.previousPage();
-    EXPECT_EQ(state().currentPage, 0);
+    EXPECT_EQ(state().currentPage, Page::Target);
     EXPECT_TRUE(messages.shown.empty());
 }
 

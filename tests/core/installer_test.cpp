@@ -389,16 +389,16 @@ TEST_F(Installer, KeyGuardAndBrowseWantADeviceFolderFirst)
 TEST_F(Installer, FilesEnteredGoToThePageOnView)
 {
     state().deviceFolderText = "\\Temp\\";
-    for (const int page : {0, 1, 4}) {
+    for (const Page page : {Page::Target, Page::Licence, Page::Create}) {
         state().currentPage = page;
         const Outcome outcome = wizard.enterFiles({"a.dll"});
-        ASSERT_FALSE(outcome) << page;
+        ASSERT_FALSE(outcome) << pageNumber(page);
         EXPECT_EQ(outcome.error().text.english().rfind("Files are entered on page 2", 0), 0u);
     }
     expectLists({}, {}, {});
-    state().currentPage = 2;
+    state().currentPage = Page::Libraries;
     EXPECT_TRUE(wizard.enterFiles({"a.dll"}));
-    state().currentPage = 3;
+    state().currentPage = Page::Moves;
     EXPECT_TRUE(wizard.enterFiles({"data.txt"}));
     LineList expected{reg("a.dll")};
     expected.append(moveBlock("data.txt", "\\Temp\\"));

@@ -60,9 +60,9 @@ struct Session {
 
     void goToPage(int page)
     {
-        while (form.state().currentPage < page)
+        while (pageNumber(form.state().currentPage) < static_cast<std::size_t>(page))
             control<QPushButton>("Command1")->click();
-        while (form.state().currentPage > page)
+        while (pageNumber(form.state().currentPage) > static_cast<std::size_t>(page))
             control<QPushButton>("Command3")->click();
     }
 
@@ -348,14 +348,14 @@ void AccessibilityTest::accessKeysAreUniqueOnEachPageAndPressTheirButton()
     // A button's access key clicks it a moment later, as a click is drawn.
     s.goToPage(0);
     QTest::keyClick(s.form.windowHandle(), Qt::Key(next), Qt::AltModifier);
-    QTRY_COMPARE(s.form.state().currentPage, 1);
+    QTRY_COMPARE(s.form.state().currentPage, Page::Licence);
     QTest::keyClick(s.form.windowHandle(), Qt::Key(next), Qt::AltModifier);
-    QTRY_COMPARE(s.form.state().currentPage, 2);
+    QTRY_COMPARE(s.form.state().currentPage, Page::Libraries);
     s.type(QStringLiteral("Combo2"), QStringLiteral("one.dll"));
     QTest::keyClick(s.form.windowHandle(), Qt::Key(add), Qt::AltModifier);
     QTRY_COMPARE(s.control<QLabel>("Label6")->text(), QStringLiteral("1"));
     QTest::keyClick(s.form.windowHandle(), Qt::Key(back), Qt::AltModifier);
-    QTRY_COMPARE(s.form.state().currentPage, 1);
+    QTRY_COMPARE(s.form.state().currentPage, Page::Licence);
 }
 
 // What the wizard does on its own is told in the status line, which a

@@ -232,12 +232,12 @@ void Form1Test::nextAndBackStayWithinThePagesShowingOnePage()
     Session s;
     for (int expected : {1, 2, 3, 4, 4}) {
         s.click("Command1");
-        QCOMPARE(s.form.state().currentPage, expected);
+        QCOMPARE(static_cast<int>(pageNumber(s.form.state().currentPage)), expected);
         QCOMPARE(s.visiblePages(), std::vector<int>{expected});
     }
     for (int expected : {3, 2, 1, 0, 0}) {
         s.click("Command3");
-        QCOMPARE(s.form.state().currentPage, expected);
+        QCOMPARE(static_cast<int>(pageNumber(s.form.state().currentPage)), expected);
         QCOMPARE(s.visiblePages(), std::vector<int>{expected});
     }
     s.click("Command1");

@@ -49,9 +49,9 @@ struct Session {
     // With NEXT or Back, as a user goes there.
     void goToPage(int page)
     {
-        while (form.state().currentPage < page)
+        while (pageNumber(form.state().currentPage) < static_cast<std::size_t>(page))
             click("Command1");
-        while (form.state().currentPage > page)
+        while (pageNumber(form.state().currentPage) > static_cast<std::size_t>(page))
             click("Command3");
     }
 
