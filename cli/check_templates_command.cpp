@@ -94,14 +94,15 @@ int runCheckTemplatesCommand(const QStringList &arguments, DesktopPlatform &plat
         QStringLiteral("NAME"));
     Command command({
         .name = "check-templates",
-        .description =
-            Commands::tr("Lists each template set in CodeBase with the lines of its templates that "
-                         "the\nwizard replaces: the line numbers where it found each, and what a "
-                         "set lacks,\nholds twice or holds too few lines for. The wizard makes the "
-                         "files from such\na set all the same; the window and veltrane generate "
-                         "say what it lacks.\nNothing is written."),
-        .dataFolderHelp = Commands::tr("Checks the CodeBase folder of DIR instead of that of Orrisk "
-                                       "on the work drive."),
+        .description = Commands::tr(
+            "Lists each template set in CodeBase with the lines of its templates that "
+            "the\nwizard replaces: the line numbers where it found each, and what a "
+            "set lacks,\nholds twice or holds too few lines for. The wizard makes the "
+            "files from such\na set all the same; the window and veltrane generate "
+            "say what it lacks.\nNothing is written."),
+        .dataFolderHelp = Commands::tr(
+            "Checks the CodeBase folder of DIR instead of that of Orrisk "
+            "on the work drive."),
         .options = {platformOption},
         .file = NoFile{Commands::tr("check-templates takes no file: it reads the template sets in "
                                     "the data folder's CodeBase.")},

@@ -49,8 +49,7 @@ std::optional<QString> giveDataFolder(const std::optional<QString> &folder,
 
 Command::Command(CommandDefinition definition)
     : definition_(std::move(definition)),
-      dataFolder_(QStringLiteral("data-folder"), definition_.dataFolderHelp,
-                  QStringLiteral("DIR")),
+      dataFolder_(QStringLiteral("data-folder"), definition_.dataFolderHelp, QStringLiteral("DIR")),
       parser_(definition_.description + QStringLiteral("\n\n") + exitCodeHelp(definition_.name),
               Commands::tr("Shows this help."))
 {
@@ -89,8 +88,8 @@ QString Command::usage() const
     QString usage = commandName(definition_);
     if (const auto *file = std::get_if<CommandFile>(&definition_.file))
         usage += QLatin1Char(' ') + file->synopsis;
-    for (const QCommandLineOption &option : QList<QCommandLineOption>{dataFolder_} +
-                                                definition_.options) {
+    for (const QCommandLineOption &option :
+         QList<QCommandLineOption>{dataFolder_} + definition_.options) {
         usage += QStringLiteral(" [--") + option.names().constFirst();
         if (!option.valueName().isEmpty())
             usage += QLatin1Char(' ') + option.valueName();

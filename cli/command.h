@@ -32,9 +32,9 @@ struct NoFile {
 
 // What sets one command of the program apart from the others.
 struct CommandDefinition {
-    std::string_view name; // the word after `veltrane`, and of its rows in ExitCodes
-    QString description;   // what it does: the head of its --help, above the exit codes
-    QString dataFolderHelp; // what --data-folder DIR means to it
+    std::string_view name;             // the word after `veltrane`, and of its rows in ExitCodes
+    QString description;               // what it does: the head of its --help, above the exit codes
+    QString dataFolderHelp;            // what --data-folder DIR means to it
     QList<QCommandLineOption> options; // its own, after --data-folder
     std::variant<CommandFile, NoFile> file;
     int helpShown;      // the exit code after --help

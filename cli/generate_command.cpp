@@ -118,8 +118,8 @@ struct GenerateOptions {
     const QCommandLineOption diff{
         "diff", Commands::tr("Writes nothing; shows what would change in each result file as a "
                              "unified diff on standard output, and exits as --check does.")};
-    const QCommandLineOption force{"force",
-                                   Commands::tr("Replaces result files that were changed by hand.")};
+    const QCommandLineOption force{
+        "force", Commands::tr("Replaces result files that were changed by hand.")};
     const QCommandLineOption open{
         "open", Commands::tr("Opens the result project afterwards, as the window does.")};
 };

@@ -45,13 +45,13 @@ CommandDefinition importCommand(const ImportOptions &options)
 {
     return {
         .name = "import",
-        .description =
-            Commands::tr("Reads the answers back from a project written before (PROJECT.ebp, with "
-                         "the\nform and workspace files beside it that it names) and writes them "
-                         "beside it\nas <name>.veltrane.json. The answers are proved by making the "
-                         "files again\nfrom them, as CREATE CODE would. Nothing else is written. "
-                         "Messages go to\nstandard error; which lines decided the platform and the "
-                         "runtime is said there."),
+        .description = Commands::tr(
+            "Reads the answers back from a project written before (PROJECT.ebp, with "
+            "the\nform and workspace files beside it that it names) and writes them "
+            "beside it\nas <name>.veltrane.json. The answers are proved by making the "
+            "files again\nfrom them, as CREATE CODE would. Nothing else is written. "
+            "Messages go to\nstandard error; which lines decided the platform and the "
+            "runtime is said there."),
         .dataFolderHelp = Commands::tr("Uses DIR as the data folder (CodeBase and the runtime "
                                        "folders) instead of Orrisk on the work drive."),
         .options = {options.platform, options.processor, options.force},
