@@ -9,7 +9,6 @@
 #include "message_boxes.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QTextStream>
 
 #include <cstdio>
@@ -39,7 +38,6 @@ struct WindowCommandLine {
 // need no display and say so on the console.
 WindowCommandLine readWindowCommandLine(const QStringList &arguments)
 {
-    QCommandLineParser parser;
     // Each command with what it does, its words indented under it.
     const auto command = [](const char *line, const QString &what) {
         return QLatin1String(line) + QLatin1Char('\n') + what + QLatin1Char('\n');
@@ -72,12 +70,10 @@ WindowCommandLine readWindowCommandLine(const QStringList &arguments)
                                "    lists the lines of each template set that the wizard "
                                "replaces, and what\n    a set lacks; see %1.")
                        .arg(QStringLiteral("veltrane check-templates --help"));
-    parser.setApplicationDescription(description);
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({"h", "help"}, Program::tr("Shows this help."));
+    veltrane::CommandLineParser parser(description, Program::tr("Shows this help."));
     const QCommandLineOption version({"v", "version"},
                                      Program::tr("Shows the version and the licence."));
-    parser.addOptions({help, version});
+    parser.addOptions({version});
     parser.addPositionalArgument(
         QStringLiteral("ANSWERS"),
         Program::tr("An answers file, or a project written before, to start from."), "[ANSWERS]");
@@ -92,13 +88,12 @@ WindowCommandLine readWindowCommandLine(const QStringList &arguments)
                                            "veltrane check-templates [options]"),
                             QStringLiteral("veltrane --help")) +
         QLatin1Char('\n');
-    if (!parser.parse(arguments)) {
-        print(stderr, veltrane::commandLineError(parser, arguments) + QLatin1Char('\n') + usage);
+    if (const auto mistake = parser.parse(arguments)) {
+        print(stderr, *mistake + QLatin1Char('\n') + usage);
         return {2, {}};
     }
-    if (parser.isSet(help)) {
-        print(stdout,
-              veltrane::commandHelp(parser, QStringLiteral("veltrane [options] [ANSWERS]")));
+    if (parser.helpAsked()) {
+        print(stdout, parser.help(QStringLiteral("veltrane [options] [ANSWERS]")));
         return {0, {}};
     }
     if (parser.isSet(version)) {

@@ -1,37 +1,18 @@
 #include "check_templates_command.h"
 
 #include "built_in_templates.h"
-#include "command_line.h"
+#include "command.h"
 #include "desktop_system.h"
 #include "language.h"
 #include "platform_table.h"
 #include "template_check.h"
 #include "text.h"
 
-#include <QCommandLineParser>
 #include <QTextStream>
 
 namespace veltrane {
 
 namespace {
-
-QString usage()
-{
-    return usageLine(QStringLiteral("veltrane check-templates [--data-folder DIR] [--platform "
-                                    "NAME]"),
-                     QStringLiteral("veltrane check-templates --help"));
-}
-
-// What the command does, with its exit codes: the head of its --help.
-QString checkTemplatesHelp()
-{
-    return Commands::tr("Lists each template set in CodeBase with the lines of its templates that "
-                        "the\nwizard replaces: the line numbers where it found each, and what a "
-                        "set lacks,\nholds twice or holds too few lines for. The wizard makes the "
-                        "files from such\na set all the same; the window and veltrane generate "
-                        "say what it lacks.\nNothing is written.") +
-           QStringLiteral("\n\n") + exitCodeHelp("check-templates");
-}
 
 QString text(const std::string &utf8)
 {
@@ -107,50 +88,43 @@ bool listSet(const PlatformRow &row, DesktopSystem &system, QTextStream &out)
 
 int runCheckTemplatesCommand(const QStringList &arguments, DesktopSystem &system)
 {
-    QCommandLineParser parser;
-    const QCommandLineOption help = setUpCommandParser(parser, checkTemplatesHelp());
-    const QCommandLineOption dataFolder(
-        "data-folder",
-        Commands::tr("Checks the CodeBase folder of DIR instead of that of Orrisk on the work "
-                     "drive."),
-        QStringLiteral("DIR"));
     const QCommandLineOption platformOption(
         "platform",
         Commands::tr("Checks the set of this platform alone: %1.").arg(platformChoices()),
         QStringLiteral("NAME"));
-    parser.addOptions({dataFolder, platformOption});
-
-    QTextStream out(stdout);
-    const auto badCommandLine = [](const QString &error) {
-        QTextStream(stderr) << error << Qt::endl << usage() << Qt::endl;
-        return CheckTemplatesBadCommandLine;
-    };
-    const QStringList own = commandArguments(arguments);
-    if (!parser.parse(own))
-        return badCommandLine(commandLineError(parser, own));
-    if (parser.isSet(help)) {
-        out << commandHelp(parser, QStringLiteral("veltrane check-templates [options]"));
-        return TemplatesWhole;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        return badCommandLine(Commands::tr("check-templates takes no file: it reads the template "
-                                           "sets in the data folder's CodeBase."));
-    }
+    Command command({
+        .name = "check-templates",
+        .description = Commands::tr(
+            "Lists each template set in CodeBase with the lines of its templates that "
+            "the\nwizard replaces: the line numbers where it found each, and what a "
+            "set lacks,\nholds twice or holds too few lines for. The wizard makes the "
+            "files from such\na set all the same; the window and veltrane generate "
+            "say what it lacks.\nNothing is written."),
+        .dataFolderHelp = Commands::tr(
+            "Checks the CodeBase folder of DIR instead of that of Orrisk "
+            "on the work drive."),
+        .options = {platformOption},
+        .file = NoFile{Commands::tr("check-templates takes no file: it reads the template sets in "
+                                    "the data folder's CodeBase.")},
+        .helpShown = TemplatesWhole,
+        .badCommandLine = CheckTemplatesBadCommandLine,
+    });
+    if (const auto exit = command.read(arguments))
+        return *exit;
     std::vector<const PlatformRow *> rows;
-    if (parser.isSet(platformOption)) {
-        const PlatformRow *row = PlatformTable::find(parser.value(platformOption).toStdString());
+    if (command.isSet(platformOption)) {
+        const PlatformRow *row = PlatformTable::find(command.value(platformOption).toStdString());
         if (!row)
-            return badCommandLine(unknownPlatform(parser.value(platformOption)));
+            return command.refuse(unknownPlatform(command.value(platformOption)));
         rows.push_back(row);
     } else {
         for (const auto &row : PlatformTable::rows())
             rows.push_back(&row);
     }
-    if (auto noDataFolder = useDataFolder(
-            parser.isSet(dataFolder) ? std::optional(parser.value(dataFolder)) : std::nullopt,
-            system))
-        return badCommandLine(*noDataFolder);
+    if (const auto refused = command.useDataFolder(system))
+        return *refused;
 
+    QTextStream out(stdout);
     // Nothing is written: where CodeBase is missing, the sets the wizard
     // would put there are checked.
     BuiltInTemplates builtIn(system);

@@ -1,25 +1,11 @@
 #include "command_line.h"
 
-#include "data_folder.h"
-#include "desktop_system.h"
-#include "file_access.h"
-#include "language.h"
 #include "platform_table.h"
 
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 
 namespace veltrane {
-
-QCommandLineOption setUpCommandParser(QCommandLineParser &parser, const QString &description)
-{
-    parser.setApplicationDescription(description);
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    QCommandLineOption help({"h", "help"}, Commands::tr("Shows this help."));
-    parser.addOption(help);
-    return help;
-}
 
 QString usageLine(const QString &usage, const QString &help)
 {
@@ -53,76 +39,91 @@ QString unknownPlatform(const QString &name)
         .arg(name, names.join(QStringLiteral(", ")));
 }
 
-QStringList commandArguments(const QStringList &arguments)
-{
-    QStringList own = arguments;
-    if (own.size() > 1)
-        own.removeAt(1);
-    return own;
-}
-
-QString commandHelp(const QCommandLineParser &parser, const QString &usage)
-{
-    QString text = parser.helpText();
-    text.replace(0, text.indexOf(QLatin1Char('\n')), Commands::tr("Usage: %1").arg(usage));
-    return text;
-}
-
 FilePath absoluteFolder(const QString &folder)
 {
     return FilePath(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
 }
 
-QString commandLineError(const QCommandLineParser &parser, const QStringList &arguments)
+namespace {
+
+// The first option in `arguments` (the program's name first) that is none
+// of `known`, as it was typed ("--bogus" of "--bogus=1"), read as Qt's
+// parser reads them: long options after one dash as well, an option's value
+// after it or after "=", "-" a file, and no option after "--". Nothing when
+// an option lacks its value or has one it does not take: Qt's parser says
+// that first, in words of its own.
+std::optional<QString> unknownOption(const QStringList &arguments,
+                                     const QList<QCommandLineOption> &known)
 {
-    QString error = parser.errorText();
-    const QStringList unknown = parser.unknownOptionNames();
-    // Qt's words for an unknown option, in the language in use, which name
-    // it without its dashes; any other mistake it words well.
-    const char *const context = "QCommandLineParser";
-    const char *const one = "Unknown option '%1'.";
-    const char *const many = "Unknown options: %1.";
-    const QString qtWords =
-        unknown.size() == 1
-            ? QCoreApplication::translate(context, one).arg(unknown.constFirst())
-            : QCoreApplication::translate(context, many).arg(unknown.join(QStringLiteral(", ")));
-    if (unknown.isEmpty() || error != qtWords)
-        return error;
-    const QString &name = unknown.constFirst();
-    for (const QString &argument : arguments.mid(1)) {
+    const auto find = [&](const QString &name) -> const QCommandLineOption * {
+        for (const QCommandLineOption &option : known) {
+            if (option.names().contains(name))
+                return &option;
+        }
+        return nullptr;
+    };
+    std::optional<QString> unknown;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
         if (argument == QLatin1String("--"))
             break;
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-"))
+            continue;
         const QString typed = argument.section(QLatin1Char('='), 0, 0);
-        QString bare = typed;
-        while (bare.startsWith(QLatin1Char('-')))
-            bare.remove(0, 1);
-        if (typed.startsWith(QLatin1Char('-')) && bare == name)
-            return Commands::tr("Unknown option '%1'.").arg(typed);
+        const bool assigned = typed.size() < argument.size();
+        const qsizetype dashes = typed.startsWith(QLatin1String("--")) ? 2 : 1;
+        const QCommandLineOption *option = find(typed.mid(dashes));
+        if (!option) {
+            if (!unknown)
+                unknown = typed;
+        } else if (option->valueName().isEmpty()) {
+            if (assigned)
+                return std::nullopt;
+        } else if (!assigned) {
+            // Its value is the next argument, whatever it looks like.
+            if (++i == arguments.size())
+                return std::nullopt;
+        }
     }
-    return Commands::tr("Unknown option '%1'.").arg(QStringLiteral("--") + name);
+    return unknown;
 }
 
-std::optional<QString> useDataFolder(const std::optional<QString> &folder, DesktopSystem &system)
+} // namespace
+
+CommandLineParser::CommandLineParser(const QString &description, const QString &helpMeaning)
+    : help_({QStringLiteral("h"), QStringLiteral("help")}, helpMeaning)
 {
-    if (folder) {
-        if (folder->isEmpty())
-            return Commands::tr("%1 needs a folder.").arg(QStringLiteral("--data-folder"));
-        // A file would be read as a data folder that holds nothing.
-        const FilePath given = absoluteFolder(*folder);
-        if (QFileInfo(given.qt()).exists() && !QFileInfo(given.qt()).isDir()) {
-            return Commands::tr("%1 needs a folder, and %2 is a file.")
-                .arg(QStringLiteral("--data-folder"), QString::fromStdString(quotedPath(given)));
-        }
-        system.setDataLocations(dataLocationsIn(given, system));
-        return std::nullopt;
-    }
-    auto standard = standardDataLocations(system);
-    if (!standard) {
-        return translated(standard.error()) + QLatin1Char(' ') +
-               Commands::tr("Pls give one with %1.").arg(QStringLiteral("--data-folder DIR"));
-    }
-    system.setDataLocations(std::move(*standard));
+    parser_.setApplicationDescription(description);
+    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    addOptions({help_});
+}
+
+void CommandLineParser::addOptions(const QList<QCommandLineOption> &options)
+{
+    parser_.addOptions(options);
+    options_ += options;
+}
+
+void CommandLineParser::addPositionalArgument(const QString &name, const QString &description,
+                                              const QString &syntax)
+{
+    parser_.addPositionalArgument(name, description, syntax);
+}
+
+std::optional<QString> CommandLineParser::parse(const QStringList &arguments)
+{
+    if (const auto unknown = unknownOption(arguments, options_))
+        return Commands::tr("Unknown option '%1'.").arg(*unknown);
+    if (!parser_.parse(arguments))
+        return parser_.errorText();
     return std::nullopt;
+}
+
+QString CommandLineParser::help(const QString &usage) const
+{
+    QString text = parser_.helpText();
+    text.replace(0, text.indexOf(QLatin1Char('\n')), Commands::tr("Usage: %1").arg(usage));
+    return text;
 }
 
 } // namespace veltrane

@@ -3,17 +3,15 @@
 #include "file_path.h"
 
 #include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-class QCommandLineParser;
-
 namespace veltrane {
-
-class DesktopSystem;
 
 // The commands' own words: one context for the translators.
 struct Commands {
@@ -29,28 +27,38 @@ QString platformChoices();
 // A platform that --platform does not take, and those it does.
 QString unknownPlatform(const QString &name);
 
-// Sets a command's parser up as every command's is: its description, long
-// options with one dash as well, and -h/--help, which it gives back.
-QCommandLineOption setUpCommandParser(QCommandLineParser &parser, const QString &description);
-
-// The arguments a command's parser reads: the program's own, without the
-// word that names the command.
-QStringList commandArguments(const QStringList &arguments);
-
-// The parser's help under a usage line of the command's own: the parser
-// names the program as it was started.
-QString commandHelp(const QCommandLineParser &parser, const QString &usage);
-
-// The parser's message for a command line it refused, naming an unknown
-// option as it was typed ("--bogus"), where the parser drops the dashes.
-QString commandLineError(const QCommandLineParser &parser, const QStringList &arguments);
-
-// Gives the system the data folder a command line names (`folder`, or the
-// standard one when it names none); or says why there is none, as a bad
-// command line, in the language in use.
-std::optional<QString> useDataFolder(const std::optional<QString> &folder, DesktopSystem &system);
-
 // A folder the command line names, as an absolute path.
 FilePath absoluteFolder(const QString &folder);
+
+// Qt's parser, set up as the program reads every command line: long options
+// with one dash as well, and -h/--help, whose line in the help is
+// `helpMeaning`.
+class CommandLineParser {
+public:
+    CommandLineParser(const QString &description, const QString &helpMeaning);
+
+    void addOptions(const QList<QCommandLineOption> &options);
+    void addPositionalArgument(const QString &name, const QString &description,
+                               const QString &syntax = {});
+
+    // Reads `arguments`, the program's name first: the mistake in them,
+    // worded for the user, or nothing. An unknown option is named as it was
+    // typed, where Qt's parser drops its dashes; any other mistake Qt words.
+    std::optional<QString> parse(const QStringList &arguments);
+
+    bool helpAsked() const { return parser_.isSet(help_); }
+    // The help under a usage line of the command's own: Qt's names the
+    // program as it was started.
+    QString help(const QString &usage) const;
+
+    bool isSet(const QCommandLineOption &option) const { return parser_.isSet(option); }
+    QString value(const QCommandLineOption &option) const { return parser_.value(option); }
+    QStringList positionalArguments() const { return parser_.positionalArguments(); }
+
+private:
+    QCommandLineParser parser_;
+    QCommandLineOption help_;
+    QList<QCommandLineOption> options_;
+};
 
 } // namespace veltrane

@@ -1,6 +1,6 @@
 #include "generate_command.h"
 
-#include "command_line.h"
+#include "command.h"
 #include "line_diff.h"
 
 #include "answers_file.h"
@@ -13,7 +13,6 @@
 #include "result_writer.h"
 #include "wizard.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -34,13 +33,6 @@ public:
         QTextStream(stderr) << translated(message.text) << Qt::endl;
     }
 };
-
-QString usage()
-{
-    return usageLine(QStringLiteral("veltrane generate ANSWERS [--data-folder DIR] [--output DIR] "
-                                    "[--check] [--diff] [--force] [--open]"),
-                     QStringLiteral("veltrane generate --help"));
-}
 
 void reportOutOfDate(MessageSink &messages, const std::vector<FilePath> &differing)
 {
@@ -116,12 +108,39 @@ int reportFailure(MessageSink &messages, const Failure &failure)
     return exit;
 }
 
-// What the command does, with its exit codes: the head of its --help.
-QString generateHelp()
+// The options of its own, after --data-folder.
+struct GenerateOptions {
+    const QCommandLineOption output{"output",
+                                    Commands::tr("Writes the files to DIR instead of CodeResult."),
+                                    QStringLiteral("DIR")};
+    const QCommandLineOption check{
+        "check", Commands::tr("Writes nothing; exits with 3 and names each result file that would "
+                              "change.")};
+    const QCommandLineOption diff{
+        "diff", Commands::tr("Writes nothing; shows what would change in each result file as a "
+                             "unified diff on standard output, and exits as --check does.")};
+    const QCommandLineOption force{
+        "force", Commands::tr("Replaces result files that were changed by hand.")};
+    const QCommandLineOption open{
+        "open", Commands::tr("Opens the result project afterwards, as the window does.")};
+};
+
+CommandDefinition generateCommand(const GenerateOptions &options)
 {
-    return Commands::tr("Writes the result files of an answers file, as CREATE CODE does, without "
-                        "a\nwindow. Messages go to standard error.") +
-           QStringLiteral("\n\n") + exitCodeHelp("generate");
+    return {
+        .name = "generate",
+        .description = Commands::tr("Writes the result files of an answers file, as CREATE CODE "
+                                    "does, without a\nwindow. Messages go to standard error."),
+        .dataFolderHelp = Commands::tr("Uses DIR as the data folder (CodeBase, CodeResult and the "
+                                       "runtime folders) instead of Orrisk on the work drive."),
+        .options = {options.output, options.check, options.diff, options.force, options.open},
+        .file = CommandFile{QStringLiteral("ANSWERS"), QStringLiteral("ANSWERS"),
+                            Commands::tr("The answers file, <name>.veltrane.json."),
+                            Commands::tr("No answers file given."),
+                            Commands::tr("Only one answers file can be given.")},
+        .helpShown = GenerateWritten,
+        .badCommandLine = GenerateBadCommandLine,
+    };
 }
 
 // What the command line asks for, once it is understood.
@@ -132,78 +151,34 @@ struct GenerateRun {
     bool diff = false;
 };
 
-// Reads the command line and sets the data folder it names: the run it asks
-// for, or nothing when it asked for the help, which is shown; the exit code
-// of a command line it refuses.
-Expected<std::optional<GenerateRun>, int> readCommandLine(const QStringList &arguments,
-                                                          DesktopSystem &system)
+// The run a command line read asks for, once the data folder it names is
+// set; or the exit code of a command line it refuses.
+Expected<GenerateRun, int> readRun(const Command &command, const GenerateOptions &options,
+                                   DesktopSystem &system)
 {
-    QCommandLineParser parser;
-    const QCommandLineOption help = setUpCommandParser(parser, generateHelp());
-    const QCommandLineOption dataFolder(
-        "data-folder",
-        Commands::tr("Uses DIR as the data folder (CodeBase, CodeResult and the runtime folders) "
-                     "instead of Orrisk on the work drive."),
-        QStringLiteral("DIR"));
-    const QCommandLineOption output("output",
-                                    Commands::tr("Writes the files to DIR instead of CodeResult."),
-                                    QStringLiteral("DIR"));
-    const QCommandLineOption check(
-        "check", Commands::tr("Writes nothing; exits with 3 and names each result file that would "
-                              "change."));
-    const QCommandLineOption diff(
-        "diff", Commands::tr("Writes nothing; shows what would change in each result file as a "
-                             "unified diff on standard output, and exits as --check does."));
-    const QCommandLineOption force(
-        "force", Commands::tr("Replaces result files that were changed by hand."));
-    const QCommandLineOption open(
-        "open", Commands::tr("Opens the result project afterwards, as the window does."));
-    parser.addOptions({dataFolder, output, check, diff, force, open});
-    parser.addPositionalArgument(QStringLiteral("ANSWERS"),
-                                 Commands::tr("The answers file, <name>.veltrane.json."));
-
-    const auto badCommandLine = [](const QString &error) {
-        QTextStream(stderr) << error << Qt::endl << usage() << Qt::endl;
-        return Unexpected(int{GenerateBadCommandLine});
-    };
-    const QStringList own = commandArguments(arguments);
-    if (!parser.parse(own))
-        return badCommandLine(commandLineError(parser, own));
-    if (parser.isSet(help)) {
-        QTextStream(stdout) << commandHelp(parser,
-                                           QStringLiteral("veltrane generate [options] ANSWERS"));
-        return std::nullopt;
-    }
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1)
-        return badCommandLine(positional.isEmpty()
-                                  ? Commands::tr("No answers file given.")
-                                  : Commands::tr("Only one answers file can be given."));
-    for (const auto *readOnly : {&check, &diff}) {
-        if (parser.isSet(*readOnly) && parser.isSet(force))
-            return badCommandLine(
+    for (const auto *readOnly : {&options.check, &options.diff}) {
+        if (command.isSet(*readOnly) && command.isSet(options.force))
+            return Unexpected(command.refuse(
                 Commands::tr("%1 writes nothing, so %2 cannot go with it.")
-                    .arg("--" + readOnly->names().constFirst(), QStringLiteral("--force")));
+                    .arg("--" + readOnly->names().constFirst(), QStringLiteral("--force"))));
     }
-    for (const auto *option : {&dataFolder, &output}) {
-        if (parser.isSet(*option) && parser.value(*option).isEmpty())
-            return badCommandLine(
-                Commands::tr("%1 needs a folder.").arg("--" + option->names().constFirst()));
+    for (const auto *option : {&command.dataFolder(), &options.output}) {
+        if (command.isSet(*option) && command.value(*option).isEmpty())
+            return Unexpected(command.refuse(
+                Commands::tr("%1 needs a folder.").arg("--" + option->names().constFirst())));
     }
-    if (auto noDataFolder = useDataFolder(
-            parser.isSet(dataFolder) ? std::optional(parser.value(dataFolder)) : std::nullopt,
-            system))
-        return badCommandLine(*noDataFolder);
+    if (const auto refused = command.useDataFolder(system))
+        return Unexpected(*refused);
 
     GenerateRun run;
-    run.answersPath = FilePath(positional.constFirst());
-    run.check = parser.isSet(check);
-    run.diff = parser.isSet(diff);
-    if (parser.isSet(output))
-        run.request.outputFolder = absoluteFolder(parser.value(output));
+    run.answersPath = FilePath(command.file());
+    run.check = command.isSet(options.check);
+    run.diff = command.isSet(options.diff);
+    if (command.isSet(options.output))
+        run.request.outputFolder = absoluteFolder(command.value(options.output));
     run.request.checkOnly = run.check || run.diff;
-    run.request.handEdits = parser.isSet(force) ? HandEdits::Replace : HandEdits::Refuse;
-    run.request.open = parser.isSet(open);
+    run.request.handEdits = command.isSet(options.force) ? HandEdits::Replace : HandEdits::Refuse;
+    run.request.open = command.isSet(options.open);
     return run;
 }
 
@@ -250,12 +225,13 @@ int writeOrCheck(Wizard &wizard, DesktopSystem &templates, const GenerateRun &ru
 
 int runGenerateCommand(const QStringList &arguments, DesktopSystem &system)
 {
-    const auto commandLine = readCommandLine(arguments, system);
-    if (!commandLine)
-        return commandLine.error();
-    const auto &run = *commandLine;
-    if (!run) // the help was asked for, and shown
-        return GenerateWritten;
+    const GenerateOptions options;
+    Command command(generateCommand(options));
+    if (const auto exit = command.read(arguments))
+        return *exit;
+    const auto run = readRun(command, options, system);
+    if (!run)
+        return run.error();
 
     StandardErrorMessages messages;
     const auto read = readAnswersFile(run->answersPath);

@@ -1,7 +1,7 @@
 #include "import_command.h"
 
 #include "built_in_templates.h"
-#include "command_line.h"
+#include "command.h"
 #include "data_folder.h"
 #include "desktop_system.h"
 #include "file_access.h"
@@ -12,7 +12,6 @@
 #include "text.h"
 #include "wizard.h"
 
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -24,23 +23,45 @@ namespace veltrane {
 
 namespace {
 
-QString usage()
-{
-    return usageLine(QStringLiteral("veltrane import PROJECT.ebp [--data-folder DIR] [--platform "
-                                    "NAME] [--processor NAME] [--force]"),
-                     QStringLiteral("veltrane import --help"));
-}
+// The options of its own, after --data-folder.
+struct ImportOptions {
+    const QCommandLineOption platform{
+        "platform",
+        Commands::tr("The platform the project was written for, where two template sets fit it "
+                     "equally: %1.")
+            .arg(platformChoices()),
+        QStringLiteral("NAME")};
+    const QCommandLineOption processor{
+        "processor",
+        Commands::tr("The processor whose runtime the project includes, where two runtime folders "
+                     "fit it equally: %1.")
+            .arg(Commands::tr("%1 or %2").arg(QStringLiteral("Arm, Mips"), QStringLiteral("SH3"))),
+        QStringLiteral("NAME")};
+    const QCommandLineOption force{"force",
+                                   Commands::tr("Replaces an answers file that stands there.")};
+};
 
-// What the command does, with its exit codes: the head of its --help.
-QString importHelp()
+CommandDefinition importCommand(const ImportOptions &options)
 {
-    return Commands::tr("Reads the answers back from a project written before (PROJECT.ebp, with "
-                        "the\nform and workspace files beside it that it names) and writes them "
-                        "beside it\nas <name>.veltrane.json. The answers are proved by making the "
-                        "files again\nfrom them, as CREATE CODE would. Nothing else is written. "
-                        "Messages go to\nstandard error; which lines decided the platform and the "
-                        "runtime is said there.") +
-           QStringLiteral("\n\n") + exitCodeHelp("import");
+    return {
+        .name = "import",
+        .description = Commands::tr(
+            "Reads the answers back from a project written before (PROJECT.ebp, with "
+            "the\nform and workspace files beside it that it names) and writes them "
+            "beside it\nas <name>.veltrane.json. The answers are proved by making the "
+            "files again\nfrom them, as CREATE CODE would. Nothing else is written. "
+            "Messages go to\nstandard error; which lines decided the platform and the "
+            "runtime is said there."),
+        .dataFolderHelp = Commands::tr("Uses DIR as the data folder (CodeBase and the runtime "
+                                       "folders) instead of Orrisk on the work drive."),
+        .options = {options.platform, options.processor, options.force},
+        .file = CommandFile{QStringLiteral("PROJECT"), QStringLiteral("PROJECT.ebp"),
+                            Commands::tr("The project file written before, <name>.ebp."),
+                            Commands::tr("No project file given."),
+                            Commands::tr("One project file at a time can be given.")},
+        .helpShown = ImportExact,
+        .badCommandLine = ImportBadCommandLine,
+    };
 }
 
 // The differences, as `generate --diff` shows them: from the file on disk
@@ -70,75 +91,30 @@ void printDifferences(const ImportedProject &imported, const RemadeFiles &remade
 
 int runImportCommand(const QStringList &arguments, DesktopSystem &system)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(importHelp());
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({"h", "help"}, Commands::tr("Shows this help."));
-    const QCommandLineOption dataFolder(
-        "data-folder",
-        Commands::tr("Uses DIR as the data folder (CodeBase and the runtime folders) instead of "
-                     "Orrisk on the work drive."),
-        QStringLiteral("DIR"));
-    const QCommandLineOption platformOption(
-        "platform",
-        Commands::tr("The platform the project was written for, where two template sets fit it "
-                     "equally: %1.")
-            .arg(platformChoices()),
-        QStringLiteral("NAME"));
-    const QCommandLineOption processorOption(
-        "processor",
-        Commands::tr("The processor whose runtime the project includes, where two runtime folders "
-                     "fit it equally: %1.")
-            .arg(Commands::tr("%1 or %2").arg(QStringLiteral("Arm, Mips"), QStringLiteral("SH3"))),
-        QStringLiteral("NAME"));
-    const QCommandLineOption force("force",
-                                   Commands::tr("Replaces an answers file that stands there."));
-    parser.addOptions({help, dataFolder, platformOption, processorOption, force});
-    parser.addPositionalArgument(QStringLiteral("PROJECT"),
-                                 Commands::tr("The project file written before, <name>.ebp."));
-
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const auto badCommandLine = [&](const QString &error) {
-        err << error << Qt::endl << usage() << Qt::endl;
-        return ImportBadCommandLine;
-    };
-    QStringList own = arguments;
-    if (own.size() > 1)
-        own.removeAt(1);
-    if (!parser.parse(own))
-        return badCommandLine(parser.errorText());
-    if (parser.isSet(help)) {
-        out << commandHelp(parser, QStringLiteral("veltrane import [options] PROJECT"));
-        return ImportExact;
-    }
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1) {
-        return badCommandLine(positional.isEmpty()
-                                  ? Commands::tr("No project file given.")
-                                  : Commands::tr("One project file at a time can be given."));
-    }
+    const ImportOptions options;
+    Command command(importCommand(options));
+    if (const auto exit = command.read(arguments))
+        return *exit;
     ImportChoices choices;
-    if (parser.isSet(platformOption)) {
-        choices.platform = parser.value(platformOption).toStdString();
+    if (command.isSet(options.platform)) {
+        choices.platform = command.value(options.platform).toStdString();
         if (!PlatformTable::find(choices.platform))
-            return badCommandLine(unknownPlatform(parser.value(platformOption)));
+            return command.refuse(unknownPlatform(command.value(options.platform)));
     }
-    if (parser.isSet(processorOption)) {
-        choices.processor = parser.value(processorOption).toStdString();
+    if (command.isSet(options.processor)) {
+        choices.processor = command.value(options.processor).toStdString();
         const auto &names = processorNames();
         if (std::find(names.begin(), names.end(), choices.processor) == names.end()) {
-            return badCommandLine(
+            return command.refuse(
                 Commands::tr("The processor \"%1\" is unknown: it must be one "
                              "of %2.")
-                    .arg(parser.value(processorOption), QStringLiteral("Arm, Mips, SH3")));
+                    .arg(command.value(options.processor), QStringLiteral("Arm, Mips, SH3")));
         }
     }
-    if (auto noDataFolder = useDataFolder(
-            parser.isSet(dataFolder) ? std::optional(parser.value(dataFolder)) : std::nullopt,
-            system))
-        return badCommandLine(*noDataFolder);
+    if (const auto refused = command.useDataFolder(system))
+        return *refused;
 
+    QTextStream err(stderr);
     // Nothing but the answers file is written: where CodeBase is missing,
     // the templates built into the program are read instead of put there.
     BuiltInTemplates builtIn(system);
@@ -146,9 +122,9 @@ int runImportCommand(const QStringList &arguments, DesktopSystem &system)
                                                          : system;
     ImportRequest request;
     request.choices = choices;
-    request.force = parser.isSet(force);
+    request.force = command.isSet(options.force);
     request.note = [&](const UserText &note) { err << translated(note) << Qt::endl; };
-    const auto report = importAnswers(absoluteFolder(positional.constFirst()), templates, request);
+    const auto report = importAnswers(absoluteFolder(command.file()), templates, request);
     if (!report) {
         const ImportFailure &failure = report.error();
         const QString text = translated(failure.text);

@@ -96,6 +96,18 @@ TEST_F(Generate, TheCommandLineIsCheckedFirst)
         {{"generate", "--colour", "a.json"}, 2, "Unknown option '--colour'.", usage},
         {{"generate", "a.json", "--colour=red"}, 2, "Unknown option '--colour'.", usage},
         {{"generate", "--output"}, 2, "Missing value after '--output'.", usage},
+        // An unknown option named as typed, once no option lacks or has a value
+        // it does not take; arguments read the way the parser reads them.
+        {{"generate", "-colour", "--size", "a.json"}, 2, "Unknown option '-colour'.", usage},
+        {{"generate", "--output", "--colour"}, 2, "No answers file given.", usage},
+        {{"generate", "a.json", "--", "--colour"}, 2, "Only one answers file can be given.", usage},
+        {{"generate", "-", "a.json"}, 2, "Only one answers file can be given.", usage},
+        {{"generate", "-data-folder"}, 2, "Missing value after '-data-folder'.", usage},
+        {{"generate", "--colour", "--check=yes", "a.json"},
+         2,
+         "Unexpected value after '--check'.",
+         usage},
+        {{"generate", "--colour", "--output"}, 2, "Missing value after '--output'.", usage},
         {{"generate", "a.json", "--data-folder", VELTRANE_EXECUTABLE},
          2,
          "--data-folder needs a folder, and \"",

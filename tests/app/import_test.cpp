@@ -72,6 +72,7 @@ TEST_F(Import, TheCommandLineIsCheckedFirst)
     } cases[] = {
         {{"import"}, "No project file given."},
         {{"import", "a.ebp", "b.ebp"}, "One project file at a time can be given."},
+        {{"import", "--bogus=1", "a.ebp"}, "Unknown option '--bogus'."},
         {{"import", "a.ebp", "--platform", "Palm"}, "The platform \"Palm\" is unknown"},
         {{"import", "a.ebp", "--processor", "x86"}, "The processor \"x86\" is unknown"},
         {{"import", "--data-folder", "", "a.ebp"}, "--data-folder needs a folder."},
