@@ -112,9 +112,9 @@ public:
 
     void goToPage(int page)
     {
-        while (pageNumber(form->state().currentPage) < static_cast<std::size_t>(page))
+        while (pageNumber(form->state().currentPage) < page)
             click("Command1");
-        while (pageNumber(form->state().currentPage) > static_cast<std::size_t>(page))
+        while (pageNumber(form->state().currentPage) > page)
             click("Command3");
     }
 
@@ -123,7 +123,7 @@ public:
     // the pages not on view, as it does once the user has seen them.
     void showEveryPage()
     {
-        goToPage(static_cast<int>(pageNumber(LastPage)));
+        goToPage(pageNumber(LastPage));
         goToPage(0);
     }
 

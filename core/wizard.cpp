@@ -446,10 +446,11 @@ Outcome Wizard::enterFiles(const std::vector<std::string> &names, std::vector<Us
     case Page::Target:
     case Page::Licence:
     case Page::Create:
-        return refusal(VELTRANE_TR("Wizard", "Files are entered on page 2, the libraries to "
-                                             "register, and on page 3, the files to move: go to "
-                                             "one of them and drop the files there."));
+        break;
     }
+    return refusal(VELTRANE_TR("Wizard", "Files are entered on page 2, the libraries to "
+                                         "register, and on page 3, the files to move: go to one "
+                                         "of them and drop the files there."));
 }
 
 bool Wizard::mayChooseMoves()

@@ -5,7 +5,6 @@
 #include "notices.h"
 #include "platform_table.h"
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,12 +21,12 @@ inline constexpr const char *InitialLicenceText = "Text2";
 enum class Page { Target, Licence, Libraries, Moves, Create };
 inline constexpr Page LastPage = Page::Create;
 
-constexpr std::size_t pageNumber(Page page)
+constexpr int pageNumber(Page page)
 {
-    return static_cast<std::size_t>(page);
+    return static_cast<int>(page);
 }
 
-inline constexpr std::size_t PageCount = pageNumber(LastPage) + 1;
+inline constexpr int PageCount = pageNumber(LastPage) + 1;
 
 // Everything the wizard knows during one run. Texts are 8-bit text in the
 // Windows code page; the window converts what the user types.

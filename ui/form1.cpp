@@ -35,6 +35,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <iterator>
 
 // Resources of a static library are not registered by themselves.
 static void initFormResources()
@@ -48,8 +49,8 @@ namespace {
 
 // Where each page stands in the window. The form's pages lie staggered, each a
 // little inside the one before; one shows at a time.
-constexpr std::array<QPoint, PageCount> PagePlaces{
-    {{40, 4}, {32, 12}, {24, 20}, {12, 28}, {4, 36}}};
+constexpr QPoint PagePlaces[] = {{40, 4}, {32, 12}, {24, 20}, {12, 28}, {4, 36}};
+static_assert(std::size(PagePlaces) == PageCount, "every page has its place");
 // Every page but the last carries the side panel, at the same place in the
 // window on each.
 constexpr QPoint SidePanelPlace{40, 36};
@@ -186,7 +187,7 @@ Form1::~Form1() = default;
 
 WizardPage &Form1::page(Page which)
 {
-    WizardPage *&page = pages_.at(pageNumber(which));
+    WizardPage *&page = pages_.at(static_cast<std::size_t>(pageNumber(which)));
     if (!page)
         page = buildPage(which);
     return *page;
@@ -222,7 +223,7 @@ WizardPage *Form1::buildPage(Page which)
         break;
     }
     }
-    page->move(PagePlaces.at(pageNumber(which)));
+    page->move(PagePlaces[pageNumber(which)]);
     if (which != LastPage)
         addSidePanel(page, which);
     useQuarterPoints(page);
@@ -494,9 +495,10 @@ void Form1::refresh()
     const WizardState &s = wizard_.state();
     // Show the new page before hiding the old one, so the focus has somewhere to stay.
     page(s.currentPage).setVisible(true);
-    for (std::size_t number = 0; number < pages_.size(); ++number) {
-        if (pages_[number] && number != pageNumber(s.currentPage))
-            pages_[number]->setVisible(false);
+    for (int number = 0; number < PageCount; ++number) {
+        WizardPage *built = pages_.at(static_cast<std::size_t>(number));
+        if (built && number != pageNumber(s.currentPage))
+            built->setVisible(false);
     }
     ui_->Command1->setEnabled(s.navigationEnabled);
     ui_->Command3->setEnabled(s.navigationEnabled);

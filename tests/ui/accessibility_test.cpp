@@ -60,9 +60,9 @@ struct Session {
 
     void goToPage(int page)
     {
-        while (pageNumber(form.state().currentPage) < static_cast<std::size_t>(page))
+        while (pageNumber(form.state().currentPage) < page)
             control<QPushButton>("Command1")->click();
-        while (pageNumber(form.state().currentPage) > static_cast<std::size_t>(page))
+        while (pageNumber(form.state().currentPage) > page)
             control<QPushButton>("Command3")->click();
     }
 
@@ -237,7 +237,7 @@ void AccessibilityTest::menusAreNamedAndOpenByKeys()
 void AccessibilityTest::everyTabStopHasAName()
 {
     Session s;
-    for (int page = 0; page < 5; ++page) {
+    for (int page = 0; page < PageCount; ++page) {
         s.goToPage(page);
         for (int language = 0; language < (page == 0 ? 2 : 1); ++language) {
             if (language == 1)
@@ -332,7 +332,7 @@ void AccessibilityTest::accessKeysAreUniqueOnEachPageAndPressTheirButton()
                      qPrintable(entryKey + " twice in the menu " + menu->text()));
         }
     }
-    for (int page = 0; page < 5; ++page) {
+    for (int page = 0; page < PageCount; ++page) {
         s.goToPage(page);
         std::set<QString> keys = menuKeys;
         for (QWidget *stop : tabStopsOnView(&s.form)) {
@@ -481,7 +481,7 @@ void AccessibilityTest::textStaysReadableInEveryPalette()
     {
         Session s;
         s.control<QAbstractButton>("Option2")->click();
-        for (int page = 0; page < 5; ++page) {
+        for (int page = 0; page < PageCount; ++page) {
             s.goToPage(page);
             for (QWidget *widget : s.form.findChildren<QWidget *>()) {
                 const bool text = qobject_cast<QLabel *>(widget) ||
@@ -604,7 +604,7 @@ void AccessibilityTest::focusIsVisibleOnEveryControl()
         QVERIFY(s.active);
         s.control<QAbstractButton>("Option2")->click();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        for (int page = 0; page < 5; ++page) {
+        for (int page = 0; page < PageCount; ++page) {
             s.goToPage(page);
             for (QWidget *stop : tabStopsOnView(&s.form)) {
                 s.form.setFocus();

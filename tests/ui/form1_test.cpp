@@ -118,7 +118,7 @@ void Form1Test::startsOnPageZeroWithTheFocusOnNextAndNoMessage()
     QCOMPARE(s.form.minimumSize(), s.form.size());
     QVERIFY(!s.form.windowIcon().isNull());
     // The other pages are built when first shown.
-    for (int page = 1; page < 5; ++page)
+    for (int page = 1; page < PageCount; ++page)
         QVERIFY(!s.form.findChild<QWidget *>(QStringLiteral("Picture1_%1").arg(page)));
     QCOMPARE(s.control<QComboBox>("Combo1")->currentText(), QString());
     QCOMPARE(s.control<QComboBox>("Combo1")->count(), 4);
@@ -232,12 +232,12 @@ void Form1Test::nextAndBackStayWithinThePagesShowingOnePage()
     Session s;
     for (int expected : {1, 2, 3, 4, 4}) {
         s.click("Command1");
-        QCOMPARE(static_cast<int>(pageNumber(s.form.state().currentPage)), expected);
+        QCOMPARE(pageNumber(s.form.state().currentPage), expected);
         QCOMPARE(s.visiblePages(), std::vector<int>{expected});
     }
     for (int expected : {3, 2, 1, 0, 0}) {
         s.click("Command3");
-        QCOMPARE(static_cast<int>(pageNumber(s.form.state().currentPage)), expected);
+        QCOMPARE(pageNumber(s.form.state().currentPage), expected);
         QCOMPARE(s.visiblePages(), std::vector<int>{expected});
     }
     s.click("Command1");

@@ -277,7 +277,7 @@ void GrowingLayoutTest::everyTextShowsWholeAndTheWindowFitsTheScreen()
     };
 
     s.control<QAbstractButton>("Check1")->click(); // the list of page 2 shows
-    for (int page = 0; page < 5; ++page) {
+    for (int page = 0; page < PageCount; ++page) {
         s.goToPage(page);
         QApplication::processEvents();
         const QString what = QStringLiteral("on page %1").arg(page);
@@ -319,7 +319,7 @@ void GrowingLayoutTest::theWindowMayBeMadeLargerButNotSmallerThanItsTexts()
     testing::chooseFromList(s.control<QComboBox>("Combo5"), QStringLiteral("Arm"));
     s.control<QAbstractButton>("Check1")->click();
     s.type("Text1", QStringLiteral("Demo"));
-    for (int page = 1; page < 5; ++page)
+    for (int page = 1; page < PageCount; ++page)
         s.goToPage(page);
     // Once the files are written, the button that opens their folder shows
     // at the right end of the status line.

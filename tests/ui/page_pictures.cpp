@@ -15,7 +15,7 @@ std::vector<QImage> pagePictures(Form1 &form)
     if (!next)
         return {};
     std::vector<QImage> pictures;
-    for (int page = 0; page < 5; ++page) {
+    for (int page = 0; page < PageCount; ++page) {
         if (page > 0)
             next->click();
         QApplication::processEvents();

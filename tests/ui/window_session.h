@@ -49,9 +49,9 @@ struct Session {
     // With NEXT or Back, as a user goes there.
     void goToPage(int page)
     {
-        while (pageNumber(form.state().currentPage) < static_cast<std::size_t>(page))
+        while (pageNumber(form.state().currentPage) < page)
             click("Command1");
-        while (pageNumber(form.state().currentPage) > static_cast<std::size_t>(page))
+        while (pageNumber(form.state().currentPage) > page)
             click("Command3");
     }
 
@@ -66,7 +66,7 @@ struct Session {
     std::vector<int> visiblePages()
     {
         std::vector<int> pages;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < PageCount; ++i) {
             const auto *page = form.findChild<QWidget *>(QStringLiteral("Picture1_%1").arg(i));
             if (page && page->isVisible())
                 pages.push_back(i);
