@@ -1,5 +1,5 @@
 // Stands in for the application associated with a document type in
-// windows_platform_test: writes the arguments it was started with, joined by
+// windows_system_test: writes the arguments it was started with, joined by
 // " | ", to opened.txt in the folder of the first one.
 #ifndef NOMINMAX
 #define NOMINMAX
