@@ -1,6 +1,7 @@
 #include "language.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -14,7 +15,7 @@ namespace veltrane {
 
 namespace {
 
-// How the language in use writes a count.
+// How the language in use writes a count, and a date.
 QLocale &numbers()
 {
     static QLocale locale(QLocale::English);
@@ -115,6 +116,11 @@ QString chosenLanguage(const QString &ownChoice, const QStringList &systemLangua
             return language;
     }
     return {};
+}
+
+QString momentInLanguage(const QDateTime &moment)
+{
+    return numbers().toString(moment, QLocale::LongFormat);
 }
 
 QString translationsFolder()

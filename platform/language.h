@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDateTime;
+
 #include <functional>
 
 namespace veltrane {
@@ -14,6 +16,10 @@ namespace veltrane {
 // A text that no translation holds reads in English, with the English
 // words for a count of one where it has them.
 QString translated(const UserText &text);
+
+// A moment in full, as the language in use writes it: the words around it
+// and the date speak one language, whatever the system's formats are.
+QString momentInLanguage(const QDateTime &moment);
 
 // The languages the user reads, the first wanted most, as the system names
 // them ("de_DE.UTF-8", "it-IT"): on Windows the user's languages of the

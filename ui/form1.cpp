@@ -28,7 +28,6 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
@@ -624,7 +623,7 @@ void Form1::offerDraft()
 {
     // Drafts discarded one after the other, until one is restored or kept.
     while (auto left = DraftSlot::claimLeft(system_.stateFolder())) {
-        const QString when = QLocale().toString(left->draft.written, QLocale::LongFormat);
+        const QString when = momentInLanguage(left->draft.written);
         const Choice choice{
             said(tr("Veltrane kept these answers as a draft on %1, when it ended before they were "
                     "saved. Restore them to the pages?\n\n%2")

@@ -4,6 +4,7 @@
 #include "user_text.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,14 @@ TEST_F(ShownInGerman, ArgumentsTakeTheirPlacesAndCountsTheirForms)
                              .arg("Wizard")
                              .arg(UserText(VELTRANE_TR("Files", "it is read-only")))),
               "Der Ordner Wizard konnte nicht angelegt werden: sie ist schreibgeschützt.");
+}
+
+// The date in a German sentence is German, on a system set to any other language.
+TEST_F(ShownInGerman, AMomentIsWrittenAsTheLanguageWritesIt)
+{
+    const QDateTime moment(QDate(2026, 12, 14), QTime(9, 30));
+    EXPECT_TRUE(momentInLanguage(moment).contains(QStringLiteral("Dezember")))
+        << momentInLanguage(moment).toStdString();
 }
 
 TEST_F(ShownInGerman, ATextNoTranslationHoldsReadsInEnglish)
