@@ -210,7 +210,7 @@ int main(int argc, char *argv[])
     qtMessages = qInstallMessageHandler(startingWindow);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtMessages);
-    veltrane::useLanguage();
+    const bool translated = !veltrane::useLanguage().isEmpty();
     describeProgram();
     // The desktop entry's name: desktops match the window to its launcher
     // by it (the Wayland app id, the window's desktop file on X11).
@@ -231,6 +231,11 @@ int main(int argc, char *argv[])
         messages.show({ready.error().reason, veltrane::MessageIcon::Critical});
 
     veltrane::Form1 form(*system, messages);
+    // The form's pages fit their English texts; in another language the
+    // window takes the room of its longest texts before it shows, rather than
+    // grow under the user's hand at NEXT.
+    if (translated)
+        form.buildEveryPage();
     form.show();
     if (commandLine.answers.endsWith(QStringLiteral(".ebp"), Qt::CaseInsensitive))
         form.openProject(commandLine.answers);

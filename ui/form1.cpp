@@ -144,9 +144,7 @@ Form1::Form1(DesktopSystem &system, MessageSink &messages, QWidget *parent)
     // opens at a fixed place.
     layout_ = new GrowingLayout(ui_->ClientArea);
     connect(layout_, &GrowingLayout::laidOut, this, &Form1::placeStatusStrip);
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    setGeometry(placeOnScreen(QRect(QPoint(pixels(2175), pixels(1695)), sizeHint()),
-                              screen ? screen->availableGeometry() : QRect()));
+    placeWindow();
 
     setAcceptDrops(true);
     refuseDrops(this);
@@ -183,6 +181,21 @@ Form1::Form1(DesktopSystem &system, MessageSink &messages, QWidget *parent)
 }
 
 Form1::~Form1() = default;
+
+void Form1::placeWindow()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    setGeometry(placeOnScreen(QRect(QPoint(pixels(2175), pixels(1695)), sizeHint()),
+                              screen ? screen->availableGeometry() : QRect()));
+}
+
+void Form1::buildEveryPage()
+{
+    for (int number = 0; number < PageCount; ++number)
+        page(static_cast<Page>(number));
+    refresh();
+    placeWindow();
+}
 
 WizardPage &Form1::page(Page which)
 {

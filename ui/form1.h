@@ -50,6 +50,12 @@ public:
 
     const WizardState &state() const { return wizard_.state(); }
 
+    // Builds the pages not yet shown (each is otherwise built when first
+    // shown) and places the window again: where a language's texts need more
+    // room than the form gives them, the window takes the size of the
+    // longest at once and keeps it from page to page.
+    void buildEveryPage();
+
     // Offers the draft a window left when it ended without saving (the
     // newest that no window keeps): Restore fills the pages from it, Discard
     // removes it; closing the question keeps it for a later start.
@@ -97,6 +103,7 @@ private:
     WizardPage *buildPage(Page which);
     void addSidePanel(WizardPage *page, Page which);
     void placeStatusStrip();
+    void placeWindow();
 
     void writeCode();
     void openResultFolder();

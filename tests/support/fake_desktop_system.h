@@ -26,6 +26,11 @@ public:
     {
         setDataLocations(*standardDataLocations(*this));
     }
+    // Over a home folder of the caller's, which it leaves in place.
+    explicit FakeDesktopSystem(const QString &homeFolder) : PosixSystem(homeFolder)
+    {
+        setDataLocations(*standardDataLocations(*this));
+    }
 
     QStringList opened; // native paths
     bool openingFails = false;

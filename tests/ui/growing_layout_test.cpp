@@ -245,7 +245,9 @@ void GrowingLayoutTest::everyTextShowsWholeAndTheWindowFitsTheScreen_data()
 // On every page, in both language choices of page 0 and with the runtime's
 // list shown on page 2: each caption, label and button shows its whole text,
 // each control stands inside the window, Tab goes through the page in the
-// form's order, and the window fits the screen.
+// form's order, and the window fits the screen. In a language other than
+// English the pages are built before the window shows, as the program does,
+// and the window keeps its size from page to page.
 void GrowingLayoutTest::everyTextShowsWholeAndTheWindowFitsTheScreen()
 {
     QFETCH(QString, language);
@@ -255,6 +257,9 @@ void GrowingLayoutTest::everyTextShowsWholeAndTheWindowFitsTheScreen()
     testing::Session s;
     QVERIFY(s.ready);
     QVERIFY(s.active);
+    if (!language.isEmpty())
+        s.form.buildEveryPage();
+    const QSize opened = s.form.size();
 
     const std::vector<QStringList> tabOrders{
         {"Combo1", "Text1", "Option1", "Check1", "Combo5"},
@@ -283,6 +288,8 @@ void GrowingLayoutTest::everyTextShowsWholeAndTheWindowFitsTheScreen()
         const QString what = QStringLiteral("on page %1").arg(page);
         checkPageOnView(what);
         QCOMPARE(tabOrderOfThePage(s), tabOrders[static_cast<std::size_t>(page)]);
+        if (!language.isEmpty())
+            QCOMPARE(s.form.size(), opened);
     }
     s.goToPage(0);
     s.control<QAbstractButton>("Option2")->click(); // the extension box shows

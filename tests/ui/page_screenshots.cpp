@@ -66,9 +66,18 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    veltrane::testing::FakeDesktopSystem system;
+    // A home of the same name every time, emptied first: the preview names
+    // the result folder, and its pictures are then the same from run to run.
+    const QString home = QDir::temp().filePath(QStringLiteral("veltrane-pictures"));
+    if (!QDir(home).removeRecursively() || !QDir().mkpath(home)) {
+        QTextStream(stderr) << "cannot empty " << home << "\n";
+        return 1;
+    }
+    veltrane::testing::FakeDesktopSystem system(home);
     veltrane::testing::RecordingMessages messages;
     veltrane::Form1 form(system, messages);
+    if (language || variant == QLatin1String("pseudo"))
+        form.buildEveryPage(); // as the program does in a language of its translations
     form.show();
     QApplication::processEvents();
 
